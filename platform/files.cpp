@@ -1,0 +1,195 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace q {
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, size_t limit) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    data.resize(got);
+    return data;
+}
+
+bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
+    std::string tmpl = FolderOf(path) + "." + BaseName(path) + ".XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    size_t put = 0;
+    while (ok && put < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else put += static_cast<size_t>(n);
+    }
+    // Keep the permissions of the file we replace; a new file gets the usual ones.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(name.data(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(name.data());
+    return ok;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view text) {
+    return WriteFileAtomic(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool CopyFileAtomic(const std::string& from, const std::string& to) {
+    auto data = ReadFileBytes(from, kDefaultReadLimit);
+    return data && WriteFileAtomic(to, *data);
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool MakeFolders(const std::string& path) {
+    if (path.empty()) return false;
+    std::string sofar;
+    size_t i = 0;
+    while (i <= path.size()) {
+        size_t j = path.find('/', i);
+        if (j == std::string::npos) j = path.size();
+        sofar = path.substr(0, j);
+        if (!sofar.empty() && !FolderExists(sofar)) {
+            if (::mkdir(sofar.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+        i = j + 1;
+    }
+    return FolderExists(path);
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+std::string JoinPath(std::string_view base, std::string_view name) {
+    std::string out(base);
+    if (!out.empty() && out.back() != '/') out += '/';
+    out += name;
+    return out;
+}
+
+std::string FolderOf(std::string_view path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {};
+    return std::string(path.substr(0, slash + 1));
+}
+
+std::string BaseName(std::string_view path) {
+    size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string ExtensionOf(std::string_view path) {
+    std::string base = BaseName(path);
+    size_t dot = base.rfind('.');
+    if (dot == std::string::npos) return {};
+    return base.substr(dot + 1);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+static char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Fold(a[i]) != Fold(b[i])) return false;
+    return true;
+}
+
+bool MatchesNoCase(std::string_view pattern, std::string_view name) {
+    // Iterative glob with backtracking to the last '*'.
+    size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name) {
+    if (!IsPlainFileName(name)) return std::nullopt;
+    std::string exact = JoinPath(folder, name);
+    struct stat st {};
+    if (::stat(exact.c_str(), &st) == 0) return exact;
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* e = ::readdir(d)) {
+        if (EqualsNoCase(e->d_name, name)) {
+            found = JoinPath(folder, e->d_name);
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+std::vector<std::string> ListFilesNoCase(const std::string& folder, std::string_view pattern) {
+    std::vector<std::string> out;
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return out;
+    while (dirent* e = ::readdir(d)) {
+        std::string_view n = e->d_name;
+        if (n == "." || n == "..") continue;
+        if (!MatchesNoCase(pattern, n)) continue;
+        if (FileExists(JoinPath(folder, n))) out.emplace_back(n);
+    }
+    ::closedir(d);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace q

@@ -1,0 +1,240 @@
+#include "platform/system.h"
+
+#include "platform/files.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace q {
+
+static std::string HomeFolder() {
+    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    if (passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+static std::string XdgFolder(const char* var, const char* fallback) {
+    if (const char* v = std::getenv(var); v && *v == '/') return v;
+    std::string home = HomeFolder();
+    return home.empty() ? std::string() : JoinPath(home, fallback);
+}
+
+std::string AppDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::string DocumentsFolder() {
+    std::string home = HomeFolder();
+    // user-dirs.dirs holds lines like XDG_DOCUMENTS_DIR="$HOME/Documents".
+    if (auto bytes = ReadFileBytes(JoinPath(ConfigFolder(), "user-dirs.dirs"), 1 << 20)) {
+        std::string text(bytes->begin(), bytes->end());
+        size_t at = text.find("XDG_DOCUMENTS_DIR=\"");
+        if (at != std::string::npos) {
+            size_t start = at + 19, end = text.find('"', start);
+            if (end != std::string::npos) {
+                std::string v = text.substr(start, end - start);
+                if (v.rfind("$HOME", 0) == 0) v = home + v.substr(5);
+                if (!v.empty() && v[0] == '/' && FolderExists(v)) return v;
+            }
+        }
+    }
+    if (!home.empty() && FolderExists(JoinPath(home, "Documents"))) return JoinPath(home, "Documents");
+    return home;
+}
+
+std::string ExecutableFolder() {
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    buf[n] = '\0';
+    return FolderOf(buf);
+}
+
+// ---- clock ------------------------------------------------------------------
+
+namespace {
+std::mutex g_seamLock;
+std::function<std::time_t()> g_clock;
+std::function<KeyModifiers()> g_keys;
+}  // namespace
+
+LocalTime ToLocalTime(std::time_t t) {
+    std::tm tm {};
+    ::localtime_r(&t, &tm);
+    LocalTime lt;
+    lt.year = tm.tm_year + 1900;
+    lt.month = tm.tm_mon + 1;
+    lt.day = tm.tm_mday;
+    lt.weekday = tm.tm_wday;
+    lt.hour = tm.tm_hour;
+    lt.minute = tm.tm_min;
+    lt.second = tm.tm_sec;
+    return lt;
+}
+
+std::time_t CurrentTime() {
+    std::lock_guard lock(g_seamLock);
+    return g_clock ? g_clock() : std::time(nullptr);
+}
+
+LocalTime CurrentLocalTime() {
+    std::time_t t;
+    int ms = 0;
+    {
+        std::lock_guard lock(g_seamLock);
+        if (g_clock) {
+            t = g_clock();
+        } else {
+            timeval tv {};
+            ::gettimeofday(&tv, nullptr);
+            t = tv.tv_sec;
+            ms = static_cast<int>(tv.tv_usec / 1000);
+        }
+    }
+    LocalTime lt = ToLocalTime(t);
+    lt.millisecond = ms;
+    return lt;
+}
+
+void SetClockSource(std::function<std::time_t()> source) {
+    std::lock_guard lock(g_seamLock);
+    g_clock = std::move(source);
+}
+
+KeyModifiers CurrentKeyModifiers() {
+    std::lock_guard lock(g_seamLock);
+    return g_keys ? g_keys() : KeyModifiers {};
+}
+
+void SetKeyModifierSource(std::function<KeyModifiers()> source) {
+    std::lock_guard lock(g_seamLock);
+    g_keys = std::move(source);
+}
+
+// ---- processes ----------------------------------------------------------------
+
+static pid_t Spawn(const std::vector<std::string>& argv, const std::string& folder) {
+    if (argv.empty()) return -1;
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 29))
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&fa, folder.c_str());
+#else
+    (void)folder;
+#endif
+    pid_t pid = -1;
+    int rc = ::posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    return rc == 0 ? pid : -1;
+}
+
+bool StartDetached(const std::vector<std::string>& argv, const std::string& workingFolder) {
+    // A double spawn would orphan the child to init; instead reap it without blocking
+    // the caller by leaving SIGCHLD handling to the toolkit. Good enough for launches.
+    pid_t pid = Spawn(argv, workingFolder);
+    if (pid < 0) return false;
+    // Reap it if it already failed to exec (exit 127 from posix_spawnp's child).
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 127) return false;
+    return true;
+}
+
+int RunAndWait(const std::vector<std::string>& argv) {
+    pid_t pid = Spawn(argv, {});
+    if (pid < 0) return -1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// ---- trash ------------------------------------------------------------------------
+
+static std::string UrlEscapePath(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-_.~", c)) out += char(c);
+        else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool MoveToTrash(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved)) return false;
+    std::string trash = JoinPath(AppDataFolder(), "Trash");
+    std::string files = JoinPath(trash, "files"), info = JoinPath(trash, "info");
+    if (trash.empty() || !MakeFolders(files) || !MakeFolders(info)) return false;
+    std::string base = BaseName(resolved);
+    // Reserve a unique name by creating its .trashinfo exclusively.
+    for (int n = 0; n < 10000; ++n) {
+        std::string name = n == 0 ? base : base + "." + std::to_string(n);
+        std::string infoPath = JoinPath(info, name + ".trashinfo");
+        int fd = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        char when[32];
+        std::time_t t = std::time(nullptr);
+        std::tm tm {};
+        ::localtime_r(&t, &tm);
+        std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S", &tm);
+        std::string text = "[Trash Info]\nPath=" + UrlEscapePath(resolved) + "\nDeletionDate=" + when + "\n";
+        bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::close(fd);
+        if (ok && ::rename(resolved, JoinPath(files, name).c_str()) == 0) return true;
+        ::unlink(infoPath.c_str());
+        return false;
+    }
+    return false;
+}
+
+// ---- owner --------------------------------------------------------------------------
+
+std::string RegisteredOwner() {
+    if (passwd* pw = ::getpwuid(::getuid())) {
+        if (pw->pw_gecos && *pw->pw_gecos) {
+            std::string full = pw->pw_gecos;
+            full = full.substr(0, full.find(','));
+            if (!full.empty()) return full;
+        }
+        if (pw->pw_name && *pw->pw_name) return pw->pw_name;
+    }
+    if (const char* u = std::getenv("USER"); u && *u) return u;
+    if (auto id = ReadFileBytes("/etc/machine-id", 4096); id && !id->empty()) {
+        uint32_t h = 2166136261u;
+        for (uint8_t c : *id) h = (h ^ c) * 16777619u;
+        return "User " + std::to_string(h % 100000);
+    }
+    return "Unknown user";
+}
+
+std::string RegisteredOrganisation() {
+    const char* o = std::getenv("ORGANIZATION");
+    return o ? o : "";
+}
+
+}  // namespace q

@@ -1,0 +1,67 @@
+// Per-user folders, the local clock, the keyboard modifiers, processes, the trash
+// and the registered owner: the operating-system services the program asks for.
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace q {
+
+// ---- folders -------------------------------------------------------------
+// $XDG_DATA_HOME, else ~/.local/share; empty when neither can be found.
+std::string AppDataFolder();
+// $XDG_CONFIG_HOME, else ~/.config; empty when neither can be found.
+std::string ConfigFolder();
+// The user's documents folder (XDG user-dirs), else $HOME; empty when unknown.
+std::string DocumentsFolder();
+// The folder of the running executable, with a trailing '/'.
+std::string ExecutableFolder();
+
+// ---- clock ---------------------------------------------------------------
+struct LocalTime {
+    int year = 1970;
+    int month = 1;    // 1..12
+    int day = 1;      // 1..31
+    int weekday = 4;  // 0 Sunday .. 6 Saturday
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+LocalTime ToLocalTime(std::time_t t);
+// Now, from the installed clock source (the real local time unless a test set one).
+LocalTime CurrentLocalTime();
+std::time_t CurrentTime();
+// Tests install a fixed clock; an empty function restores the real one.
+void SetClockSource(std::function<std::time_t()> source);
+
+// ---- keyboard modifiers ----------------------------------------------------
+struct KeyModifiers {
+    bool shift = false;
+    bool control = false;
+};
+KeyModifiers CurrentKeyModifiers();
+// The GUI installs a real query at start; tests install what they need.
+void SetKeyModifierSource(std::function<KeyModifiers()> source);
+
+// ---- processes -------------------------------------------------------------
+// Starts argv[0] (searched on PATH) with the given arguments, never through a
+// shell; the child is not waited for. False when it could not be started.
+bool StartDetached(const std::vector<std::string>& argv, const std::string& workingFolder = {});
+// Starts and waits; the exit status, or -1 when it could not be started.
+int RunAndWait(const std::vector<std::string>& argv);
+
+// ---- trash ------------------------------------------------------------------
+// Moves a file to the freedesktop trash of the user; false leaves it where it was.
+bool MoveToTrash(const std::string& path);
+
+// ---- registered owner ------------------------------------------------------
+// The user's full name (GECOS), the login name, "User " + a number from the
+// machine id, or "Unknown user", whichever is found first.
+std::string RegisteredOwner();
+// $ORGANIZATION, or empty.
+std::string RegisteredOrganisation();
+
+}  // namespace q

@@ -1,0 +1,13 @@
+// Stored and displayed texts are Windows-1252; they become Unicode only when drawn.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace q {
+
+char32_t Cp1252ToUnicode(unsigned char c);
+std::string Cp1252ToUtf8(std::string_view text);
+// Characters with no Windows-1252 byte become '?'.
+std::string Utf8ToCp1252(std::string_view text);
+
+}  // namespace q

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/bytes.h"
+#include "platform/files.h"
+#include "platform/memblock.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char tmpl[] = "/tmp/quellary-test-XXXXXX";
+        path = ::mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string str(const char* name = "") const { return (path / name).string(); }
+};
+
+void Touch(const fs::path& p, const std::string& text = "x") { std::ofstream(p, std::ios::binary) << text; }
+
+}  // namespace
+
+TEST(MemBlock, ZeroFilledResizableAndRefusesAbsurdSizes) {
+    MemHandle h = MemAlloc(64);
+    ASSERT_NE(h, nullptr);
+    auto* p = static_cast<unsigned char*>(MemLock(h));
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(p[i], 0);
+    p[63] = 7;
+    EXPECT_EQ(MemUnlock(h), 0);
+    h = MemReAlloc(h, 128);
+    ASSERT_NE(h, nullptr);
+    p = static_cast<unsigned char*>(MemLock(h));
+    EXPECT_EQ(p[63], 7);
+    EXPECT_EQ(p[127], 0);
+    MemUnlock(h);
+    EXPECT_EQ(MemSize(h), 128u);
+    EXPECT_EQ(MemFree(h), nullptr);
+
+    EXPECT_EQ(MemAlloc(MEM_BLOCK_LIMIT + 1), nullptr);
+    EXPECT_EQ(MemLock(nullptr), nullptr);
+    EXPECT_EQ(MemSize(nullptr), 0u);
+}
+
+TEST(MemBlock, OwnerFreesAndLockGuardUnlocks) {
+    q::Block b(MemAlloc(16));
+    {
+        q::Locked<uint32_t> l(b.get());
+        ASSERT_TRUE(l);
+        l.get()[0] = 0xDEADBEEF;
+    }
+    EXPECT_EQ(MemUnlock(b.get()), 0);  // nothing left locked
+    q::Block moved = std::move(b);
+    EXPECT_FALSE(b);
+    EXPECT_EQ(moved.size(), 16u);
+}
+
+TEST(ByteReader, FailsPastTheEndAndStaysFailed) {
+    const uint8_t data[] = {0x01, 0x02, 0x03, 0x04, 0xFF, 0xFF};
+    q::ByteReader r(data, sizeof data);
+    uint32_t v = 0;
+    ASSERT_TRUE(r.u32(v));
+    EXPECT_EQ(v, 0x04030201u);
+    int16_t s = 0;
+    ASSERT_TRUE(r.i16(s));
+    EXPECT_EQ(s, -1);
+    uint8_t b;
+    EXPECT_FALSE(r.u8(b));
+    EXPECT_FALSE(r.ok());
+    q::ByteReader r2(data, sizeof data);
+    EXPECT_FALSE(r2.skip(7));
+    EXPECT_TRUE(r2.take(100).empty());
+    size_t out;
+    EXPECT_FALSE(q::MulSize(SIZE_MAX / 2, 3, out));
+    EXPECT_TRUE(q::MulSize(1000, 1000, out));
+    EXPECT_EQ(out, 1000000u);
+}
+
+TEST(Paths, JoinAndNames) {
+    struct Case { const char *base, *name, *joined; };
+    const Case cases[] = {{"", "a", "a"}, {"/x", "a", "/x/a"}, {"/x/", "a", "/x/a"}, {"/x", "", "/x/"}};
+    for (auto& c : cases) EXPECT_EQ(q::JoinPath(c.base, c.name), c.joined) << c.base << "+" << c.name;
+    EXPECT_EQ(q::ExtensionOf("/a.b/c.Jpg"), "Jpg");
+    EXPECT_EQ(q::ExtensionOf("/a.b/c"), "");
+    EXPECT_EQ(q::FolderOf("/a/b.txt"), "/a/");
+    for (const char* bad : {"", ".", "..", "a/b", "../x"}) EXPECT_FALSE(q::IsPlainFileName(bad)) << bad;
+    EXPECT_TRUE(q::IsPlainFileName("..hidden"));
+}
+
+TEST(Paths, GlobMatchingIgnoresCase) {
+    struct Case { const char *pattern, *name; bool match; };
+    const Case cases[] = {{"*.GIF", "unicorn.gif", true},  {"*.gif", "a.GIF.bak", false}, {"*.mid", "x.MID", true},
+                          {"a?c", "ABC", true},            {"*", "", true},               {"*.year", "year", false},
+                          {"*x*y", "aXbxY", true}};
+    for (auto& c : cases) EXPECT_EQ(q::MatchesNoCase(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(Files, LookupAndListingIgnoreCase) {
+    TempDir d;
+    Touch(d.path / "Unicorn.GIF");
+    Touch(d.path / "other.gif");
+    Touch(d.path / "notes.txt");
+    fs::create_directory(d.path / "dir.gif");
+    auto found = q::FindFileNoCase(d.str(), "unicorn.gif");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(q::BaseName(*found), "Unicorn.GIF");
+    EXPECT_FALSE(q::FindFileNoCase(d.str(), "../etc/passwd"));
+    EXPECT_FALSE(q::FindFileNoCase(d.str(), "missing.gif"));
+    auto list = q::ListFilesNoCase(d.str(), "*.gif");
+    ASSERT_EQ(list.size(), 2u);  // the folder named dir.gif is no file
+    EXPECT_EQ(list[0], "Unicorn.GIF");
+}
+
+TEST(Files, AtomicWriteReplacesWholeOrKeepsTheOld) {
+    TempDir d;
+    std::string p = d.str("file.ini");
+    ASSERT_TRUE(q::WriteFileAtomic(p, std::string_view("first")));
+    ASSERT_TRUE(q::WriteFileAtomic(p, std::string_view("second")));
+    auto back = q::ReadFileBytes(p);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::string(back->begin(), back->end()), "second");
+    // A folder we cannot write into: the save fails and nothing is left behind.
+    EXPECT_FALSE(q::WriteFileAtomic(d.str("missing/file.ini"), std::string_view("x")));
+    size_t entries = 0;
+    for (auto& e : fs::directory_iterator(d.path)) { (void)e; ++entries; }
+    EXPECT_EQ(entries, 1u);
+    EXPECT_FALSE(q::ReadFileBytes(p, 3));  // larger than the limit
+}
+
+TEST(Files, TrashKeepsTheFileAndItsOrigin) {
+    TempDir d;
+    std::string data = d.str("data");
+    fs::create_directory(data);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    std::string victim = d.str("my file.txt");
+    Touch(victim, "keep me");
+    ASSERT_TRUE(q::MoveToTrash(victim));
+    EXPECT_FALSE(fs::exists(victim));
+    EXPECT_TRUE(fs::exists(fs::path(data) / "Trash/files/my file.txt"));
+    auto info = q::ReadFileBytes(data + "/Trash/info/my file.txt.trashinfo");
+    ASSERT_TRUE(info);
+    std::string text(info->begin(), info->end());
+    EXPECT_NE(text.find("Path=" + d.str("my%20file.txt")), std::string::npos);
+    Touch(victim, "again");
+    ASSERT_TRUE(q::MoveToTrash(victim));  // a second file of that name gets its own slot
+    EXPECT_TRUE(fs::exists(fs::path(data) / "Trash/files/my file.txt.1"));
+    EXPECT_FALSE(q::MoveToTrash(d.str("never-there")));
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Seams, ClockAndKeysCanBeReplaced) {
+    q::SetClockSource([] { return std::time_t(86400 * 365); });
+    setenv("TZ", "UTC", 1);
+    tzset();
+    q::LocalTime t = q::CurrentLocalTime();
+    EXPECT_EQ(t.year, 1971);
+    EXPECT_EQ(t.month, 1);
+    EXPECT_EQ(t.day, 1);
+    EXPECT_EQ(t.weekday, 5);
+    q::SetClockSource({});
+    EXPECT_GT(q::CurrentTime(), std::time_t(1600000000));
+    EXPECT_FALSE(q::CurrentKeyModifiers().shift);
+    q::SetKeyModifierSource([] { return q::KeyModifiers {true, false}; });
+    EXPECT_TRUE(q::CurrentKeyModifiers().shift);
+    q::SetKeyModifierSource({});
+}
+
+TEST(Processes, StartWithoutAShell) {
+    EXPECT_EQ(q::RunAndWait({"sh", "-c", "exit 3"}), 3);
+    // Arguments are never interpreted: a ';' is just a character.
+    EXPECT_EQ(q::RunAndWait({"test", "a;b", "=", "a;b"}), 0);
+    EXPECT_EQ(q::RunAndWait({"/no/such/program"}), -1);
+    EXPECT_FALSE(q::StartDetached({"/no/such/program"}));
+}
+
+TEST(Text, Windows1252RoundTrip) {
+    EXPECT_EQ(q::Cp1252ToUtf8("\x97"), "\xE2\x80\x94");  // em dash
+    EXPECT_EQ(q::Cp1252ToUtf8("\x85"), "\xE2\x80\xA6");  // ellipsis
+    EXPECT_EQ(q::Cp1252ToUtf8("caf\xE9"), "caf\xC3\xA9");
+    EXPECT_EQ(q::Utf8ToCp1252("\xE2\x80\x94 caf\xC3\xA9 \xE2\x98\x83"), "\x97 caf\xE9 ?");
+}

@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int ConfigCommand(int, char**) { return NotAvailable("config"); }

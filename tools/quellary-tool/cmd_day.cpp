@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int DayCommand(int, char**) { return NotAvailable("day"); }

@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int GifCommand(int, char**) { return NotAvailable("gif"); }

@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int ImageCommand(int, char**) { return NotAvailable("image"); }

@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int RenderCommand(int, char**) { return NotAvailable("render"); }

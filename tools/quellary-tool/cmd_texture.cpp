@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int TextureCommand(int, char**) { return NotAvailable("texture"); }

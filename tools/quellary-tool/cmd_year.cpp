@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int YearCommand(int, char**) { return NotAvailable("year"); }

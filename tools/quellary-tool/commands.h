@@ -1,0 +1,15 @@
+// Each command group of quellary-tool lives in a file of its own.
+// A command gets the arguments after its group name and returns the exit code.
+#pragma once
+
+int ConfigCommand(int argc, char** argv);   // config show [FILE]
+int ImageCommand(int argc, char** argv);    // image info FILE | image convert IN OUT
+int GifCommand(int argc, char** argv);      // gif info FILE | gif frame FILE N OUT
+int YearCommand(int argc, char** argv);     // year build | dump | search
+int DayCommand(int argc, char** argv);      // day info / moon for a moment
+int RenderCommand(int argc, char** argv);   // render a material or theme to an image
+int TileCommand(int argc, char** argv);     // tile list GROUP
+int TextureCommand(int argc, char** argv);  // texture list GROUP
+
+// Prints "quellary-tool GROUP: not available in this build" and returns 2.
+int NotAvailable(const char* group);

@@ -1,0 +1,49 @@
+// quellary-tool: the command-line companion of Quellary 3, for scripts and users.
+#include <cstdio>
+#include <cstring>
+
+#include "tools/quellary-tool/commands.h"
+
+namespace {
+
+struct Group {
+    const char* name;
+    int (*run)(int, char**);
+    const char* usage;
+};
+
+const Group kGroups[] = {
+    {"config", ConfigCommand, "config show [FILE]        print a configuration file as the program would write it"},
+    {"image", ImageCommand, "image info FILE | image convert IN OUT"},
+    {"gif", GifCommand, "gif info FILE | gif frame FILE N OUT"},
+    {"year", YearCommand, "year build SOURCE OUT.year | year dump FILE [--day N] | year search FILE TEXT"},
+    {"day", DayCommand, "day info [options]        the day information and moon index of a moment"},
+    {"render", RenderCommand, "render ...                render a material or theme to an image file"},
+    {"tile", TileCommand, "tile list GROUP"},
+    {"texture", TextureCommand, "texture list GROUP"},
+};
+
+void Usage(FILE* out) {
+    std::fprintf(out, "usage: quellary-tool GROUP COMMAND [ARGS]\n\n");
+    for (const Group& g : kGroups) std::fprintf(out, "  %s\n", g.usage);
+    std::fprintf(out, "\nEach group also takes --help.\n");
+}
+
+}  // namespace
+
+int NotAvailable(const char* group) {
+    std::fprintf(stderr, "quellary-tool %s: not available in this build\n", group);
+    return 2;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        Usage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    for (const Group& g : kGroups)
+        if (!std::strcmp(argv[1], g.name)) return g.run(argc - 2, argv + 2);
+    std::fprintf(stderr, "quellary-tool: unknown group '%s'\n", argv[1]);
+    Usage(stderr);
+    return 2;
+}
