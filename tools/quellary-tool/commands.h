@@ -6,8 +6,10 @@ int ConfigCommand(int argc, char** argv);   // config show [FILE]
 int ImageCommand(int argc, char** argv);    // image info FILE | image convert IN OUT
 int GifCommand(int argc, char** argv);      // gif info FILE | gif frame FILE N OUT
 int YearCommand(int argc, char** argv);     // year build | dump | search
-int DayCommand(int argc, char** argv);      // day info / moon for a moment
+int DayInfoCommand(int argc, char** argv);  // dayinfo [--at ...] [--set K=V] [--raw]
+int MoonCommand(int argc, char** argv);     // moon [--at ...]
 int RenderCommand(int argc, char** argv);   // render a material or theme to an image
+int ThemeCommand(int argc, char** argv);    // theme show FILE
 int TileCommand(int argc, char** argv);     // tile list GROUP
 int TextureCommand(int argc, char** argv);  // texture list GROUP
 

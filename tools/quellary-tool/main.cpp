@@ -17,8 +17,10 @@ const Group kGroups[] = {
     {"image", ImageCommand, "image info FILE | image convert IN OUT"},
     {"gif", GifCommand, "gif info FILE | gif frame FILE N OUT"},
     {"year", YearCommand, "year build SOURCE OUT.year | year dump FILE [--day N] | year search FILE TEXT"},
-    {"day", DayCommand, "day info [options]        the day information and moon index of a moment"},
-    {"render", RenderCommand, "render ...                render a material or theme to an image file"},
+    {"dayinfo", DayInfoCommand, "dayinfo [--at \"YYYY-MM-DD HH:MM:SS\"] [--set Key=Value ...] [--raw]"},
+    {"moon", MoonCommand, "moon [--at \"YYYY-MM-DD HH:MM:SS\"]"},
+    {"render", RenderCommand, "render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME]"},
+    {"theme", ThemeCommand, "theme show FILE"},
     {"tile", TileCommand, "tile list GROUP"},
     {"texture", TextureCommand, "texture list GROUP"},
 };

@@ -1,3 +1,0 @@
-#include "tools/quellary-tool/commands.h"
-
-int DayCommand(int, char**) { return NotAvailable("day"); }

@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int DayInfoCommand(int, char**) { return NotAvailable("dayinfo"); }

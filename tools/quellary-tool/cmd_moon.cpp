@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int MoonCommand(int, char**) { return NotAvailable("moon"); }

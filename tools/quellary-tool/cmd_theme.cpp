@@ -1,0 +1,3 @@
+#include "tools/quellary-tool/commands.h"
+
+int ThemeCommand(int, char**) { return NotAvailable("theme"); }
