@@ -1,0 +1,53 @@
+#include "dialogs/help.h"
+
+#include "dialogs/document.h"
+#include "dialogs/messages.h"
+#include "platform/files.h"
+#include "platform/system.h"
+
+namespace {
+
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+
+constexpr const char* kManualWarning =
+    "You are about to display Quellary's manual document. Your web browser will open. Quellary will remain "
+    "running, and you can return to it at any time through the Windows task bar.";
+constexpr const char* kNoViewer =
+    "There has been an error displaying the manual page. Please ensure that there is an application installed on "
+    "your system capable of opening HTML documents associated with the file extension .HTM.";
+
+}  // namespace
+
+void SetDocumentFolder(const std::string& folder) { Folder() = folder; }
+
+std::string DocumentPath(std::string_view relative) {
+    std::string path = Folder().empty() ? q::ExecutableFolder() : Folder();
+    // The names were written for a case-blind file system ("html", "HTML"): match each part without case.
+    while (!relative.empty()) {
+        size_t slash = relative.find('/');
+        std::string_view part = relative.substr(0, slash);
+        relative = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
+        path = q::FindFileNoCase(path, part).value_or(q::JoinPath(path, part));
+    }
+    return path;
+}
+
+bool OpenDocument(QWidget* owner, const std::string& path, std::optional<std::string_view> anchor, bool maximised) {
+    if (q::docs::LaunchDocument(path, anchor, maximised)) return true;
+    ShowMessage(owner, kNoViewer);
+    return false;
+}
+
+void OpenHelpTopic(QWidget* owner, std::string_view topic) {
+    std::string anchor("#");
+    anchor.append(topic);
+    OpenDocument(owner, DocumentPath("html/referenc.htm"), anchor, false);
+}
+
+void OpenManual(QWidget* owner, int* warnFlag) {
+    ShowWarning(owner, kManualWarning, warnFlag);
+    OpenDocument(owner, DocumentPath("html/manual.htm"), std::string_view("#DOCUMENTATION"), true);
+}

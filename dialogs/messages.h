@@ -1,0 +1,59 @@
+// The program's message boxes, centring, dialog colours and the owner-drawn push
+// button. Texts come in as Windows-1252, like every text the program keeps.
+#pragma once
+#include <QBrush>
+#include <QDialog>
+#include <QPushButton>
+#include <functional>
+#include <string_view>
+
+class QCheckBox;
+class QLabel;
+class QPainter;
+
+// Answers of AskYesNo.
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+void ShowMessage(QWidget* owner, std::string_view text);
+int AskYesNo(QWidget* owner, std::string_view text);
+// Does nothing while *flag is 0; the box's check box writes 1 or 0 to it at once.
+void ShowWarning(QWidget* owner, std::string_view text, int* flag);
+void ShowWarning(QWidget* owner, std::string_view text, bool* flag);
+
+// Moves a window, keeping its size, to the middle of its screen.
+void CentreOnScreen(QWidget* window);
+// Gives a dialog the button-face background and window text colour of the desktop
+// scheme; returns the brush its background is painted with.
+QBrush DialogColours(QWidget* dialog);
+
+// Tests and unattended runs can answer message boxes without showing them: the
+// hook gets the box's template name ("MessageBox", "YesNoBox", "WarningBox") and
+// the text as UTF-8, and returns the answer (6 or 7 for YesNoBox, else ignored).
+using MessageHook = std::function<int(const char* templateName, const std::string& text)>;
+void SetMessageHook(MessageHook hook);
+
+// Paints a push button in the program's look: ramps of light to face to shadow
+// along the edges, a shadowed band when pressed, the caption centred.
+void PaintOwnerButton(QPainter& painter, const QRect& rect, const QString& caption, bool pressed, bool enabled,
+                      const QPalette& palette);
+
+class OwnerButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit OwnerButton(const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The three message templates, 268 x 104 dialog units each.
+class MessageBoxDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind { Message, YesNo, Warning };
+    MessageBoxDialog(QWidget* owner, Kind kind, const QString& text, int* flag = nullptr);
+
+private:
+    int* flag_;
+};
