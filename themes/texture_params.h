@@ -30,6 +30,7 @@ struct TextureRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     int64_t width() const { return int64_t(right) - left; }
     int64_t height() const { return int64_t(bottom) - top; }
+    bool operator==(const TextureRect&) const = default;
 };
 
 // Field names follow the group file's keys; numbered keys are arrays, so
