@@ -1,0 +1,292 @@
+#include "codecs/common/codec.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/memblock.h"
+
+namespace codec {
+
+uint16_t error = kNoError;
+
+const uint8_t masktable[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+const uint8_t bittable[8] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+
+uint8_t bytebuffer[kByteBufferSize];
+int bytesleft = 0;
+int nextbyte = 0;
+
+namespace {
+
+const uint8_t kMonoPalette[6] = {0, 0, 0, 255, 255, 255};
+uint8_t orthoPalette[768];
+
+DibHandle MakeDib(uint16_t width, uint16_t depth, const uint8_t* rgb, uint16_t bits, bool withRows) {
+    bits = AdjustDIBits(bits);
+    uint32_t colours = bits <= 8 ? (1u << bits) : 0;
+    size_t stride = DibStride(width, bits);
+    size_t image = withRows ? size_t(depth) * stride : 0;
+    MemHandle h = MemAlloc(40 + 4 * size_t(colours) + image);
+    if (!h) return nullptr;
+    auto* bi = static_cast<BitmapInfoHeader*>(MemLock(h));
+    if (!bi) {
+        MemFree(h);
+        return nullptr;
+    }
+    bi->biSize = 40;
+    bi->biWidth = width;
+    bi->biHeight = depth;
+    bi->biPlanes = 1;
+    bi->biBitCount = bits;
+    bi->biCompression = 0;
+    bi->biSizeImage = uint32_t(image);
+    bi->biXPelsPerMeter = 0;
+    bi->biYPelsPerMeter = 0;
+    bi->biClrUsed = colours;
+    bi->biClrImportant = colours;
+    if (rgb) {
+        uint8_t* table = reinterpret_cast<uint8_t*>(bi) + 40;
+        for (uint32_t i = 0; i < colours; ++i) {
+            table[4 * i + 0] = rgb[3 * i + 2];
+            table[4 * i + 1] = rgb[3 * i + 1];
+            table[4 * i + 2] = rgb[3 * i + 0];
+            table[4 * i + 3] = 0;
+        }
+    }
+    MemUnlock(h);
+    return h;
+}
+
+}  // namespace
+
+uint16_t AdjustDIBits(uint16_t bits) {
+    if (bits == 1) return 1;
+    if (bits >= 2 && bits <= 4) return 4;
+    if (bits >= 5 && bits <= 8) return 8;
+    return 24;
+}
+
+DibHandle CreateDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits) {
+    return MakeDib(width, depth, rgbPalette, bits, true);
+}
+
+DibHandle CreateDibHeader(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits) {
+    return MakeDib(width, depth, rgbPalette, bits, false);
+}
+
+uint8_t* DibRows(BitmapInfoHeader* dib) {
+    return reinterpret_cast<uint8_t*>(dib) + dib->biSize + 4 * size_t(dib->biClrUsed);
+}
+const uint8_t* DibRows(const BitmapInfoHeader* dib) {
+    return reinterpret_cast<const uint8_t*>(dib) + dib->biSize + 4 * size_t(dib->biClrUsed);
+}
+
+int GetDibPalette(const BitmapInfoHeader* dib, uint8_t* rgbOut) {
+    if (dib->biBitCount > 8) return 0;
+    int n = 1 << dib->biBitCount;
+    if (n > 256) n = 256;
+    const uint8_t* table = reinterpret_cast<const uint8_t*>(dib) + 40;
+    for (int i = 0; i < n; ++i) {
+        rgbOut[3 * i + 0] = table[4 * i + 2];
+        rgbOut[3 * i + 1] = table[4 * i + 1];
+        rgbOut[3 * i + 2] = table[4 * i + 0];
+    }
+    return n;
+}
+
+int PutDibPalette(BitmapInfoHeader* dib, const uint8_t* rgbIn) {
+    if (dib->biBitCount > 8) return 0;
+    int n = 1 << dib->biBitCount;
+    uint8_t* table = reinterpret_cast<uint8_t*>(dib) + 40;
+    for (int i = 0; i < n; ++i) {
+        table[4 * i + 0] = rgbIn[3 * i + 2];
+        table[4 * i + 1] = rgbIn[3 * i + 1];
+        table[4 * i + 2] = rgbIn[3 * i + 0];
+    }
+    return n;
+}
+
+const uint8_t* GetMonoPalette(uint8_t* rgbOut) {
+    if (rgbOut) std::memcpy(rgbOut, kMonoPalette, sizeof kMonoPalette);
+    return kMonoPalette;
+}
+
+uint8_t* GetGreyPalette(uint8_t* rgbOut) {
+    for (int i = 0; i < 256; ++i) rgbOut[3 * i] = rgbOut[3 * i + 1] = rgbOut[3 * i + 2] = uint8_t(i);
+    return rgbOut;
+}
+
+const uint8_t* GetOrthoPalette(uint8_t* rgbOut) {
+    static const uint8_t kLevels8[8] = {32, 64, 96, 128, 160, 192, 224, 255};
+    static const uint8_t kLevels4[4] = {64, 128, 192, 255};
+    for (int r = 0; r < 8; ++r)
+        for (int g = 0; g < 8; ++g)
+            for (int b = 0; b < 4; ++b) {
+                uint8_t* e = orthoPalette + 3 * (r * 32 + g * 4 + b);
+                e[0] = kLevels8[r];
+                e[1] = kLevels8[g];
+                e[2] = kLevels4[b];
+            }
+    if (rgbOut) std::memcpy(rgbOut, orthoPalette, sizeof orthoPalette);
+    return orthoPalette;
+}
+
+const char* GetErrorText(int code) {
+    static const char* const kTexts[] = {
+        "No error",
+        "Error opening the file",
+        "Corrupted or badly formed file",
+        "Error reading the file",
+        "Error allocating memory",
+        "Unsupported function",
+        "Error creating the file",
+        "Error writing the file",
+        "Too many bits for the destination",
+    };
+    if (code >= 0 && code < int(sizeof kTexts / sizeof kTexts[0])) return kTexts[code];
+    return "Unknown error -- please report it";
+}
+
+int DeleteFileA(const char* path) {
+    if (!path) return -1;
+    char name[260];
+    // Never remove a truncated name: that would be some other file.
+    if (std::strlen(path) >= sizeof name) return std::remove(path);
+    std::memcpy(name, path, std::strlen(path) + 1);
+    return std::remove(name);
+}
+
+int FileOpen(const char* path) {
+    if (!path) return -1;
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+long FileRead(int fd, void* buf, size_t n) {
+    size_t got = 0;
+    auto* p = static_cast<uint8_t*>(buf);
+    while (got < n) {
+        ssize_t r = ::read(fd, p + got, n - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return got ? long(got) : -1;
+        if (r == 0) break;
+        got += size_t(r);
+    }
+    return long(got);
+}
+
+bool FileReadExact(int fd, void* buf, size_t n) { return FileRead(fd, buf, n) == long(n); }
+
+bool FileWriteExact(int fd, const void* buf, size_t n) {
+    size_t put = 0;
+    auto* p = static_cast<const uint8_t*>(buf);
+    while (put < n) {
+        ssize_t w = ::write(fd, p + put, n - put);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        put += size_t(w);
+    }
+    return true;
+}
+
+int64_t FileSeek(int fd, int64_t offset, int whence) { return ::lseek(fd, off_t(offset), whence); }
+
+int64_t FileSize(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return -1;
+    return st.st_size;
+}
+
+void FileClose(int fd) {
+    if (fd >= 0) ::close(fd);
+}
+
+bool FileCreate(OutputFile& out, const char* path) {
+    out.fd = -1;
+    out.temp[0] = out.target[0] = '\0';
+    if (!path || !*path || std::strlen(path) + 32 >= sizeof out.temp) return false;
+    std::snprintf(out.target, sizeof out.target, "%s", path);
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::snprintf(out.temp, sizeof out.temp, "%s.part%ld-%u", path, long(::getpid()), counter++);
+        int fd = ::open(out.temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            out.fd = fd;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    out.temp[0] = '\0';
+    return false;
+}
+
+bool FileCommit(OutputFile& out) {
+    if (out.fd < 0) return false;
+    bool ok = ::close(out.fd) == 0;
+    out.fd = -1;
+    if (ok) ok = ::rename(out.temp, out.target) == 0;
+    if (!ok) ::unlink(out.temp);
+    out.temp[0] = '\0';
+    return ok;
+}
+
+void FileAbandon(OutputFile& out) {
+    if (out.fd >= 0) ::close(out.fd);
+    out.fd = -1;
+    if (out.temp[0]) DeleteFileA(out.temp);
+    out.temp[0] = '\0';
+}
+
+int getbyte(int fd) {
+    uint8_t b;
+    for (;;) {
+        ssize_t r = ::read(fd, &b, 1);
+        if (r < 0 && errno == EINTR) continue;
+        return r == 1 ? b : -1;
+    }
+}
+
+void resetbuffer() {
+    bytesleft = 0;
+    nextbyte = 0;
+}
+
+int refillbuffer(int fd) {
+    long n = FileRead(fd, bytebuffer, kByteBufferSize);
+    if (n <= 0) return -1;
+    bytesleft = int(n);
+    nextbyte = 0;
+    return 0;
+}
+
+int putbyte(int value, int fd) {
+    uint8_t b = uint8_t(value);
+    return FileWriteExact(fd, &b, 1) ? (value & 0xFF) : -1;
+}
+
+int putbufferedbyte(int value, int fd) {
+    if (value == -1 || value == 0xFFFF) {
+        if (bytesleft > 0 && !FileWriteExact(fd, bytebuffer, size_t(bytesleft))) return -1;
+        bytesleft = 0;
+        return value;
+    }
+    if (bytesleft >= kByteBufferSize) {
+        if (!FileWriteExact(fd, bytebuffer, kByteBufferSize)) return -1;
+        bytesleft = 0;
+    }
+    bytebuffer[bytesleft++] = uint8_t(value);
+    return value;
+}
+
+}  // namespace codec

@@ -1,0 +1,89 @@
+// Support routines compiled into every codec library: packed DIB allocation,
+// palettes, error texts and buffered byte I/O over a file descriptor. Each library
+// links its own copy, so `error` and the byte buffer are per library.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/dib_layout.h"
+
+namespace codec {
+
+// Codes kept in `error` after every export.
+enum ErrorCode : uint16_t {
+    kNoError = 0,
+    kOpenError = 1,
+    kBadFile = 2,
+    kReadError = 3,
+    kMemoryError = 4,
+    kUnsupported = 5,
+    kCreateError = 6,
+    kWriteError = 7,
+    kTooManyBits = 8,
+};
+
+extern uint16_t error;
+
+extern const uint8_t masktable[8];  // bit of pixel x (x mod 8) within a 1-bit row byte
+extern const uint8_t bittable[8];   // bit of plane n in a planar pixel value
+
+// Packed DIBs. `depth` is the height, as in the rest of the codecs.
+DibHandle CreateDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits);
+DibHandle CreateDibHeader(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits);
+uint16_t AdjustDIBits(uint16_t bits);
+// Where the rows of a locked DIB begin: header + biSize + 4 * biClrUsed.
+uint8_t* DibRows(BitmapInfoHeader* dib);
+const uint8_t* DibRows(const BitmapInfoHeader* dib);
+
+// Palettes: RGB runs of 3 bytes (red, green, blue).
+int GetDibPalette(const BitmapInfoHeader* dib, uint8_t* rgbOut);
+int PutDibPalette(BitmapInfoHeader* dib, const uint8_t* rgbIn);
+const uint8_t* GetMonoPalette(uint8_t* rgbOut);
+uint8_t* GetGreyPalette(uint8_t* rgbOut);
+const uint8_t* GetOrthoPalette(uint8_t* rgbOut);
+
+const char* GetErrorText(int code);
+
+// Removes a file (the partly written output of a failed write).
+int DeleteFileA(const char* path);
+
+// Plain binary files. Descriptors are POSIX; -1 is "no file".
+int FileOpen(const char* path);  // regular files only, read-only
+// Reads up to n bytes (retrying short reads); bytes read, or -1 on an error.
+long FileRead(int fd, void* buf, size_t n);
+bool FileReadExact(int fd, void* buf, size_t n);
+bool FileWriteExact(int fd, const void* buf, size_t n);
+int64_t FileSeek(int fd, int64_t offset, int whence);
+int64_t FileSize(int fd);  // -1 when unknown
+void FileClose(int fd);
+
+// An output file is written beside its target under a temporary name and renamed
+// over it only when complete, so a failed write never leaves a partial file and
+// never destroys an older file of the same name.
+struct OutputFile {
+    int fd = -1;
+    char temp[4096] = {};
+    char target[4096] = {};
+};
+bool FileCreate(OutputFile& out, const char* path);
+bool FileCommit(OutputFile& out);   // close and rename; false on failure (temp removed)
+void FileAbandon(OutputFile& out);  // close and remove the temp file
+
+// The shared 2048-byte buffer, used for reading or writing one file at a time.
+constexpr int kByteBufferSize = 2048;
+extern uint8_t bytebuffer[kByteBufferSize];
+extern int bytesleft;
+extern int nextbyte;
+
+int getbyte(int fd);            // one byte straight from the file, or -1
+void resetbuffer();
+int refillbuffer(int fd);       // slow path of getbufferedbyte
+inline int getbufferedbyte(int fd) {
+    if (bytesleft == 0 && refillbuffer(fd) < 0) return -1;
+    --bytesleft;
+    return bytebuffer[nextbyte++];
+}
+int putbyte(int value, int fd);  // the byte, or -1
+int putbufferedbyte(int value, int fd);  // -1 flushes; the value, or -1 on a write failure
+
+}  // namespace codec
