@@ -1,0 +1,36 @@
+#include "app/core/strings.h"
+
+namespace {
+
+struct StringRow {
+    int id;
+    const char* text;
+};
+
+const StringRow kStrings[] = {
+    {kTextErrorOpening, "Error opening file"},
+    {kTextErrorReading, "Error reading file"},
+    {kTextMemoryError, "Memory error"},
+    {kTextErrorWriting, "Error writing file"},
+    {kTextProductTitle, "Quellary 3"},
+    {kTextManualError,
+     "There has been an error displaying the manual page. Please ensure that there is an application installed "
+     "on your system capable of opening HTML documents associated with the file extension .HTM."},
+    {kTextScreenColours,
+     "Your present Windows screen driver can display images having up to %s colours without dithering."},
+    {kTextManualWarning,
+     "You are about to display Quellary's manual document. Your web browser will open. Quellary will remain "
+     "running, and you can return to it at any time through the Windows task bar."},
+    {kTextStartupNotice, "Quellary 3 \xA9 Brontvale. A desktop almanac for every day of the year."},
+    {kTextRestartNeeded, "You must exit and restart Quellary for the items you have changed to become active."},
+};
+
+constexpr size_t kMaxText = 1023;
+
+}  // namespace
+
+std::string LoadText(int id) {
+    for (const StringRow& row : kStrings)
+        if (row.id == id) return std::string(row.text).substr(0, kMaxText);
+    return "String table error - this application may be damaged";
+}
