@@ -1,0 +1,130 @@
+#include "daydata/dayentry.h"
+
+#include <algorithm>
+
+#include "daydata/calendar.h"
+#include "daydata/personal.h"
+#include "daydata/yearfile.h"
+#include "imaging/dib.h"
+#include "imaging/formats.h"
+#include "platform/files.h"
+
+namespace q {
+
+namespace {
+
+// Personal-day files are a few lines; anything far larger is not one of ours.
+constexpr size_t kPersonalFileLimit = size_t(16) << 20;
+
+// Scales an image to cover 120 x 165 and cuts out its centre.
+DibHandle FitPersonalPicture(DibHandle source) {
+    Block rgb(DibToTrueColour(source));
+    if (!rgb) return nullptr;
+    int32_t w = 0, h = 0;
+    int bits = 0;
+    if (!GetDibInfo(rgb.get(), &w, &h, &bits, nullptr) || w <= 0 || h <= 0) return nullptr;
+    if (w == kPersonalPictureWidth && h == kPersonalPictureHeight) return rgb.release();
+    int percent = std::max(12000 / w, 16500 / h) + 1;
+    Block scaled(ScaleDib(rgb.get(), percent, percent));
+    if (!scaled) return nullptr;
+    int32_t sw = 0, sh = 0;
+    if (!GetDibInfo(scaled.get(), &sw, &sh, &bits, nullptr)) return nullptr;
+    DibRect r;
+    r.left = (sw - kPersonalPictureWidth) / 2;
+    r.top = (sh - kPersonalPictureHeight) / 2;
+    r.right = r.left + kPersonalPictureWidth;
+    r.bottom = r.top + kPersonalPictureHeight;
+    return CropDib(scaled.get(), r, 0);
+}
+
+DibHandle LoadGraphic(const std::string& name, const DayLoadOptions& o) {
+    // Only a plain name inside the Personal folder: no '/' and no "..".
+    if (!IsPlainFileName(name)) return nullptr;
+    auto path = FindFileNoCase(o.personalFolder, name);
+    if (!path) return nullptr;
+    Block image(ReadImageFile(path->c_str()));
+    if (!image) return nullptr;
+    return FitPersonalPicture(image.get());
+}
+
+DibHandle LoadInternalPicture(int32_t n, const DayLoadOptions& o) {
+    YearFile file(o.yearPath);
+    YearHeader header;
+    if (!file.IsOpen() || !ReadYearHeader(file, header)) return nullptr;
+    n = std::clamp<int32_t>(n, 0, kYearSlots - 1);
+    if (header.PictureOffset[n] == 0) n = 0;
+    return LoadYearPicture(file, header, n, header.Flags, o.tempFolder);
+}
+
+}  // namespace
+
+bool LoadPersonalEntry(DayEntry& entry, int month, int day, const DayLoadOptions& o) {
+    if (month < 1 || month > 12 || o.personalFolder.empty()) return false;
+    auto path = FindFileNoCase(o.personalFolder, PersonalLookupName(month - 1, day));
+    if (!path) return false;
+    auto bytes = ReadFileBytes(*path, kPersonalFileLimit);
+    if (!bytes) return false;
+    PersonalDay pd = ParsePersonalDay(*bytes, true);
+    Block text(PersonalTextBlock(pd.text));
+    if (!text) return false;
+    entry.EntryText = std::move(text);
+    entry.EntryPicture.reset();
+
+    const std::string& line = pd.pictureLine;
+    if (line.compare(0, 8, ":GRAPHIC") == 0) {
+        entry.EntryPicture.reset(LoadGraphic(PictureLineArgument(line), o));
+        return bool(entry.EntryPicture);
+    }
+    if (line.compare(0, 8, ":PICTURE") == 0) {
+        entry.EntryPicture.reset(LoadInternalPicture(PictureNumber(PictureLineArgument(line)), o));
+        return bool(entry.EntryPicture);
+    }
+    return true;  // text only
+}
+
+bool LoadDayEntry(DayEntry& entry, int month, int day, const DayLoadOptions& o) {
+    entry.DayIndex = std::clamp(DayIndexOfDate(month, day), 0, kYearSlots - 1);
+    if (!o.browsing || o.includePersonal) {
+        if (LoadPersonalEntry(entry, month, day, o)) return true;
+    }
+    entry.EntryPicture.reset();
+    entry.EntryText.reset();
+
+    YearFile file(o.yearPath);
+    YearHeader header;
+    if (!file.IsOpen() || !ReadYearHeader(file, header)) return false;
+    int d = entry.DayIndex;
+    int p = header.DayPicture[d];
+    if (p >= 0) {
+        Block picture(LoadYearPicture(file, header, p, header.Flags, o.tempFolder));
+        if (!picture) return false;
+        entry.EntryPicture = std::move(picture);
+    }
+    Block text(ReadEntryText(file, header, d));
+    if (!text) {
+        entry.EntryPicture.reset();
+        return false;
+    }
+    entry.EntryText = std::move(text);
+    return true;
+}
+
+}  // namespace q
+
+#include "app/core/paths.h"
+#include "app/core/settings.h"
+
+namespace q {
+
+DayLoadOptions DayLoadOptionsFromSettings(bool browsing) {
+    DayLoadOptions o;
+    const Settings& s = Config();
+    if (IsPlainFileName(s.YearPath)) o.yearPath = ProgramPath(s.YearPath);
+    o.personalFolder = PersonalPath();
+    o.tempFolder = ProductFolderPath();
+    o.browsing = browsing;
+    o.includePersonal = s.CalendarIncludePersonal != 0;
+    return o;
+}
+
+}  // namespace q

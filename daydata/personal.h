@@ -1,0 +1,57 @@
+// Personal days: the user's own entry for a date, one small text file per date
+// in the Personal folder. This is the file side; the dialogs sit on top of it.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/memblock.h"
+
+namespace q {
+
+constexpr size_t kPersonalPiece = 8191;       // a longer line arrives as several pieces
+constexpr size_t kPictureLineLimit = 259;
+constexpr int kPersonalPictureWidth = 120;
+constexpr int kPersonalPictureHeight = 165;
+
+// "Dec07.TXT" as the dialogs write it (month 0..11, day 1..31).
+std::string PersonalFileName(int month, int day);
+// "DEC07.TXT", the name the display asks for (matched without regard to case).
+std::string PersonalLookupName(int month, int day);
+
+// What a personal-day file holds after the reading rules.
+struct PersonalDay {
+    std::string text;         // every line that is not a picture line, in order, with its line end
+    std::string pictureLine;  // the last picture line, cut to 259 and trailing blanks removed; or empty
+};
+
+// Reads a file's bytes by the reading rules. textMode turns CR LF into LF first,
+// as the display lookup reads the file; the editor reads it as it is.
+PersonalDay ParsePersonalDay(std::span<const uint8_t> bytes, bool textMode);
+
+// True for a line whose first eight characters are ":PICTURE" or ":GRAPHIC" in any case.
+bool IsPictureLine(std::string_view line);
+// What follows the eight-character word, less the blanks in front of it.
+std::string PictureLineArgument(std::string_view line);
+// The number of a ":PICTURE" argument, read like atol (no digits read as 0),
+// saturated to the range of a 32-bit int.
+int32_t PictureNumber(std::string_view argument);
+
+// A zero-filled block of the text's length plus 16 holding the text.
+MemHandle PersonalTextBlock(std::string_view text);
+
+// The contents of a new personal day: ":PICTURE 0" and "New personal day".
+std::string NewPersonalDayContents();
+// A file's contents as the editor saves them: the picture line, then the text verbatim.
+std::string PersonalDayContentsWithPicture(int pictureNumber, std::string_view text);
+std::string PersonalDayContentsWithGraphic(std::string_view fileName, std::string_view text);
+
+// The list line "%03.3d %9.9s %s %d" (day of year, file name, month name and day)
+// of a personal-day file name, or empty when the name is not one of ours.
+std::string PersonalListLine(std::string_view fileName);
+
+// Moves a file to the user's trash; true on success.
+bool RecycleFile(const std::string& path);
+
+}  // namespace q

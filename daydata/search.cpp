@@ -1,0 +1,54 @@
+#include "daydata/search.h"
+
+#include <cstring>
+
+#include "daydata/yearfile.h"
+
+namespace q {
+
+namespace {
+
+inline unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+
+}  // namespace
+
+bool TextContains(std::string_view text, std::string_view needle) {
+    const size_t n = needle.size(), len = text.size();
+    if (n > len) return false;
+    if (n == 0) return true;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* s = reinterpret_cast<const unsigned char*>(needle.data());
+    const unsigned char first = Fold(s[0]);
+    for (size_t p = 0; p + n <= len; ++p) {
+        if (Fold(t[p]) != first) continue;
+        size_t k = 1;
+        while (k < n && Fold(t[p + k]) == Fold(s[k])) ++k;
+        if (k == n) return true;
+    }
+    return false;
+}
+
+std::string SearchResultLine(int dayIndex, std::string_view text) {
+    size_t end = 0;
+    while (end < text.size() && end < kResultTitleLimit && static_cast<unsigned char>(text[end]) >= 32) ++end;
+    return std::to_string(dayIndex) + "," + std::string(text.substr(0, end));
+}
+
+bool SearchYear(const std::string& yearPath, std::string_view needle,
+                const std::function<void(const std::string&)>& sink) {
+    needle = needle.substr(0, kSearchFieldLimit);
+    YearFile file(yearPath);
+    YearHeader header;
+    if (!file.IsOpen() || !ReadYearHeader(file, header)) return false;
+    for (int d = 0; d < kYearSlots; ++d) {
+        Block text(ReadEntryText(file, header, d));
+        if (!text) return false;
+        Locked<const char> p(text.get());
+        if (!p) return false;
+        std::string_view t(p.get(), strnlen(p.get(), text.size()));
+        if (TextContains(t, needle)) sink(SearchResultLine(d, t));
+    }
+    return true;
+}
+
+}  // namespace q

@@ -1,0 +1,26 @@
+// Search over the year file's texts.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace q {
+
+constexpr size_t kSearchFieldLimit = 259;  // characters of the search string used
+constexpr size_t kResultTitleLimit = 260;
+
+// ASCII letters compared without regard to case, every other byte exactly. A
+// needle longer than the text never matches.
+bool TextContains(std::string_view text, std::string_view needle);
+
+// "%d,%s": the day index and the first line of the text (up to its first byte
+// below 32, at most 260 characters).
+std::string SearchResultLine(int dayIndex, std::string_view text);
+
+// Searches day indexes 0..365 of a year file in order and hands each result line
+// to the sink. False when the file or an entry cannot be read; results found
+// before the failure have already gone to the sink. Personal days are not searched.
+bool SearchYear(const std::string& yearPath, std::string_view needle,
+                const std::function<void(const std::string&)>& sink);
+
+}  // namespace q

@@ -1,0 +1,128 @@
+// Year files: 366 compressed day texts, up to 366 pictures and the table that
+// gives each day its picture, behind a 10857-byte little-endian header.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/dib_layout.h"
+#include "platform/memblock.h"
+
+namespace q {
+
+constexpr size_t kYearHeaderSize = 10857;
+constexpr int kYearSlots = 366;
+
+// Header field offsets.
+constexpr size_t kTextOffsetAt = 274;
+constexpr size_t kTextStoredSizeAt = 1738;
+constexpr size_t kTextSizeAt = 3202;
+constexpr size_t kPictureOffsetAt = 4666;
+constexpr size_t kPictureStoredSizeAt = 6130;
+constexpr size_t kPictureSizeAt = 7594;
+constexpr size_t kDayPictureAt = 9058;
+constexpr size_t kFlagsAt = 10522;
+constexpr size_t kDescriptionSize = 274;  // leading bytes, free for a signature
+
+enum YearFlags : uint8_t {
+    kScrambledPictures = 0x01,
+    kScrambledTexts = 0x02,
+    kJpegPictures = 0x08,
+};
+
+struct YearHeader {
+    uint32_t TextOffset[kYearSlots];
+    uint32_t TextStoredSize[kYearSlots];
+    uint32_t TextSize[kYearSlots];
+    uint32_t PictureOffset[kYearSlots];  // 0: empty slot
+    uint32_t PictureStoredSize[kYearSlots];
+    uint32_t PictureSize[kYearSlots];
+    int32_t DayPicture[kYearSlots];  // negative: no picture
+    uint8_t Flags;
+};
+
+// False when fewer than kYearHeaderSize bytes are given.
+bool ParseYearHeader(std::span<const uint8_t> bytes, YearHeader& out);
+
+// A seekable byte source: an open year file or, for tests and fuzzing, memory.
+class EntrySource {
+public:
+    virtual ~EntrySource() = default;
+    virtual bool Seek(uint64_t pos) = 0;
+    // Up to n bytes from the current position; 0 at the end or on an error.
+    virtual size_t Read(void* out, size_t n) = 0;
+    virtual uint64_t Size() const = 0;
+    virtual uint64_t Position() const = 0;
+    uint64_t Remaining() const { return Size() > Position() ? Size() - Position() : 0; }
+};
+
+class MemorySource final : public EntrySource {
+public:
+    explicit MemorySource(std::span<const uint8_t> data) : data_(data) {}
+    bool Seek(uint64_t pos) override;
+    size_t Read(void* out, size_t n) override;
+    uint64_t Size() const override { return data_.size(); }
+    uint64_t Position() const override { return pos_; }
+
+private:
+    std::span<const uint8_t> data_;
+    uint64_t pos_ = 0;
+};
+
+// A year file opened read-only; closed by the destructor.
+class YearFile final : public EntrySource {
+public:
+    YearFile() = default;
+    explicit YearFile(const std::string& path) { Open(path); }
+    YearFile(const YearFile&) = delete;
+    YearFile& operator=(const YearFile&) = delete;
+    ~YearFile() override;
+    bool Open(const std::string& path);
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Seek(uint64_t pos) override;
+    size_t Read(void* out, size_t n) override;
+    uint64_t Size() const override { return size_; }
+    uint64_t Position() const override { return pos_; }
+
+private:
+    int fd_ = -1;
+    uint64_t size_ = 0;
+    uint64_t pos_ = 0;
+};
+
+// Reads the header from the start of the source.
+bool ReadYearHeader(EntrySource& src, YearHeader& out);
+
+// Inflates a zlib stream of storedSize bytes from the source's position into a
+// zero-filled block of `size` bytes (output beyond it is discarded). Null on a
+// bad or truncated stream. A declared size larger than the stored bytes could
+// ever inflate to is cut to that bound, so a lying header cannot make us
+// allocate more than the file justifies.
+MemHandle InflateEntry(EntrySource& src, uint32_t storedSize, uint32_t size);
+
+// The scrambling tables (the program and the year builder share them).
+extern const uint8_t kScrambleKey[256];
+extern const uint8_t kScrambleStart[32];
+// Scrambles or unscrambles in place (the same operation).
+void UnscrambleEntry(uint8_t* bytes, size_t count, int index);
+
+// The text of day index d: inflated, unscrambled when the flags say so, with
+// one zero byte after the declared size so it is always terminated. Null on failure.
+MemHandle ReadEntryText(EntrySource& src, const YearHeader& header, int dayIndex);
+
+// Checks that a block holds a packed DIB we can draw: 40-byte header, positive
+// size, uncompressed 1/4/8/16/24/32 bits, table and rows inside the block.
+bool IsUsablePackedDib(const uint8_t* data, size_t size);
+
+// Picture slot `slot`: a compressed packed DIB, or a JPEG file read through the
+// image-format table by way of a temporary file in tempFolder (the system's
+// temporary folder when that is empty or unusable); the file is always removed.
+DibHandle LoadYearPicture(EntrySource& src, const YearHeader& header, int slot, uint8_t flags,
+                          const std::string& tempFolder);
+
+// Day index of a date (month 1..12, day 1..31).
+int DayIndexOfDate(int month, int day);
+
+}  // namespace q

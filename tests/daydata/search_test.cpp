@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "daydata/search.h"
+#include "daydata/yearfile.h"
+#include "fixture.h"
+#include "platform/files.h"
+
+namespace {
+
+TEST(Search, Containment) {
+    struct Case {
+        const char* text;
+        const char* needle;
+        bool found;
+    } cases[] = {
+        {"May Day", "may day", true},       {"MAY DAY", "May", true},       {"the end", "end", true},
+        {"same", "same", true},             {"short", "shorter", false},    {"caf\xE9", "CAF\xC9", false},
+        {"caf\xE9", "caf\xE9", true},       {"a[b", "A{B", false},          {"line1\r\nline2", "LINE2", true},
+        {"x", "", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(q::TextContains(c.text, c.needle), c.found) << c.text << " / " << c.needle;
+}
+
+TEST(Search, ResultLines) {
+    EXPECT_EQ(q::SearchResultLine(7, "Title\r\nbody"), "7,Title");
+    EXPECT_EQ(q::SearchResultLine(365, "T\xE9te\tx"), "365,T\xE9te");
+    EXPECT_EQ(q::SearchResultLine(0, std::string(300, 'a')), "0," + std::string(260, 'a'));
+}
+
+class SearchYearTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char t[] = "/tmp/qsearch-XXXXXX";
+        dir = mkdtemp(t);
+        path = dir + "/s.year";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::vector<std::string> Run(const fixture::Year& y, const std::string& needle, bool& ok) {
+        EXPECT_TRUE(q::WriteFileAtomic(path, y.f));
+        std::vector<std::string> out;
+        ok = q::SearchYear(path, needle, [&](const std::string& l) { out.push_back(l); });
+        return out;
+    }
+    std::string dir, path;
+};
+
+TEST_F(SearchYearTest, FindsInDayOrderAcrossAllLines) {
+    fixture::Year y;
+    y.Flags(0x02);
+    for (int d = 0; d < 366; ++d) {
+        std::string text = "Day " + std::to_string(d) + "\r\nnothing";
+        if (d == 3) text = "Frigg's Distaff\r\nspinning";
+        if (d == 59) text = "Leap day\r\nSpinning wheels";
+        if (d == 300) text = "ends with spin";
+        y.Text(d, fixture::Scramble(fixture::Bytes(text), d, q::kScrambleKey, q::kScrambleStart));
+    }
+    bool ok = false;
+    auto found = Run(y, "SPIN", ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(found, (std::vector<std::string>{"3,Frigg's Distaff", "59,Leap day", "300,ends with spin"}));
+}
+
+TEST_F(SearchYearTest, AnUnreadableEntryStopsWithTheResultsSoFar) {
+    fixture::Year y;
+    for (int d = 0; d < 366; ++d) y.Text(d, fixture::Bytes("text " + std::to_string(d)));
+    fixture::Put32(y.f, 274 + 100 * 4, 0x7FFFFFFF);
+    bool ok = true;
+    auto found = Run(y, "text 9", ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(found, (std::vector<std::string>{"9,text 9", "90,text 90", "91,text 91", "92,text 92", "93,text 93",
+                                               "94,text 94", "95,text 95", "96,text 96", "97,text 97",
+                                               "98,text 98", "99,text 99"}));
+    std::vector<uint8_t> shortFile(y.f.begin(), y.f.begin() + 100);
+    ASSERT_TRUE(q::WriteFileAtomic(path, shortFile));
+    EXPECT_FALSE(q::SearchYear(path, "x", [](const std::string&) {}));
+    EXPECT_FALSE(q::SearchYear(dir + "/none.year", "x", [](const std::string&) {}));
+}
+
+}  // namespace
