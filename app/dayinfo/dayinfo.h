@@ -1,0 +1,54 @@
+// The day-information text of the date element: date, clock, the meaning of the
+// weekday and the tide of the hour, in Windows-1252 (the dash is byte 0x97).
+#pragma once
+#include <string>
+
+#include "platform/memblock.h"
+
+namespace q {
+
+constexpr size_t kDayInfoLimit = 8191;  // characters of the working text
+
+extern const char* const kDayMeanings[7];  // Sunday .. Saturday
+extern const char* const kTides[8];        // "HH:MM-HH:MM;line\nline\nline"
+
+struct DayInfoTime {
+    int year = 2000;
+    int month = 1;    // 1..12
+    int weekday = 0;  // 0 Sunday .. 6 Saturday
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+struct DayInfoOptions {
+    bool ShowDate = true;
+    bool ShowDayName = true;
+    bool Clock24Hour = false;
+    bool SupressSeconds = false;
+    bool SupressAMPM = false;
+    bool ShowDayMeaning = true;
+    bool ShowTide = true;
+};
+
+// The options as the program's settings have them.
+DayInfoOptions DayInfoOptionsFromSettings();
+
+struct Hour12 {
+    int hour;  // 1..12
+    bool afternoon;
+};
+Hour12 To12Hour(int hour);
+
+// Row 0..7 of the tide table for a time of day, or -1.
+int TideRow(int hour, int minute);
+
+// The text itself.
+std::string DayInfoText(const DayInfoTime& t, const DayInfoOptions& o);
+
+// Releases `block` and builds it anew: a zero-filled block of the text's length
+// plus 16. False (and an empty block) when it cannot be allocated.
+bool BuildDayInfo(Block& block, const DayInfoTime& t, const DayInfoOptions& o);
+
+}  // namespace q
