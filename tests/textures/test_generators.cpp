@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "platform/memblock.h"
+#include "themes/craters.h"
+#include "themes/fractal.h"
+#include "themes/perturb.h"
+#include "themes/texture_generate.h"
+#include "themes/texture_image.h"
+#include "themes/texture_random.h"
+
+namespace {
+
+// An independent copy of the generator's random numbers.
+struct Lcg {
+    uint32_t s;
+    int draw() {
+        s = s * 22695477u + 1u;
+        return int((s >> 16) & 0x7FFF);
+    }
+    double gauss() {
+        double sum = draw() + draw() + draw() + draw();
+        return sum * (2.0 * std::sqrt(12.0) / (4.0 * 32767.0)) - std::sqrt(12.0);
+    }
+};
+
+struct Image {
+    int w = 0, h = 0, bits = 0;
+    std::vector<uint8_t> bytes;  // whole block
+    uint32_t pixel(int x, int y) const {  // 0x00BBGGRR, y = 0 at the top
+        size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
+        const uint8_t* p = bytes.data() + 40 + size_t(h - 1 - y) * stride + 3 * size_t(x);
+        return uint32_t(p[2]) | uint32_t(p[1]) << 8 | uint32_t(p[0]) << 16;
+    }
+};
+
+Image Take(DibHandle h) {
+    Image img;
+    if (!h) return img;
+    {
+        q::Locked<uint8_t> p(h);
+        img.bytes.assign(p.get(), p.get() + p.size());
+        BitmapInfoHeader hdr;
+        std::memcpy(&hdr, p.get(), 40);
+        img.w = hdr.biWidth;
+        img.h = hdr.biHeight;
+        img.bits = hdr.biBitCount;
+    }
+    MemFree(h);
+    return img;
+}
+
+TextureParams Params(int type, int w, int h) {
+    TextureParams p;
+    p.TextureType = type;
+    p.SetOutputSize(w, h);
+    return p;
+}
+
+TEST(TextureGenerators, EveryTypeIsDeterministicAndSized) {
+    for (int type = 0; type <= 5; ++type) {
+        SCOPED_TRACE(type);
+        TextureParams p = Params(type, 67, 41);
+        p.MatrixSize = 64;
+        p.CreaterCount = 300;
+        Image a = Take(GenerateTexture(p));
+        ASSERT_EQ(a.w, 67);
+        ASSERT_EQ(a.h, 41);
+        EXPECT_EQ(a.bits, 24);
+        ASSERT_EQ(a.bytes.size(), 40u + 204u * 41u);
+        // Something else in between must not change the next result.
+        TextureParams other = Params(type, 30, 30);
+        other.SeedValue = {1, 2, 3, 4, 5};
+        MemFree(GenerateTexture(other));
+        Image b = Take(GenerateTexture(p));
+        EXPECT_EQ(a.bytes, b.bytes);
+        // And the seed matters.
+        p.SeedValue[0] += 1;
+        Image c = Take(GenerateTexture(p));
+        EXPECT_NE(a.bytes, c.bytes);
+    }
+}
+
+TEST(TextureGenerators, EntryRefusesBadTypesAndSizes) {
+    EXPECT_EQ(GenerateTexture(Params(6, 10, 10)), nullptr);
+    EXPECT_EQ(GenerateTexture(Params(-1, 10, 10)), nullptr);
+    EXPECT_EQ(GenerateTexture(Params(0, 0, 10)), nullptr);
+    EXPECT_EQ(GenerateTexture(Params(4, 10, -3)), nullptr);
+    EXPECT_EQ(GenerateTexture(Params(5, 100000, 10)), nullptr);
+    TextureParams p = Params(0, 10, 10);
+    p.Rect = {5, 5, 15, 20};  // only the size counts
+    Image img = Take(GenerateTexture(p));
+    EXPECT_EQ(img.w, 10);
+    EXPECT_EQ(img.h, 15);
+}
+
+TEST(Fractal, MatrixSizeRounding) {
+    const std::pair<int, int> cases[] = {{64, 64}, {100, 128}, {1000, 1024}, {32, 32}, {33, 64},
+                                         {1, 32}, {0, 32},     {-7, 32},     {5000, 1024}};
+    for (auto [in, out] : cases) EXPECT_EQ(FractalMatrixSide(in), out) << in;
+}
+
+TEST(Fractal, TransformMatchesDirectSum) {
+    const int n = 8;
+    FractalSpectrum s(n);
+    ASSERT_TRUE(s.ok());
+    std::vector<std::complex<double>> in(n * n);
+    Lcg r{99};
+    for (int k = 0; k < n * n; ++k) {
+        in[k] = {r.draw() / 16384.0 - 1.0, r.draw() / 16384.0 - 1.0};
+        s.data()[k] = std::complex<float>(in[k]);
+    }
+    ASSERT_TRUE(s.transform());
+    const double pi = 3.14159265358979323846;
+    for (int p = 0; p < n; ++p)
+        for (int q = 0; q < n; ++q) {
+            std::complex<double> sum = 0;
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j)
+                    sum += in[i * n + j] * std::polar(1.0, -2.0 * pi * double(i * p + j * q) / n);
+            EXPECT_NEAR(s.at(p, q).real(), sum.real(), 1e-4) << p << "," << q;
+            EXPECT_NEAR(s.at(p, q).imag(), sum.imag(), 1e-4) << p << "," << q;
+        }
+}
+
+TEST(Fractal, SynthesisDrawOrderAndFallOff) {
+    const int n = 32;
+    FractalSpectrum s(n);
+    ASSERT_TRUE(s.ok());
+    SynthesizeFractalSpectrum(s, 10000, 2.15f);
+    EXPECT_EQ(s.at(0, 0), std::complex<float>(0, 0));
+
+    Lcg r{10000};
+    r.draw();  // (0, 0): the phase only
+    // (0, 1): phase, then four draws of the normal value; amplitude 1.
+    int ph = r.draw();
+    double rad = r.gauss();
+    double phase = ph / 32767.0 * 6.283185307179586;
+    EXPECT_FLOAT_EQ(s.at(0, 1).real(), float(rad * std::cos(phase)));
+    EXPECT_FLOAT_EQ(s.at(0, 1).imag(), float(rad * std::sin(phase)));
+    EXPECT_FLOAT_EQ(s.at(0, n - 1).imag(), -float(rad * std::sin(phase)));
+
+    // (1, 1) comes after the rest of row 0 and (1, 0); H = 0.85 gives (i^2 + j^2)^-0.925.
+    for (int k = 0; k < 5 * (n / 2 - 1) + 5; ++k) r.draw();
+    ph = r.draw();
+    rad = std::pow(2.0, -0.925) * r.gauss();
+    phase = ph / 32767.0 * 6.283185307179586;
+    EXPECT_NEAR(s.at(1, 1).real(), rad * std::cos(phase), 1e-6);
+    EXPECT_NEAR(s.at(n - 1, n - 1).imag(), -rad * std::sin(phase), 1e-6);
+
+    // Nyquist terms are real.
+    EXPECT_EQ(s.at(n / 2, 0).imag(), 0.0f);
+    EXPECT_EQ(s.at(0, n / 2).imag(), 0.0f);
+    EXPECT_EQ(s.at(n / 2, n / 2).imag(), 0.0f);
+}
+
+TEST(Fractal, HeightBytesSpanTheRange) {
+    FractalSpectrum s(4);
+    ASSERT_TRUE(s.ok());
+    const float vals[16] = {-3, -1, 0, 1, 4, 9, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    for (int k = 0; k < 16; ++k) s.data()[k] = {vals[k], 5.0f};
+    auto g = FractalHeightBytes(s, 1.0f);  // power 1 leaves the values alone
+    ASSERT_EQ(g.size(), 16u);
+    EXPECT_EQ(g[0], 0);    // lowest
+    EXPECT_EQ(g[5], 255);  // highest
+    EXPECT_EQ(g[2], uint8_t(((0 - 3.0) / 6.0 + 1.0) * 127.5));
+
+    for (int k = 0; k < 16; ++k) s.data()[k] = {vals[k], 0.0f};
+    g = FractalHeightBytes(s, 0.5f);  // v > 0 becomes sqrt(v): 9 -> 3 is the top, -3 stays
+    EXPECT_EQ(g[0], 0);
+    EXPECT_EQ(g[5], 255);
+    EXPECT_EQ(g[4], uint8_t(((2.0 + 3.0) / 3.0 - 1.0 + 1.0) * 127.5));
+}
+
+// Bilinear over a 2 x 2 grid, computed here from the description.
+uint32_t ExpectedGrey(const uint8_t g[4], int x, int y, int side, int h) {
+    double px = double(x) / (side - 1), py = h > 1 ? double(y) / (h - 1) : 0;
+    int ix = int(px), iy = int(py);
+    double fx = px - ix, fy = py - iy;
+    auto at = [&](int r, int c) { return (r > 1 || c > 1) ? 0.0 : double(g[r * 2 + c]); };
+    double v = (1 - fy) * (1 - fx) * at(iy, ix) + fy * (1 - fx) * at(iy + 1, ix) + fy * fx * at(iy + 1, ix + 1) +
+               (1 - fy) * fx * at(iy, ix + 1);
+    unsigned a = v > 127 ? unsigned((v - 127.0) * 0.0078125 * 255.0) : 0;
+    unsigned c = (255u * a) / 255;
+    return c | c << 8 | c << 16;
+}
+
+TEST(Fractal, LayerPainterMapsColumnsOverTheEvenSide) {
+    const uint8_t grid[4] = {0, 255, 200, 255};
+    const std::pair<int, int> sizes[] = {{3, 3}, {4, 2}, {2, 5}, {5, 1}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        q::Block img(NewTextureImage(w, h, 0));
+        std::vector<uint8_t> heights(grid, grid + 4);  // exactly N x N: nothing beyond may be read
+        {
+            q::Locked<uint8_t> p(img.get());
+            PaintFractalLayer(p.get(), heights, 2, 0xFFFFFF);
+        }
+        Image out = Take(img.release());
+        int side = (std::max(w, h) + 1) & ~1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) EXPECT_EQ(out.pixel(x, y), ExpectedGrey(grid, x, y, side, h)) << x << "," << y;
+    }
+}
+
+TEST(Fractal, LayerBlendKeepsThePixelBelowTheMiddle) {
+    q::Block img(NewTextureImage(2, 2, 0x204080));
+    std::vector<uint8_t> heights = {127, 127, 127, 255};
+    {
+        q::Locked<uint8_t> p(img.get());
+        PaintFractalLayer(p.get(), heights, 2, 0x0000FF);
+    }
+    Image out = Take(img.release());
+    EXPECT_EQ(out.pixel(0, 0), 0x204080u);
+    // Full coverage at the bottom right: the layer colour alone.
+    EXPECT_EQ(out.pixel(1, 1), 0x0000FFu);
+}
+
+TEST(Craters, ShadeTable) {
+    auto t = CraterShadeTable();
+    EXPECT_EQ(t[52], 128);
+    EXPECT_EQ(t[104], 255);
+    EXPECT_EQ(t[0], 1);
+    // Truncation on both sides of 128: mirror pairs add to 255 except at the ends.
+    for (int s = 1; s < 52; ++s) {
+        EXPECT_EQ(int(t[52 + s]) + int(t[52 - s]), 255) << s;
+        EXPECT_GE(t[52 + s], t[51 + s]) << s;
+    }
+}
+
+TEST(Craters, ImpactAtACornerUsesOnlyPointsInside) {
+    const int w = 10, h = 10;
+    std::vector<uint16_t> f(w * h, 40000);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) f[y * w + x] = 20000;
+    TextureRandom rnd;
+    rnd.seed(1);
+    CraterImpact(f.data(), w, h, 0, 0, 5.5, 1.5, rnd);  // R = 5, mean over the 3 x 3 inside
+    EXPECT_EQ(f[0], uint16_t(20000 + (std::sqrt(0.5) - 1.0) * std::pow(5.0, 1.5)));
+    EXPECT_EQ(f[5], 40000);        // on the rim's outside: weight 1, z = 0
+    EXPECT_EQ(f[6 * w + 6], 40000);  // beyond the square
+    EXPECT_EQ(rnd.state(), 1u);      // craters draw nothing
+
+    // A small impact at the far corner: mean of the 2 x 2 inside, plus -1..2.
+    std::vector<uint16_t> g(w * h, 30000);
+    g[w * h - 1] = 30004;
+    rnd.seed(7);
+    Lcg r{7};
+    int d = ((r.draw() >> 8) & 3) - 1;
+    CraterImpact(g.data(), w, h, w - 1, h - 1, 2.0, 1.5, rnd);
+    EXPECT_EQ(g[w * h - 1], 30001 + d);
+    // Below size 1 nothing is drawn and the height is the mean.
+    g[0] = 30009;
+    CraterImpact(g.data(), w, h, 0, 0, 0.7, 1.5, rnd);
+    EXPECT_EQ(g[0], (30009 + 3 * 30000) / 4);
+}
+
+TEST(Craters, LastColumnKeepsTheBackground) {
+    TextureParams p = Params(4, 23, 17);
+    p.CreaterCount = 100;
+    p.BackColour = 0x123456;
+    Image img = Take(GenerateTexture(p));
+    ASSERT_EQ(img.w, 23);
+    for (int y = 0; y < 17; ++y) EXPECT_EQ(img.pixel(22, y), 0x123456u);
+}
+
+TEST(Perturbation, DefaultCurvesGiveAGreyRamp) {
+    auto pal = PerturbationPalette(TextureParams{});
+    EXPECT_EQ(pal[0], 0);
+    EXPECT_GE(pal[765], 254);
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_EQ(pal[3 * i], pal[3 * i + 1]);
+        EXPECT_EQ(pal[3 * i], pal[3 * i + 2]);
+        EXPECT_NEAR(pal[3 * i], i, 3);
+        if (i) {
+            EXPECT_GE(pal[3 * i], pal[3 * i - 3]);
+        }
+    }
+}
+
+TEST(Perturbation, NoNoiseAndNoBubblesIsPaletteEntry127) {
+    TextureParams p = Params(5, 13, 9);
+    p.PerturbationPower = 0;
+    p.BubbleCount = 0;
+    p.ColorRed = {1, 0, 0, 1};  // a palette that is not a ramp
+    p.ColorGreen = {0, 1, 0, 0};
+    p.ColorBlue = {0.2f, 0.9f, 0.4f, 0.1f};
+    auto pal = PerturbationPalette(p);
+    uint32_t want = pal[381] | pal[382] << 8 | pal[383] << 16;
+    Image img = Take(GenerateTexture(p));
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x) ASSERT_EQ(img.pixel(x, y), want);
+    // Bubbles with no strength change nothing.
+    p.BubbleCount = 50;
+    p.BubblePower = 0;
+    EXPECT_EQ(Take(GenerateTexture(p)).bytes, img.bytes);
+}
+
+TEST(Perturbation, BubblesWrapAcrossEdges) {
+    const int w = 20, h = 12;
+    TextureParams p = Params(5, w, h);
+    p.BubbleCount = 1;
+    p.BubbleSize = 4;
+    p.BubbleShape = kBubbleEllipse;
+    for (int seed : {1, 5, 77, 31000}) {
+        p.SeedValue[0] = seed;
+        auto map = PerturbationBubbleMap(p, w, h);
+        ASSERT_EQ(map.size(), size_t(w * h));
+        Lcg r{uint32_t(seed)};
+        int bx = r.draw() % w, by = r.draw() % h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // Offsets -4..3 round the centre, taken round the edges.
+                int dx = ((x - bx + w + 4) % w) - 4, dy = ((y - by + h + 4) % h) - 4;
+                bool in = dx < 4 && dy < 4 && dx * dx + dy * dy <= 16;
+                EXPECT_EQ(map[y * w + x], in ? 1.0f : 0.0f) << seed << ": " << x << "," << y;
+            }
+    }
+    // The size is held to half the smaller side: here 6.
+    p.BubbleSize = 64;
+    auto big = PerturbationBubbleMap(p, w, h);
+    float sum = 0;
+    for (float v : big) sum += v;
+    int want = 0;
+    for (int dy = -6; dy < 6; ++dy)
+        for (int dx = -6; dx < 6; ++dx) want += dx * dx + dy * dy <= 36;
+    EXPECT_EQ(sum, float(want));
+}
+
+TEST(Perturbation, BubbleShapes) {
+    TextureParams p = Params(5, 16, 16);
+    p.BubbleCount = 1;
+    p.BubbleSize = 4;
+    p.SeedValue[0] = 3;
+    Lcg r{3};
+    int bx = r.draw() % 16, by = r.draw() % 16;
+    auto at = [&](const std::vector<float>& m, int dx, int dy) { return m[((by + dy) % 16) * 16 + (bx + dx) % 16]; };
+    p.BubbleShape = kBubbleFuzzy;
+    auto m = PerturbationBubbleMap(p, 16, 16);
+    EXPECT_FLOAT_EQ(at(m, 0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(at(m, 2, 0), 1.0f / (2.0f * 4 / 16 + 1));
+    p.BubbleShape = kBubbleLuminous;
+    m = PerturbationBubbleMap(p, 16, 16);
+    EXPECT_TRUE(std::isfinite(at(m, 0, 0)));
+    EXPECT_GT(at(m, 0, 0), 1e6f);
+    EXPECT_FLOAT_EQ(at(m, 0, 2), 1.0f / (16.0f * 4 / 16));
+    p.BubbleShape = kBubbleSphere;
+    m = PerturbationBubbleMap(p, 16, 16);
+    EXPECT_FLOAT_EQ(at(m, 1, 1), 2.0f / 16);
+    p.BubbleShape = 9;
+    m = PerturbationBubbleMap(p, 16, 16);
+    for (float v : m) EXPECT_EQ(v, 0.0f);
+    // A side of 1 leaves no room for bubbles.
+    EXPECT_EQ(PerturbationBubbleMap(p, 1, 16), std::vector<float>(16, 0.0f));
+}
+
+TEST(Perturbation, FractionalOctavesAddTheRemainderOnce) {
+    const int32_t seed = 10000;
+    float x = 0.37f, y = 1.91f;
+    float w1 = float(std::pow(2.0, -0.5)), w2 = 0.5f;
+    float want = PerturbNoise(x, y, seed) + PerturbNoise(2 * x, 2 * y, seed) * w1 +
+                 PerturbNoise(4 * x, 4 * y, seed) * 0.5f * w2;
+    EXPECT_FLOAT_EQ(PerturbFbm(x, y, 1.5f, seed), want);
+    EXPECT_FLOAT_EQ(PerturbFbm(x, y, 20.0f, seed), PerturbFbm(x, y, 8.0f, seed));  // out of range: 8
+    EXPECT_EQ(PerturbNoise(3.0f, 5.0f, seed), 0.0f);  // lattice points are zero
+    EXPECT_NE(PerturbNoise(3.5f, 5.25f, seed), 0.0f);
+}
+
+TEST(TextureGenerators, AbsurdValuesStillMakeAnImage) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (int type = 0; type <= 5; ++type) {
+        for (float bad : {nan, inf, -inf, 1e30f, -1e30f}) {
+            SCOPED_TRACE(testing::Message() << type << " " << bad);
+            TextureParams p = Params(type, 33, 21);
+            p.Power.fill(bad);
+            p.Dimension.fill(bad);
+            p.CreaterDepth = bad;
+            p.ColorRed.fill(bad);
+            p.BubblePower = bad;
+            p.PerturbationPower = bad;
+            p.BubbleShape = kBubbleLuminous;
+            p.CreaterCount = 200;
+            Image img = Take(GenerateTexture(p));
+            EXPECT_EQ(img.w, 33);
+        }
+        TextureParams p = Params(type, 16, 9);
+        p.MatrixSize = std::numeric_limits<int32_t>::min();
+        p.CreaterCount = std::numeric_limits<int32_t>::max();  // held to the cap
+        p.BubbleCount = std::numeric_limits<int32_t>::max();
+        p.BubbleSize = std::numeric_limits<int32_t>::max();
+        p.SeedValue.fill(-1);
+        EXPECT_EQ(Take(GenerateTexture(p)).h, 9);
+    }
+}
+
+}  // namespace

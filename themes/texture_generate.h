@@ -1,0 +1,14 @@
+// The generator entry: one TextureParams with its output rectangle set becomes a
+// new 24-bit packed DIB of the rectangle's size.
+#pragma once
+#include "platform/dib_layout.h"
+#include "themes/texture_params.h"
+
+// Null for a TextureType outside 0 to 5, a rectangle that is empty or too large,
+// or no memory. The caller owns the result.
+DibHandle GenerateTexture(const TextureParams& params);
+
+// The six type names in order, as the editor lists them.
+const char* TextureTypeName(int32_t type);
+// "Ellipse", "Fuzzy", "Luminous", "Sphere".
+const char* BubbleShapeName(int32_t shape);
