@@ -1,0 +1,27 @@
+// The GIF animation reader over arbitrary bytes: it must give a record or null,
+// free everything, and never read outside the input.
+#include <cstddef>
+#include <cstdint>
+
+#include "imaging/gifanim.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A lower frame budget than the program's keeps each run quick.
+    MemHandle h = LoadGifAnimationFromBytes({data, size}, {}, size_t(16) << 20);
+    if (h) {
+        auto* a = static_cast<GifAnimation*>(MemLock(h));
+        const GifFrame* f = GifFrames(a);
+        unsigned sink = 0;
+        for (int i = 0; i < a->frameCount; ++i) {
+            auto* dib = static_cast<const uint8_t*>(MemLock(f[i].image));
+            if (dib && MemSize(f[i].image) > 40) sink += dib[MemSize(f[i].image) - 1];
+            MemUnlock(f[i].image);
+        }
+        MemUnlock(h);
+        FreeGifAnimation(h);
+        // Touching the last byte of every frame makes ASan check the sizes.
+        static volatile unsigned keep;
+        keep = sink;
+    }
+    return 0;
+}
