@@ -2,7 +2,7 @@
 quellary_glob_library(quellary_dayinfo SUBDIR app/dayinfo LIBS quellary_core quellary_daydata)
 if(QUELLARY_GUI)
   # elements/: the display elements of the main window (Qt).
-  quellary_glob_library(quellary_elements QT SUBDIR elements
+  quellary_glob_library(quellary_elements QT SUBDIR app/elements
     LIBS quellary_core quellary_dayinfo quellary_daydata quellary_themes quellary_imaging quellary_imaging_qt
          quellary_dialogs Qt6::Widgets)
   file(GLOB _app_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)

@@ -1,3 +1,68 @@
-#include "tools/quellary-tool/commands.h"
+// quellary-tool dayinfo: the day-information text of the date element.
+#include <cstdio>
+#include <cstring>
+#include <string>
 
-int DayInfoCommand(int, char**) { return NotAvailable("dayinfo"); }
+#include "app/core/settings.h"
+#include "app/dayinfo/dayinfo.h"
+#include "platform/text.h"
+#include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/when.h"
+
+namespace {
+
+void DayInfoUsage(FILE* out) {
+    std::fprintf(out,
+                 "usage: quellary-tool dayinfo [--at \"YYYY-MM-DD HH:MM:SS\"] [--set Key=Value ...] [--raw]\n\n"
+                 "Prints the date, clock, weekday meaning and tide text for the moment given, or\n"
+                 "for now in local time. Settings start from the defaults; --set changes one\n"
+                 "(ShowDate, ShowDayName, Clock24Hour, SupressSeconds, SupressAMPM,\n"
+                 "ShowDayMeaning, ShowTide). The text is UTF-8 unless --raw asks for the\n"
+                 "program's Windows-1252 bytes.\n");
+}
+
+}  // namespace
+
+int DayInfoCommand(int argc, char** argv) {
+    const char* at = nullptr;
+    bool raw = false;
+    Settings settings;
+    for (int i = 0; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            DayInfoUsage(stdout);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--raw")) {
+            raw = true;
+        } else if (!std::strcmp(argv[i], "--at") && i + 1 < argc) {
+            at = argv[++i];
+        } else if (!std::strcmp(argv[i], "--set") && i + 1 < argc) {
+            if (!SetConfigAssignment(settings, argv[++i])) {
+                std::fprintf(stderr, "quellary-tool dayinfo: '%s' is not Key=Value with a known key\n", argv[i]);
+                return 2;
+            }
+        } else {
+            DayInfoUsage(stderr);
+            return 2;
+        }
+    }
+    q::LocalTime now;
+    if (!tool::ParseWhen(at, now)) {
+        std::fprintf(stderr, "quellary-tool dayinfo: '%s' is not a date and time YYYY-MM-DD HH:MM:SS\n", at);
+        return 2;
+    }
+    Config() = settings;
+    q::DayInfoTime t;
+    t.year = now.year;
+    t.month = now.month;
+    t.day = now.day;
+    t.weekday = now.weekday;
+    t.hour = now.hour;
+    t.minute = now.minute;
+    t.second = now.second;
+    std::string text = q::DayInfoText(t, q::DayInfoOptionsFromSettings());
+    if (!raw) text = q::Cp1252ToUtf8(text);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

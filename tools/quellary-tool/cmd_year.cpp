@@ -1,3 +1,173 @@
+// quellary-tool year: build year files from a source folder, list and search them.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "daydata/search.h"
+#include "daydata/yearbuild.h"
+#include "daydata/yearfile.h"
+#include "platform/files.h"
+#include "platform/text.h"
 #include "tools/quellary-tool/commands.h"
 
-int YearCommand(int, char**) { return NotAvailable("year"); }
+namespace {
+
+void YearUsage(FILE* out) {
+    std::fprintf(out,
+                 "usage: quellary-tool year build SOURCE OUT.year [--pictures DIR]\n"
+                 "       quellary-tool year dump FILE [--day N] [--raw]\n"
+                 "       quellary-tool year search FILE TEXT [--raw]\n\n"
+                 "build   writes a year file from a source folder: NNN.txt (day index 000-365)\n"
+                 "        or MM-DD.txt per day, an optional picture per day beside it (NNN.bmp,\n"
+                 "        MM-DD.jpg, ...) and an optional year.txt of settings (description,\n"
+                 "        encoding, scramble-texts, scramble-pictures, jpeg-pictures, pictures).\n"
+                 "dump    prints DAYINDEX<TAB>PICTURESLOT<TAB>first line for every entry (slot -1\n"
+                 "        for none), or with --day N the whole text of that entry.\n"
+                 "search  prints the result lines \"DAYINDEX,first line\" of the entries containing\n"
+                 "        TEXT (ASCII letters in any case).\n"
+                 "Texts are printed as UTF-8; --raw prints the file's Windows-1252 bytes.\n");
+}
+
+// On a terminal: UTF-8 with LF line ends; --raw: the stored bytes.
+void Print(const std::string& s, bool raw) {
+    std::string out = s;
+    if (!raw) {
+        std::string lf;
+        for (size_t i = 0; i < s.size(); ++i)
+            if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) lf += s[i];
+        out = q::Cp1252ToUtf8(lf);
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+std::string TextOf(MemHandle h) {
+    q::Locked<const char> p(h);
+    if (!p) return {};
+    return std::string(p.get(), strnlen(p.get(), MemSize(h)));
+}
+
+std::string FirstLine(const std::string& t) {
+    size_t end = 0;
+    while (end < t.size() && static_cast<unsigned char>(t[end]) >= 32) ++end;
+    return t.substr(0, end);
+}
+
+bool ParseIndex(const char* s, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (!*s || *end || v < 0 || v >= q::kYearSlots) return false;
+    out = int(v);
+    return true;
+}
+
+int Build(int argc, char** argv) {
+    std::string pictures;
+    std::vector<std::string> pos;
+    for (int i = 0; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--pictures") && i + 1 < argc) pictures = argv[++i];
+        else pos.push_back(argv[i]);
+    }
+    if (pos.size() != 2) {
+        YearUsage(stderr);
+        return 2;
+    }
+    q::YearBuildInput in;
+    std::string err;
+    if (!q::LoadYearSource(pos[0], pictures, in, err)) {
+        std::fprintf(stderr, "quellary-tool year build: %s\n", err.c_str());
+        return 1;
+    }
+    if (!q::WriteFileAtomic(pos[1], q::WriteYearFile(in))) {
+        std::fprintf(stderr, "quellary-tool year build: cannot write %s\n", pos[1].c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Dump(int argc, char** argv) {
+    bool raw = false;
+    int day = -1;
+    const char* path = nullptr;
+    for (int i = 0; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--raw")) raw = true;
+        else if (!std::strcmp(argv[i], "--day") && i + 1 < argc) {
+            if (!ParseIndex(argv[++i], day)) {
+                std::fprintf(stderr, "quellary-tool year dump: --day takes a day index 0-365\n");
+                return 2;
+            }
+        } else if (!path) path = argv[i];
+        else {
+            YearUsage(stderr);
+            return 2;
+        }
+    }
+    if (!path) {
+        YearUsage(stderr);
+        return 2;
+    }
+    q::YearFile file(path);
+    q::YearHeader header;
+    if (!file.IsOpen() || !q::ReadYearHeader(file, header)) {
+        std::fprintf(stderr, "quellary-tool year dump: %s is not a readable year file\n", path);
+        return 1;
+    }
+    if (day >= 0) {
+        q::Block text(q::ReadEntryText(file, header, day));
+        if (!text) {
+            std::fprintf(stderr, "quellary-tool year dump: entry %d cannot be read\n", day);
+            return 1;
+        }
+        Print(TextOf(text.get()), raw);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    int bad = 0;
+    for (int d = 0; d < q::kYearSlots; ++d) {
+        q::Block text(q::ReadEntryText(file, header, d));
+        if (!text) {
+            std::fprintf(stderr, "quellary-tool year dump: entry %d cannot be read\n", d);
+            ++bad;
+            continue;
+        }
+        int slot = header.DayPicture[d] < 0 ? -1 : header.DayPicture[d];
+        std::printf("%d\t%d\t", d, slot);
+        Print(FirstLine(TextOf(text.get())) + "\n", raw);
+    }
+    return std::fflush(stdout) == 0 && bad == 0 ? 0 : 1;
+}
+
+int Search(int argc, char** argv) {
+    bool raw = false;
+    std::vector<std::string> pos;
+    for (int i = 0; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--raw")) raw = true;
+        else pos.push_back(argv[i]);
+    }
+    if (pos.size() != 2 || pos[1].empty()) {
+        YearUsage(stderr);
+        return 2;
+    }
+    std::string needle = raw ? pos[1] : q::Utf8ToCp1252(pos[1]);
+    bool ok = q::SearchYear(pos[0], needle, [&](const std::string& line) { Print(line + "\n", raw); });
+    if (!ok) {
+        std::fprintf(stderr, "There has been an error accessing the current Year file.\n");
+        return 1;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int YearCommand(int argc, char** argv) {
+    if (argc < 1 || !std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h")) {
+        YearUsage(argc < 1 ? stderr : stdout);
+        return argc < 1 ? 2 : 0;
+    }
+    if (!std::strcmp(argv[0], "build")) return Build(argc - 1, argv + 1);
+    if (!std::strcmp(argv[0], "dump")) return Dump(argc - 1, argv + 1);
+    if (!std::strcmp(argv[0], "search")) return Search(argc - 1, argv + 1);
+    std::fprintf(stderr, "quellary-tool year: unknown command '%s'\n", argv[0]);
+    YearUsage(stderr);
+    return 2;
+}

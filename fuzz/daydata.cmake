@@ -1,0 +1,5 @@
+# The year-file loader (header and entries) and the personal-day reader.
+quellary_fuzzer(fuzz_yearfile SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/yearfile_fuzz.cpp
+  LIBS quellary_daydata quellary_imaging CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/yearfile)
+quellary_fuzzer(fuzz_personal SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/personal_fuzz.cpp
+  LIBS quellary_daydata CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/personal)

@@ -1,0 +1,204 @@
+// quellary-yeargen: makes the sample year file from the almanac calendars of the
+// calendar package. It writes a year source folder (one UTF-8 text per day index,
+// see README.md) and builds the year file from it with the year builder.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "daydata/calendar.h"
+#include "daydata/yearbuild.h"
+#include "platform/files.h"
+
+namespace {
+
+// The calendars that suit an almanac. Those naming developers or mailing lists
+// (computer, debian, freebsd, ...) are left out on purpose.
+struct Source {
+    const char* file;
+    int section;
+};
+enum Section { kObservances, kEvents, kLives, kMusic, kSections };
+const Source kSources[] = {
+    {"calendar.pagan", kObservances},  {"calendar.christian", kObservances}, {"calendar.holiday", kObservances},
+    {"calendar.history", kEvents},     {"calendar.birthday", kLives},       {"calendar.music", kMusic},
+};
+const char* const kHeadings[kSections] = {"Observances", "On this day", "Lives", "In music"};
+// Items kept per section, so a day's page stays readable.
+const size_t kKeep[kSections] = {7, 6, 5, 4};
+
+struct Item {
+    int section;
+    int sourceRank;  // pagan and Christian feasts make the better title
+    std::string text;
+};
+
+std::string Trim(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
+    return s.substr(a, b - a);
+}
+
+// "MM/DD", "MM/DD*" or "Mon DD" at the start of a line: the day index, else -1
+// (dates that move, such as Easter-2 or 05/MonLast, are left out).
+int DateOf(const std::string& key) {
+    int m = 0, d = 0;
+    std::string k = key;
+    if (!k.empty() && k.back() == '*') k.pop_back();
+    if (k.size() == 5 && k[2] == '/' && isdigit((unsigned char)k[0]) && isdigit((unsigned char)k[1]) &&
+        isdigit((unsigned char)k[3]) && isdigit((unsigned char)k[4])) {
+        m = (k[0] - '0') * 10 + (k[1] - '0');
+        d = (k[3] - '0') * 10 + (k[4] - '0');
+    } else if (k.size() == 6 && k[3] == ' ' && isdigit((unsigned char)k[4]) && isdigit((unsigned char)k[5])) {
+        for (int i = 0; i < 12; ++i)
+            if (q::EqualsNoCase(k.substr(0, 3), std::string(q::kMonthNames[i], 3))) m = i + 1;
+        d = (k[4] - '0') * 10 + (k[5] - '0');
+    }
+    if (m < 1 || m > 12 || d < 1 || d > q::kMonthLengths[1][m - 1]) return -1;
+    return q::DayOfYear(0, m - 1, d);
+}
+
+bool ReadCalendar(const std::string& path, int section, int rank, std::vector<std::vector<Item>>& days) {
+    auto bytes = q::ReadFileBytes(path, 8 << 20);
+    if (!bytes) return false;
+    std::string all(bytes->begin(), bytes->end());
+    bool inComment = false;
+    Item* last = nullptr;
+    size_t pos = 0;
+    while (pos < all.size()) {
+        size_t nl = all.find('\n', pos);
+        if (nl == std::string::npos) nl = all.size();
+        std::string line = all.substr(pos, nl - pos);
+        pos = nl + 1;
+        if (inComment) {
+            if (line.find("*/") != std::string::npos) inComment = false;
+            last = nullptr;
+            continue;
+        }
+        if (line.rfind("/*", 0) == 0) {
+            inComment = line.find("*/") == std::string::npos;
+            last = nullptr;
+            continue;
+        }
+        if (line.empty() || line[0] == '#' || line.find('=') == 3 || line.rfind("LANG=", 0) == 0) {
+            last = nullptr;
+            continue;
+        }
+        if (line[0] == '\t') {  // continues the entry before it
+            if (last) last->text += " " + Trim(line);
+            continue;
+        }
+        size_t tab = line.find('\t');
+        last = nullptr;
+        if (tab == std::string::npos) continue;
+        int d = DateOf(line.substr(0, tab));
+        std::string text = Trim(line.substr(tab + 1));
+        if (d < 0 || text.empty() || text.find('@') != std::string::npos) continue;
+        days[d].push_back({section, rank, text});
+        last = &days[d].back();
+    }
+    return true;
+}
+
+std::string Ordinal(int n) {
+    const char* suffix = "th";
+    if (n % 100 < 11 || n % 100 > 13) {
+        if (n % 10 == 1) suffix = "st";
+        else if (n % 10 == 2) suffix = "nd";
+        else if (n % 10 == 3) suffix = "rd";
+    }
+    return std::to_string(n) + suffix;
+}
+
+std::string DayText(int d, const std::vector<Item>& items) {
+    int month = 0, day = 0;
+    std::string date = q::DayIndexToDate(d, &month, &day);
+    // Title: the day's first feast, else its first holiday, else the date itself.
+    std::string title;
+    int best = 99;
+    for (const Item& it : items)
+        if (it.section == kObservances && it.sourceRank < best) {
+            best = it.sourceRank;
+            title = it.text;
+        }
+    if (title.empty()) title = date;
+    std::string text = title + "\n";
+    if (title != date) text += date + "\n";
+    for (int s = 0; s < kSections; ++s) {
+        std::vector<const Item*> list;
+        for (const Item& it : items)
+            if (it.section == s && it.text != title) list.push_back(&it);
+        if (list.empty()) continue;
+        text += "\n" + std::string(kHeadings[s]) + "\n";
+        for (size_t i = 0; i < list.size() && i < kKeep[s]; ++i) text += "\xE2\x80\xA2 " + list[i]->text + "\n";
+    }
+    text += "\n";
+    if (d == 59) text += "A leap day: it comes once in four years.\n";
+    else text += "The " + Ordinal(d + 1) + " day of a leap year; " + std::to_string(365 - d) + " remain.\n";
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> pos;
+    std::string pictures;
+    bool jpeg = false, scramblePictures = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--pictures") && i + 1 < argc) pictures = argv[++i];
+        else if (!std::strcmp(argv[i], "--jpeg-pictures")) jpeg = true;
+        else if (!std::strcmp(argv[i], "--scramble-pictures")) scramblePictures = true;
+        else pos.push_back(argv[i]);
+    }
+    if (pos.size() != 3) {
+        std::fprintf(stderr,
+                     "usage: quellary-yeargen CALENDAR_DIR SOURCE_DIR OUT.year [--pictures DIR]"
+                     " [--jpeg-pictures] [--scramble-pictures]\n");
+        return 2;
+    }
+    const std::string& calendars = pos[0];
+    const std::string& source = pos[1];
+    std::vector<std::vector<Item>> days(q::kDaysInIndexYear);
+    int rank = 0;
+    for (const Source& s : kSources) {
+        if (!ReadCalendar(q::JoinPath(calendars, s.file), s.section, rank++, days)) {
+            std::fprintf(stderr, "quellary-yeargen: cannot read %s in %s\n", s.file, calendars.c_str());
+            return 1;
+        }
+    }
+    if (!q::MakeFolders(source)) {
+        std::fprintf(stderr, "quellary-yeargen: cannot make %s\n", source.c_str());
+        return 1;
+    }
+    std::string settings =
+        "# Made by quellary-yeargen from the calendar package's almanac calendars.\n"
+        "description = Quellary 3 sample year: observances and events from the calendar package\n"
+        "encoding = utf-8\n"
+        "scramble-texts = yes\n";
+    settings += std::string("scramble-pictures = ") + (scramblePictures ? "yes" : "no") + "\n";
+    settings += std::string("jpeg-pictures = ") + (jpeg ? "yes" : "no") + "\n";
+    if (!q::WriteFileAtomic(q::JoinPath(source, "year.txt"), settings)) {
+        std::fprintf(stderr, "quellary-yeargen: cannot write into %s\n", source.c_str());
+        return 1;
+    }
+    for (int d = 0; d < q::kDaysInIndexYear; ++d) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.txt", d);
+        if (!q::WriteFileAtomic(q::JoinPath(source, name), DayText(d, days[d]))) {
+            std::fprintf(stderr, "quellary-yeargen: cannot write %s\n", name);
+            return 1;
+        }
+    }
+    q::YearBuildInput in;
+    std::string err;
+    if (!q::LoadYearSource(source, pictures, in, err)) {
+        std::fprintf(stderr, "quellary-yeargen: %s\n", err.c_str());
+        return 1;
+    }
+    if (!q::WriteFileAtomic(pos[2], q::WriteYearFile(in))) {
+        std::fprintf(stderr, "quellary-yeargen: cannot write %s\n", pos[2].c_str());
+        return 1;
+    }
+    return 0;
+}
