@@ -1,12 +1,4 @@
-// Placeholder start until the real start-up lands.
-#include <QApplication>
-#include <QWidget>
+// quellary3: the desktop almanac.
+#include "app/startup.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle("Quellary 3");
-    w.resize(760, 570);
-    w.show();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQuellary(argc, argv); }

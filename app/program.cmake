@@ -5,15 +5,31 @@ if(QUELLARY_GUI)
   quellary_glob_library(quellary_elements QT SUBDIR app/elements
     LIBS quellary_core quellary_dayinfo quellary_daydata quellary_themes quellary_imaging quellary_imaging_qt
          quellary_dialogs Qt6::Widgets)
+  # The program's own Qt code (start-up, main window) is a library too, so GUI
+  # tests can drive it in-process; main.cpp alone makes the executable.
   file(GLOB _app_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)
-  add_executable(quellary3 ${_app_src})
-  target_include_directories(quellary3 PRIVATE ${CMAKE_SOURCE_DIR})
+  list(REMOVE_ITEM _app_src ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  add_library(quellary_app STATIC ${_app_src})
+  target_include_directories(quellary_app PUBLIC ${CMAKE_SOURCE_DIR})
   foreach(_l quellary_elements quellary_core quellary_dayinfo quellary_daydata quellary_themes quellary_imaging
              quellary_imaging_qt quellary_sound quellary_dialogs quellary_desktop DRVKWRPR)
     if(TARGET ${_l})
-      target_link_libraries(quellary3 PRIVATE ${_l})
+      target_link_libraries(quellary_app PUBLIC ${_l})
     endif()
   endforeach()
-  target_link_libraries(quellary3 PRIVATE Qt6::Widgets)
+  target_link_libraries(quellary_app PUBLIC Qt6::Widgets)
+  add_executable(quellary3 ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  target_link_libraries(quellary3 PRIVATE quellary_app)
   install(TARGETS quellary3 RUNTIME DESTINATION ${QUELLARY_INSTALL_DIR})
+  # <prefix>/bin/quellary3 points at the program in its folder.
+  install(CODE "
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+    file(CREATE_LINK ../${QUELLARY_INSTALL_DIR}/quellary3 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/quellary3\" SYMBOLIC)
+  ")
 endif()
+# Year files, documents, colour tables and the defaults for new users.
+install(CODE "
+  set(PROGRAM_DIR \"${QUELLARY_PROGRAM_DIR}\")
+  set(DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUELLARY_INSTALL_DIR}\")
+  include(\"${CMAKE_SOURCE_DIR}/app/install_data.cmake\")
+")

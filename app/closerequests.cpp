@@ -1,0 +1,56 @@
+#include "app/closerequests.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int g_pipe[2] = {-1, -1};
+
+void OnSignal(int) {
+    int saved = errno;
+    char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(g_pipe[1], &c, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+void InstallCloseSignalHandlers() {
+    if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);  // the terminal or session went away
+}
+
+void RouteCloseRequests(QWidget* window) {
+    QPointer<QWidget> target(window);
+    auto request = [target] {
+        if (target) QMetaObject::invokeMethod(target, "close", Qt::QueuedConnection);
+    };
+    if (g_pipe[0] >= 0) {
+        auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, window);
+        QObject::connect(notifier, &QSocketNotifier::activated, window, [request] {
+            char buf[64];
+            while (::read(g_pipe[0], buf, sizeof buf) > 0) {
+            }
+            request();
+        });
+    }
+#ifndef QT_NO_SESSIONMANAGER
+    // The session is ending: agree, and close as if the user had asked.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, window, [request](QSessionManager&) { request(); },
+                     Qt::DirectConnection);
+#endif
+}

@@ -1,0 +1,13 @@
+// SIGTERM, SIGINT and the end of the desktop session ask the main window to close,
+// so the configuration is written as at any other exit.
+#pragma once
+
+class QWidget;
+
+// Installs the signal handlers. Call first thing in main(): a signal that comes
+// before the main window exists is kept and delivered once the event loop runs.
+void InstallCloseSignalHandlers();
+
+// Routes the kept and future requests to `window` (its close()), once the
+// application object exists.
+void RouteCloseRequests(QWidget* window);

@@ -1,0 +1,34 @@
+// Where the main window goes at start and where its position is stored at exit,
+// and which screen-saver switch a command line carries. Plain arithmetic, no GUI.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "app/core/config.h"
+
+struct Rect {
+    int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
+// Pulls a saved position back to 32 pixels from the right and bottom edges of the
+// screen; negative positions stay (a monitor left of or above the primary one).
+void ClampToScreen(EarlySettings& e, int32_t screenWidth, int32_t screenHeight);
+
+// The window's outer rectangle: the position is measured inside the sizing frame.
+Rect InitialWindowRect(const EarlySettings& e, int32_t frameWidth);
+
+// The position to store at exit for a window with outer rectangle `outer`: inside
+// its sizing frame (frameWidth 0 when it has none), moved left or up as far as
+// needed for the whole window to fit on the primary screen `screen`.
+void StoredPosition(const Rect& outer, int32_t frameWidth, const Rect& screen, int32_t& posHorizontal,
+                    int32_t& posVertical);
+
+enum class SaverSwitch { None, FullScreen, Preview, Configure, Password };
+
+struct SaverRequest {
+    SaverSwitch mode = SaverSwitch::None;
+    uint64_t window = 0;  // the number at the first digit of the command line, 0 if none
+};
+
+// "/S" or "/s", then "/P", "/C", "/A", each anywhere in the line, first match wins.
+SaverRequest ParseSaverSwitch(std::string_view commandLine);

@@ -1,0 +1,348 @@
+// Start-up and shutdown of the program: options, placement, the main window's
+// creation and close steps in-process, and the real program ended by SIGTERM.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QStringList>
+#include <QTest>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "app/core/config.h"
+#include "app/core/paths.h"
+#include "app/core/placement.h"
+#include "app/core/settings.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "platform/system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProgram = QUELLARY_PROGRAM_DIR "/quellary3";
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char tmpl[] = "/tmp/quellary-start-XXXXXX";
+        path = ::mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::vector<std::string> CrLfLines(const std::string& text, bool* allCrLf) {
+    std::vector<std::string> lines;
+    *allCrLf = !text.empty() && text.size() >= 2 && text.substr(text.size() - 2) == "\r\n";
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string line = text.substr(pos, nl - pos);
+        if (line.empty() || line.back() != '\r') *allCrLf = false;
+        else line.pop_back();
+        lines.push_back(line);
+        pos = nl + 1;
+    }
+    return lines;
+}
+
+// A 1920 by 1080 offscreen screen, so placement is predictable.
+std::string ScreenConfig(const fs::path& folder) {
+    fs::path json = folder / "screen.json";
+    Spit(json, R"({"screens":[{"name":"test","x":0,"y":0,"width":1920,"height":1080,"dpi":96,"dpr":1}]})");
+    return "offscreen:configfile=" + json.string();
+}
+
+// Per-test data home, key modifiers and settings.
+struct Session {
+    TempDir dir;
+    Session() {
+        ::setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
+        Config() = Settings();
+        q::SetKeyModifierSource([] { return q::KeyModifiers {}; });
+    }
+    ~Session() {
+        q::SetKeyModifierSource({});
+        Config() = Settings();
+    }
+    fs::path ini() const { return dir.path / "Brontvale/QUELLARY3.INI"; }
+};
+
+}  // namespace
+
+TEST(StartOptions, OwnOptionsComeOutBeforeTheSaverSwitches) {
+    StartOptions o = ParseStartOptions({"--screenshot", "/tmp/Shots/a.png", "/p", "77"});
+    EXPECT_EQ(o.screenshot, "/tmp/Shots/a.png");
+    EXPECT_EQ(o.commandLine, "/p 77");
+    EXPECT_FALSE(o.help);
+    EXPECT_EQ(ParseSaverSwitch(o.commandLine).mode, SaverSwitch::Preview);
+    EXPECT_EQ(ParseSaverSwitch(o.commandLine).window, 77u);
+    EXPECT_TRUE(ParseStartOptions({"--help"}).help);
+    EXPECT_FALSE(ParseStartOptions({"--screenshot"}).error.empty());
+    EXPECT_EQ(ParseStartOptions({"--screenshot=x.png"}).screenshot, "x.png");
+}
+
+TEST(SaverSwitches, TestedInOrderWithTheNumberAtTheFirstDigit) {
+    struct Case {
+        const char* line;
+        SaverSwitch mode;
+        uint64_t window;
+    };
+    const Case cases[] = {
+        {"", SaverSwitch::None, 0},
+        {"hello", SaverSwitch::None, 0},
+        {"/s", SaverSwitch::FullScreen, 0},
+        {"/c /s", SaverSwitch::FullScreen, 0},
+        {"/a /p 1234", SaverSwitch::Preview, 1234},
+        {"/C", SaverSwitch::Configure, 0},
+        {"/c:0", SaverSwitch::Configure, 0},
+        {"/c:4567", SaverSwitch::Configure, 4567},
+        {"x9 /c 12", SaverSwitch::Configure, 9},
+        {"/A", SaverSwitch::Password, 0},
+        {"-s", SaverSwitch::None, 0},
+    };
+    for (const Case& c : cases) {
+        SaverRequest r = ParseSaverSwitch(c.line);
+        EXPECT_EQ(r.mode, c.mode) << c.line;
+        EXPECT_EQ(r.window, c.window) << c.line;
+    }
+}
+
+TEST(Placement, ClampAtStartAndFitAtExit) {
+    EarlySettings e;
+    e.PosHorizontal = 5000;
+    e.PosVertical = -300;
+    ClampToScreen(e, 1920, 1080);
+    EXPECT_EQ(e.PosHorizontal, 1888);
+    EXPECT_EQ(e.PosVertical, -300);  // only an upper bound
+    e.PosVertical = 2000;
+    ClampToScreen(e, 1920, 1080);
+    EXPECT_EQ(e.PosVertical, 1048);
+
+    EarlySettings d;
+    Rect r = InitialWindowRect(d, 4);
+    EXPECT_EQ(r.left, 96);
+    EXPECT_EQ(r.top, 96);
+    EXPECT_EQ(r.width, 760);
+    EXPECT_EQ(r.height, 570);
+    d.ResizeMainWindow = 0;
+    EXPECT_EQ(InitialWindowRect(d, 4).left, 100);
+
+    struct Case {
+        Rect outer;
+        int frame;
+        int32_t x, y;
+    };
+    const Rect screen {0, 0, 1920, 1080};
+    const Case cases[] = {
+        {{96, 96, 760, 570}, 4, 100, 100},         // fits: inside the frame
+        {{96, 96, 760, 570}, 0, 96, 96},           // no sizing frame
+        {{1500, 700, 760, 570}, 4, 1164, 514},     // off right and bottom: pulled back
+        {{-500, -40, 760, 570}, 4, -496, -36},     // off left and top: stays negative
+        {{-10, 0, 2000, 1200}, 0, -80, -120},      // larger than the screen
+    };
+    for (const Case& c : cases) {
+        int32_t x = 0, y = 0;
+        StoredPosition(c.outer, c.frame, screen, x, y);
+        EXPECT_EQ(x, c.x) << c.outer.left;
+        EXPECT_EQ(y, c.y) << c.outer.top;
+    }
+}
+
+TEST(MainWindow, ShiftPlacesAtTheDefaultsDropsTheThemeAndWritesDefaultsBack) {
+    Session s;
+    fs::create_directories(s.dir.path / "Brontvale/Quellary 3/Themes");
+    Spit(s.dir.path / "Brontvale/Quellary 3/Themes/current.theme", "theme");
+    Spit(s.ini(),
+         "PosHorizontal = 300\nPosVertical = 200\nMainWide = 900\nMainDeep = 700\nResizeMainWindow = 0\n"
+         "ShowStartupWindow = 0\nShowInitialCopyright = 0\nMusicDelay = 99\nIgnoreScreenDimensions = 1\n");
+    q::SetKeyModifierSource([] { return q::KeyModifiers {true, false}; });
+
+    EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), true);
+    EXPECT_EQ(early.ShowStartupWindow, 0);
+    EXPECT_EQ(early.IgnoreScreenDimensions, 1);
+    MainWindow w(early);
+    EXPECT_TRUE(w.hasSizingFrame());
+    EXPECT_EQ(w.geometry(), QRect(96, 96, 760, 570));
+    EXPECT_EQ(w.windowTitle(), QString("Quellary 3"));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(fs::exists(s.dir.path / "Brontvale/Quellary 3/Themes/current.theme"));
+    EXPECT_EQ(Config().MusicDelay, 10);
+    EXPECT_EQ(Config().ShowInitialCopyright, 0);  // the one key Shift does not reset
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.close();
+    EXPECT_TRUE(w.shutDown());
+    std::string text = Slurp(s.ini());
+    EXPECT_NE(text.find("\r\nPosHorizontal = 100\r\nPosVertical = 100\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nMusicDelay = 10\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nShowStartupWindow = 1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nShowInitialCopyright = 0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nMainWide = 760\r\n"), std::string::npos);
+}
+
+TEST(MainWindow, NegativePositionSurvivesAndFixedWindowHasNoFrameOffset) {
+    Session s;
+    fs::create_directories(s.ini().parent_path());
+    Spit(s.ini(), "PosHorizontal = 4294966896\nPosVertical = 4294967276\nResizeMainWindow = 0\nPosZWindow = 1\n");
+    EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), false);
+    QRect g = QGuiApplication::primaryScreen()->geometry();
+    ClampToScreen(early, g.width(), g.height());
+    MainWindow w(early);
+    EXPECT_FALSE(w.hasSizingFrame());
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(-400, -20));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.close();
+    std::string text = Slurp(s.ini());
+    EXPECT_NE(text.find("\r\nPosHorizontal = 4294966896\r\nPosVertical = 4294967276\r\n"), std::string::npos);
+}
+
+TEST(MainWindow, ScreenSaverModeWritesNothing) {
+    Session s;
+    MainWindow w(EarlySettings {});
+    w.setScreenSaverMode(true);
+    w.close();
+    EXPECT_TRUE(w.shutDown());
+    EXPECT_FALSE(fs::exists(s.ini()));
+}
+
+// ---- the program itself ------------------------------------------------------
+
+namespace {
+
+struct ProgramRun {
+    TempDir data, home;
+    QProcess process;
+    explicit ProgramRun(const std::string& platform) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", QString::fromStdString(data.path.string()));
+        env.insert("HOME", QString::fromStdString(home.path.string()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path / ".config").string()));
+        env.insert("QT_QPA_PLATFORM", QString::fromStdString(platform));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    fs::path ini() const { return data.path / "Brontvale/QUELLARY3.INI"; }
+    fs::path product() const { return data.path / "Brontvale/Quellary 3"; }
+    bool start(const QStringList& args) {
+        process.start(kProgram, args);
+        return process.waitForStarted(10000);
+    }
+    // Waits until the program has seeded the user's folders (it is in main()).
+    bool waitForProductFolder() {
+        QElapsedTimer t;
+        t.start();
+        while (!fs::is_directory(product() / "Personal")) {
+            if (t.elapsed() > 20000 || process.state() == QProcess::NotRunning) return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(Program, SigtermWritesTheConfigurationOfANewUser) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    ASSERT_TRUE(run.start({}));
+    ASSERT_TRUE(run.waitForProductFolder());
+    QTest::qWait(300);
+    ASSERT_EQ(::kill(static_cast<pid_t>(run.process.processId()), SIGTERM), 0);
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.process.exitCode(), 0);
+
+    for (const char* sub : {"Themes", "Animations", "Music", "Personal"})
+        EXPECT_TRUE(fs::is_directory(run.product() / sub)) << sub;
+
+    bool crlf = false;
+    std::vector<std::string> lines = CrLfLines(Slurp(run.ini()), &crlf);
+    EXPECT_TRUE(crlf);
+    ASSERT_EQ(lines.size(), 6u + 65u);
+    EXPECT_EQ(lines[0], ";Quellary 3 configuration file");
+    EXPECT_EQ(lines[1], ";Edit this at your own risk");
+    EXPECT_EQ(lines[2], ";Quellary 3");
+    EXPECT_EQ(lines[3].rfind(";Last updated ", 0), 0u);
+    EXPECT_EQ(lines[3].size(), 14u + 24u);
+    EXPECT_EQ(lines[4], ";");
+    EXPECT_EQ(lines[5], "[Quellary]");
+
+    // Every key in table order with its default, but the two the start sets.
+    Settings defaults;
+    defaults.ApplicationPath = std::string(QUELLARY_PROGRAM_DIR) + "/";
+    defaults.OpenPath = run.home.path.string() + "/";
+    size_t i = 6;
+    for (const ConfigEntry& row : ConfigTable()) {
+        if (!row.IsStored()) continue;
+        EXPECT_EQ(lines[i], std::string(row.name) + " = " + ConfigValueText(defaults, row));
+        ++i;
+    }
+}
+
+TEST(Program, ConfigureWithoutAWindowEndsWithoutTouchingTheConfiguration) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    ASSERT_TRUE(run.start({"/c"}));
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+    EXPECT_FALSE(fs::exists(run.ini()));
+
+    fs::create_directories(run.ini().parent_path());
+    Spit(run.ini(), "MusicDelay = 3\n");
+    ASSERT_TRUE(run.start({"/c:0"}));
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    EXPECT_EQ(Slurp(run.ini()), "MusicDelay = 3\n");
+}
+
+TEST(Program, ScreenshotSavesTheWindowAndTheConfiguration) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    fs::path shot = run.home.path / "shot.png";
+    ASSERT_TRUE(run.start({"--screenshot", QString::fromStdString(shot.string())}));
+    ASSERT_TRUE(run.process.waitForFinished(30000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+    QImage image(QString::fromStdString(shot.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(760, 570));
+    EXPECT_NE(Slurp(run.ini()).find("\r\nPosHorizontal = 100\r\n"), std::string::npos);
+}
+
+TEST(Program, HelpNeedsNoDisplay) {
+    ProgramRun run("none-such-platform");
+    ASSERT_TRUE(run.start({"--help"}));
+    ASSERT_TRUE(run.process.waitForFinished(10000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+    EXPECT_NE(run.process.readAllStandardOutput().indexOf("--screenshot"), -1);
+}
+
+int main(int argc, char** argv) {
+    TempDir screen;
+    std::string platform = ScreenConfig(screen.path);
+    ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
