@@ -1,0 +1,72 @@
+// quellary-tool config show: prints what the program would write for a file.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/core/config.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTool = QUELLARY_PROGRAM_DIR "/quellary-tool";
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char tmpl[] = "/tmp/quellary-tool-XXXXXX";
+        path = ::mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+// The text without its ";Last updated" line, which depends on the clock.
+std::string WithoutTime(std::string text) {
+    size_t at = text.find(";Last updated ");
+    if (at != std::string::npos) text.erase(at, text.find('\n', at) + 1 - at);
+    return text;
+}
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+Result Tool(const QStringList& args, const fs::path& dataHome) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", QString::fromStdString(dataHome.string()));
+    p.setProcessEnvironment(env);
+    p.start(kTool, args);
+    if (!p.waitForFinished(20000)) return {-1, {}};
+    QByteArray out = p.readAllStandardOutput();
+    return {p.exitCode(), std::string(out.constData(), size_t(out.size()))};
+}
+
+}  // namespace
+
+TEST(ConfigTool, ShowPrintsWhatTheProgramWouldWrite) {
+    TempDir dir;
+    const std::string input = "[Quellary]\nMusicDelay=5\nPosHorizontal = 4294967293\nPatchLevel = 1\nYearPath = x.year\n";
+    std::ofstream(dir.path / "in.ini", std::ios::binary) << input;
+    Settings expected;
+    ParseConfiguration(input, expected, false);
+    ASSERT_EQ(expected.PosHorizontal, -3);
+
+    Result r = Tool({"config", "show", QString::fromStdString((dir.path / "in.ini").string())}, dir.path);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find(";Last updated "), std::string::npos);
+    EXPECT_EQ(WithoutTime(r.out), WithoutTime(FormatConfiguration(expected, 0)));
+
+    // Without FILE: the user's own file, here missing, so the defaults.
+    Result d = Tool({"config", "show"}, dir.path);
+    EXPECT_EQ(d.code, 0);
+    EXPECT_EQ(WithoutTime(d.out), WithoutTime(FormatConfiguration(Settings(), 0)));
+
+    EXPECT_EQ(Tool({"config", "show", "/nonexistent/QUELLARY3.INI"}, dir.path).code, 1);
+    EXPECT_EQ(Tool({"config", "frobnicate"}, dir.path).code, 2);
+    EXPECT_EQ(Tool({"config", "--help"}, dir.path).code, 0);
+}
