@@ -1,0 +1,379 @@
+#include "app/elements/elements.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "app/core/paths.h"
+#include "app/core/settings.h"
+#include "app/elements/paint.h"
+#include "app/elements/resources.h"
+#include "app/elements/textrender.h"
+#include "dialogs/messages.h"
+#include "app/core/strings.h"
+#include "platform/files.h"
+
+namespace q::elements {
+
+int AnimWide = 0;
+int AnimDeep = 0;
+
+namespace {
+
+QColor ColourOf(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
+
+void FillPlain(QWidget* w, ElementHost* host) {
+    QPainter p(w);
+    p.fillRect(w->rect(), host && host->screenSaverMode() ? QColor(Qt::black) : ColourOf(kDesktopColour));
+}
+
+// Replaces `canvas` by its grey version (placement mode).
+void MakeGrey(DibHandle& canvas) {
+    DibHandle grey = DibToGrey(canvas);
+    if (!grey) return;
+    MemFree(canvas);
+    canvas = grey;
+}
+
+void FillCanvas(DibHandle canvas, uint32_t colour) {
+    q::Locked<BitmapInfoHeader> h(canvas);
+    if (!h || h->biBitCount != 24) return;
+    const size_t stride = DibStride(h->biWidth, 24);
+    uint8_t* bits = DibBits(h.get());
+    for (int y = 0; y < h->biHeight; ++y) {
+        uint8_t* p = bits + size_t(y) * stride;
+        for (int x = 0; x < h->biWidth; ++x, p += 3) {
+            p[0] = uint8_t(colour >> 16);
+            p[1] = uint8_t(colour >> 8);
+            p[2] = uint8_t(colour);
+        }
+    }
+}
+
+}  // namespace
+
+void PaintDib(QPainter& painter, int x, int y, DibHandle dib) {
+    q::Locked<BitmapInfoHeader> h(dib);
+    if (!h || h->biWidth <= 0 || h->biHeight <= 0) return;
+    const int w = h->biWidth, ht = h->biHeight, bits = h->biBitCount;
+    if (bits != 24 && bits != 8) return;
+    const size_t stride = DibStride(w, bits);
+    const uint8_t* rows = DibBits(h.get());
+    QImage img;
+    if (bits == 24) {
+        img = QImage(w, ht, QImage::Format_BGR888);
+        for (int r = 0; r < ht; ++r) std::memcpy(img.scanLine(r), rows + size_t(ht - 1 - r) * stride, size_t(w) * 3);
+    } else {
+        img = QImage(w, ht, QImage::Format_Indexed8);
+        const uint8_t* table = reinterpret_cast<const uint8_t*>(h.get()) + h->biSize;
+        QList<QRgb> colours(256);
+        for (int i = 0; i < 256; ++i) colours[i] = qRgb(table[4 * i + 2], table[4 * i + 1], table[4 * i]);
+        img.setColorTable(colours);
+        for (int r = 0; r < ht; ++r) std::memcpy(img.scanLine(r), rows + size_t(ht - 1 - r) * stride, size_t(w));
+    }
+    painter.drawImage(x, y, img);
+}
+
+// ---- the common frame ----------------------------------------------------------
+
+DisplayElement::DisplayElement(int id, ElementHost* host, QWidget* parent) : QWidget(parent), host_(host), id_(id) {
+    setObjectName(QString("id%1").arg(id));
+    setFocusPolicy(Qt::NoFocus);
+    // Clicks act as clicks on the main window.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+DibRect DisplayElement::clientRect() const {
+    const QPoint o = host_ ? host_->clientOrigin() : QPoint();
+    const QRect g = geometry().translated(-o);
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+DibHandle DisplayElement::renderCanvas() {
+    MainState* state = host_ ? host_->mainState() : nullptr;
+    if (!state || !state->BackgroundImage) return nullptr;
+    DibHandle canvas = CropDib(state->BackgroundImage.get(), clientRect(), 0);
+    if (!canvas) return nullptr;
+    drawContent(canvas, *state);
+    return canvas;
+}
+
+void DisplayElement::paintEvent(QPaintEvent*) {
+    q::Block canvas(renderCanvas());
+    if (!canvas) {
+        FillPlain(this, host_);
+        return;
+    }
+    QPainter p(this);
+    PaintDib(p, 0, 0, canvas.get());
+}
+
+// ---- picture, text, date, moon -----------------------------------------------------
+
+void PictureElement::drawContent(DibHandle& canvas, MainState& state) {
+    if (!state.Entry.EntryPicture) LoadEntry(state);
+    if (state.Entry.EntryPicture) {
+        PictureLook look;
+        look.frameSize = state.Theme.frameSize;
+        look.frameColour = state.PlacementMode ? 0x202020 : state.Theme.frameColour;
+        look.shadowColour = state.Theme.shadowColour;
+        look.shadowOpacity = state.Theme.shadowOpacity;
+        DrawFramedPicture(canvas, state.Entry.EntryPicture.get(), look);
+    }
+    if (state.PlacementMode) MakeGrey(canvas);
+}
+
+void TextElement::drawContent(DibHandle& canvas, MainState& state) {
+    const bool entry = id() == kTextElement;
+    std::string text;
+    if (entry) {
+        if (!state.Entry.EntryText) LoadEntry(state);
+        if (host_) host_->entryTextPainted();
+        text = EntryTextOf(state);
+    } else {
+        if (!state.DayInfoText) RebuildDayInfo(state);
+        q::Locked<char> t(state.DayInfoText.get());
+        if (t) text.assign(t.get(), strnlen(t.get(), t.size()));
+    }
+    const TextStyle& style = entry ? state.Theme.observanceStyle : state.Theme.dateStyle;
+    if (style.background) FillCanvas(canvas, style.backgroundColour);
+    if (text.empty()) return;
+    const DibRect r = clientRect();
+    const DibRect inner{2, 2, (r.right - r.left) - 2, (r.bottom - r.top) - 2};
+    const std::string face(style.fontFace, strnlen(style.fontFace, sizeof style.fontFace));
+    QFont font = StyleFont(face, style.fontSize, style.bold != 0, style.italic != 0);
+    RenderTextIntoDib(canvas, inner, font, text, state.PlacementMode ? 0xFFFFFF : style.textColour,
+                      style.outlineColour, style.outline, style.justification);
+}
+
+void MoonElement::drawContent(DibHandle& canvas, MainState& state) {
+    if (state.MoonPhase < 0) RecomputeMoon(state);
+    if (MoonStrip() && MoonMask()) BlendMoon(canvas, MoonStrip(), MoonMask(), state.MoonPhase);
+    if (state.PlacementMode) MakeGrey(canvas);
+}
+
+// ---- the animation ------------------------------------------------------------------
+
+AnimationElement::AnimationElement(ElementHost* host, QWidget* parent) : DisplayElement(kAnimationElement, host, parent) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &AnimationElement::nextFrame);
+}
+
+AnimationElement::~AnimationElement() { release(); }
+
+void AnimationElement::release() {
+    timer_.stop();
+    if (animation_) FreeGifAnimation(animation_);
+    animation_ = nullptr;
+}
+
+bool AnimationElement::loadAnimation(const std::string& name) {
+    // Names are single files of the Animations folder.
+    if (!IsPlainFileName(name)) {
+        release();
+        update();
+        return false;
+    }
+    return loadAnimationFile(FindFileNoCase(AnimationsPath(), name).value_or(AnimationsPath(name)));
+}
+
+bool AnimationElement::loadAnimationFile(const std::string& path) {
+    release();
+    animation_ = LoadGifAnimation(path.c_str(), [this](int textId) { ShowMessage(this, LoadText(textId)); });
+    if (!animation_) {
+        update();
+        return false;
+    }
+    {
+        q::Locked<GifAnimation> a(animation_);
+        resize(std::max(1, int(a->screenWidth)), std::max(1, int(a->screenHeight)));
+        AnimWide = a->screenWidth;
+        AnimDeep = a->screenHeight;
+        a->currentFrame = 0;
+    }
+    repaint();
+    startTimer(0);
+    return true;
+}
+
+int AnimationElement::frameCount() const {
+    q::Locked<GifAnimation> a(animation_);
+    return a ? a->frameCount : 0;
+}
+
+int AnimationElement::currentFrame() const {
+    q::Locked<GifAnimation> a(animation_);
+    return a ? a->currentFrame : -1;
+}
+
+void AnimationElement::startTimer(int frame) {
+    q::Locked<GifAnimation> a(animation_);
+    if (!a || a->frameCount <= 0 || frame >= a->frameCount) return;
+    // The shortest timer the desktop gives is about 10 ms, as for a delay of 0.
+    timer_.start(std::max(10, int(GifFrames(a.get())[frame].delay)));
+    a->timer = 12;
+}
+
+void AnimationElement::nextFrame() {
+    int frame = 0;
+    {
+        q::Locked<GifAnimation> a(animation_);
+        if (!a || a->frameCount <= 0) return;
+        a->currentFrame = (a->currentFrame + 1) % a->frameCount;
+        frame = a->currentFrame;
+    }
+    timer_.stop();
+    repaint();
+    startTimer(frame);
+}
+
+void AnimationElement::paintEvent(QPaintEvent*) {
+    q::Locked<GifAnimation> a(animation_);
+    MainState* state = host_ ? host_->mainState() : nullptr;
+    if (!a || a->frameCount <= 0) {
+        // Nothing to play: the background alone.
+        q::Block canvas(state && state->BackgroundImage ? CropDib(state->BackgroundImage.get(), clientRect(), 0)
+                                                        : nullptr);
+        if (!canvas) return FillPlain(this, host_);
+        QPainter p(this);
+        PaintDib(p, 0, 0, canvas.get());
+        return;
+    }
+    GifFrame& f = GifFrames(a.get())[std::clamp(int(a->currentFrame), 0, int(a->frameCount) - 1)];
+    if (!f.composite) {
+        if (!state || !state->BackgroundImage) return FillPlain(this, host_);
+        DibHandle canvas = CropDib(state->BackgroundImage.get(), clientRect(), 0);
+        if (!canvas) return FillPlain(this, host_);
+        ComposeFrame(canvas, f);
+        if (state->PlacementMode) MakeGrey(canvas);
+        f.composite = canvas;
+    }
+    QPainter p(this);
+    PaintDib(p, 0, 0, f.composite);
+}
+
+// ---- placement handles ------------------------------------------------------------------
+
+PlacementHandle::PlacementHandle(DisplayElement* element, QWidget* parent, ElementHost* host)
+    : QWidget(parent), element_(element), host_(host) {
+    setObjectName(QString("id%1").arg(handleId()));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    setCursor(ResourceCursor(kCursorMove));
+    setClientPlace(rectForElement());
+}
+
+bool PlacementHandle::canResize() const {
+    return element_->id() == kTextElement || element_->id() == kDateElement;
+}
+
+PlaceRect PlacementHandle::rectForElement() const {
+    const DibRect e = element_->clientRect();
+    PlaceRect r{e.left, e.top, e.right, e.bottom};
+    if (element_->id() == kPictureElement || element_->id() == kMoonElement) return r;
+    if (element_->id() == kAnimationElement) r = {e.left, e.top, e.left + AnimWide, e.top + AnimDeep};
+    return Grown(r, 1);
+}
+
+PlaceRect PlacementHandle::clientPlace() const {
+    const QPoint o = host_ ? host_->clientOrigin() : QPoint();
+    const QRect g = geometry().translated(-o);
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void PlacementHandle::setClientPlace(const PlaceRect& r) {
+    const QPoint o = host_ ? host_->clientOrigin() : QPoint();
+    setGeometry(r.left + o.x(), r.top + o.y(), std::max(1, r.width()), std::max(1, r.height()));
+}
+
+void PlacementHandle::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(ColourOf(0xA6A556));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PlacementHandle::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();  // the main window's menu
+        return;
+    }
+    zone_ = canResize() ? PickZone(width(), height(), int(e->position().x()), int(e->position().y())) : kZoneInside;
+    element_->hide();
+    raise();
+    setCursor(ResourceCursor(ZoneCursor(zone_)));
+    pressGlobal_ = e->globalPosition().toPoint();
+    start_ = clientPlace();
+    dragging_ = true;
+}
+
+void PlacementHandle::mouseMoveEvent(QMouseEvent* e) {
+    if (!dragging_) {
+        if (canResize())
+            setCursor(ResourceCursor(ZoneCursor(PickZone(width(), height(), int(e->position().x()),
+                                                          int(e->position().y())))));
+        return;
+    }
+    DragLimits lim;
+    const QWidget* top = parentWidget();
+    lim.outerWide = top ? top->width() : 0;
+    lim.outerDeep = top ? top->height() : 0;
+    for (DisplayElement* o : others_) {
+        const DibRect r = o->clientRect();
+        lim.others.push_back({r.left, r.top, r.right, r.bottom});
+    }
+    const QPoint d = e->globalPosition().toPoint() - pressGlobal_;
+    setClientPlace(DragHandle(start_, clientPlace(), zone_, d.x(), d.y(), lim));
+}
+
+void PlacementHandle::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !dragging_) {
+        e->ignore();
+        return;
+    }
+    dragging_ = false;
+    drop();
+    setCursor(ResourceCursor(kCursorMove));
+}
+
+void PlacementHandle::drop() {
+    const PlaceRect r = clientPlace();
+    Settings& s = Config();
+    const QPoint o = host_ ? host_->clientOrigin() : QPoint();
+    switch (element_->id()) {
+    case kPictureElement:
+        s.PictureLeft = r.left;
+        s.PictureTop = r.top;
+        element_->move(r.left + o.x(), r.top + o.y());
+        break;
+    case kMoonElement:
+        s.MoonLeft = r.left;
+        s.MoonTop = r.top;
+        element_->move(r.left + o.x(), r.top + o.y());
+        break;
+    case kAnimationElement:
+        s.AnimLeft = r.left + 1;
+        s.AnimTop = r.top + 1;
+        element_->move(r.left + 1 + o.x(), r.top + 1 + o.y());
+        break;
+    case kTextElement:
+    case kDateElement: {
+        const int l = r.left + 1, t = r.top + 1, w = r.width() - 2, h = r.height() - 2;
+        if (element_->id() == kTextElement) {
+            s.TextLeft = l, s.TextTop = t, s.TextWide = w, s.TextDeep = h;
+        } else {
+            s.DateLeft = l, s.DateTop = t, s.DateWide = w, s.DateDeep = h;
+        }
+        element_->setGeometry(l + o.x(), t + o.y(), w, h);
+        break;
+    }
+    }
+    element_->show();
+    element_->update();
+}
+
+}  // namespace q::elements

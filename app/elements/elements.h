@@ -1,0 +1,157 @@
+// The five display elements of the main window, as widgets: each paints its piece
+// of the cached background and its content over it; clicks go through to the
+// main window. And the placement handles that move and size them.
+#pragma once
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "app/elements/placement.h"
+#include "app/elements/state.h"
+
+namespace q::elements {
+
+// What an element needs from the window it sits on.
+class ElementHost {
+public:
+    virtual ~ElementHost() = default;
+    virtual MainState* mainState() = 0;
+    // Top-left of the client area in the host widget (inside any frame).
+    virtual QPoint clientOrigin() const { return {}; }
+    virtual bool screenSaverMode() const { return false; }
+    // The text element painted: the tray tip follows the entry.
+    virtual void entryTextPainted() {}
+};
+
+enum ElementId : int {
+    kPictureElement = 10,
+    kDateElement = 11,
+    kTextElement = 13,
+    kMoonElement = 14,
+    kAnimationElement = 15,
+};
+
+inline constexpr int kPictureWide = 147;
+inline constexpr int kPictureDeep = 192;
+inline constexpr int kMoonElementSize = 100;
+// The colour the elements fall back to when there is nothing to cut from.
+inline constexpr uint32_t kDesktopColour = 0xA56E3A;
+
+// The size of the animation shown, for its placement handle.
+extern int AnimWide;
+extern int AnimDeep;
+
+// Draws a 24- or 8-bit packed DIB with its top-left corner at (x, y).
+void PaintDib(class QPainter& painter, int x, int y, DibHandle dib);
+
+class DisplayElement : public QWidget {
+    Q_OBJECT
+public:
+    DisplayElement(int id, ElementHost* host, QWidget* parent);
+    int id() const { return id_; }
+    // The element's rectangle in client coordinates.
+    DibRect clientRect() const;
+    // What the element shows, as it would paint it now; null when it has nothing.
+    DibHandle renderCanvas();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Draws the content into the canvas (the element's piece of the background).
+    virtual void drawContent(DibHandle& canvas, MainState& state) = 0;
+    ElementHost* host_;
+
+private:
+    int id_;
+};
+
+class PictureElement : public DisplayElement {
+    Q_OBJECT
+public:
+    PictureElement(ElementHost* host, QWidget* parent) : DisplayElement(kPictureElement, host, parent) {}
+
+protected:
+    void drawContent(DibHandle& canvas, MainState& state) override;
+};
+
+class TextElement : public DisplayElement {
+    Q_OBJECT
+public:
+    // The entry text (13) or the day information (11).
+    TextElement(int id, ElementHost* host, QWidget* parent) : DisplayElement(id, host, parent) {}
+
+protected:
+    void drawContent(DibHandle& canvas, MainState& state) override;
+};
+
+class MoonElement : public DisplayElement {
+    Q_OBJECT
+public:
+    MoonElement(ElementHost* host, QWidget* parent) : DisplayElement(kMoonElement, host, parent) {}
+
+protected:
+    void drawContent(DibHandle& canvas, MainState& state) override;
+};
+
+class AnimationElement : public DisplayElement {
+    Q_OBJECT
+public:
+    AnimationElement(ElementHost* host, QWidget* parent);
+    ~AnimationElement() override;
+    // Stops the frame timer, drops the animation, loads AnimationsPath(name) and
+    // starts playing it. False (and nothing shown) when it cannot be loaded.
+    bool loadAnimation(const std::string& name);
+    // Loads from a full path (the preview of a file not yet in the folder).
+    bool loadAnimationFile(const std::string& path);
+    int frameCount() const;
+    int currentFrame() const;
+    // The frame timer's interval now, -1 when it does not run.
+    int frameInterval() const { return timer_.isActive() ? timer_.interval() : -1; }
+    // Advances as the frame timer does.
+    void nextFrame();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void drawContent(DibHandle&, MainState&) override {}
+
+private:
+    void release();
+    void startTimer(int frame);
+    MemHandle animation_ = nullptr;
+    QTimer timer_;
+};
+
+// A placement handle over an element: move only (picture, moon, animation) or move
+// and size (text, date). Dropping it stores the element's keys and moves the element.
+class PlacementHandle : public QWidget {
+    Q_OBJECT
+public:
+    // ids 710, 711, 713, 714, 715
+    PlacementHandle(DisplayElement* element, QWidget* parent, ElementHost* host);
+    int handleId() const { return 700 + element_->id(); }
+    bool canResize() const;
+    // The handle's rectangle for its element's present place.
+    PlaceRect rectForElement() const;
+    PlaceRect clientPlace() const;
+    void setClientPlace(const PlaceRect& r);
+
+    // The other elements it may not run into.
+    void setOthers(std::vector<DisplayElement*> others) { others_ = std::move(others); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void drop();
+    DisplayElement* element_;
+    ElementHost* host_;
+    std::vector<DisplayElement*> others_;
+    bool dragging_ = false;
+    int zone_ = kZoneInside;
+    QPoint pressGlobal_;
+    PlaceRect start_;
+};
+
+}  // namespace q::elements

@@ -1,0 +1,97 @@
+#include "app/elements/state.h"
+
+#include <cstring>
+
+#include "app/core/paths.h"
+#include "app/core/settings.h"
+#include "app/dayinfo/dayinfo.h"
+#include "daydata/moon.h"
+#include "platform/files.h"
+#include "themes/material.h"
+
+namespace q {
+
+bool InitMainState(MainState& state) {
+    state.DateTime = CurrentLocalTime();
+    state.MoonPhase = -1;
+    if (!LoadCurrentTheme(state.Theme)) return false;
+    RebuildDayInfo(state);
+    return true;
+}
+
+bool LoadEntry(MainState& state) {
+    const Settings& s = Config();
+    DayLoadOptions o;
+    // The year file is a name in the program folder, never a path.
+    if (!IsPlainFileName(s.YearPath)) return false;
+    o.yearPath = FindFileNoCase(ProgramPath(), s.YearPath).value_or(ProgramPath(s.YearPath));
+    o.personalFolder = PersonalPath();
+    o.tempFolder = ProductFolderPath();
+    o.browsing = state.Browsing;
+    o.includePersonal = s.CalendarIncludePersonal != 0;
+    return LoadDayEntry(state.Entry, state.DateTime.month, state.DateTime.day, o);
+}
+
+bool RebuildDayInfo(MainState& state) {
+    const LocalTime& t = state.DateTime;
+    DayInfoTime d;
+    d.year = t.year;
+    d.month = t.month;
+    d.weekday = t.weekday;
+    d.day = t.day;
+    d.hour = t.hour;
+    d.minute = t.minute;
+    d.second = t.second;
+    return BuildDayInfo(state.DayInfoText, d, DayInfoOptionsFromSettings());
+}
+
+int RecomputeMoon(MainState& state) {
+    state.MoonPhase = MoonPhaseIndex(state.DateTime.year, state.DateTime.month, state.DateTime.day);
+    return state.MoonPhase;
+}
+
+TickResult ClockTick(MainState& state) {
+    TickResult r;
+    const int before = state.MoonPhase;
+    if (state.Browsing) return r;
+    state.DateTime = CurrentLocalTime();
+    RebuildDayInfo(state);
+    RecomputeMoon(state);
+    r.dateRepaint = true;
+    r.moonRepaint = state.MoonPhase != before;
+    return r;
+}
+
+void DateChanged(MainState& state) {
+    RebuildDayInfo(state);
+    state.MoonPhase = -1;
+    state.Entry.EntryText.reset();
+    state.Entry.EntryPicture.reset();
+}
+
+bool EnsureBackground(MainState& state, int width, int height) {
+    if (state.BackgroundImage) return true;
+    if (width <= 0 || height <= 0) return false;
+    if (state.PlacementMode) {
+        Block grey(CreateDib(width, height, nullptr, 24));
+        Locked<BitmapInfoHeader> h(grey.get());
+        if (!h) return false;
+        uint8_t* bits = DibBits(h.get());
+        const size_t stride = DibStride(width, 24);
+        for (int y = 0; y < height; ++y) std::memset(bits + size_t(y) * stride, 0xA0, size_t(width) * 3);
+        state.BackgroundImage = std::move(grey);
+        return true;
+    }
+    if (!state.Theme.material) return false;
+    state.BackgroundImage.reset(renderMaterial(state.Theme.material, width, height));
+    return bool(state.BackgroundImage);
+}
+
+std::string EntryTextOf(const MainState& state) {
+    Locked<char> t(state.Entry.EntryText.get());
+    if (!t) return {};
+    const size_t size = t.size();
+    return std::string(t.get(), strnlen(t.get(), size));
+}
+
+}  // namespace q

@@ -1,0 +1,66 @@
+// MainState: the main window's run-time record (date and time shown, theme, the
+// day's entry, the moon, the cached background, the day-information text), and
+// the Qt-free steps the clock, the refresh and the elements take on it.
+#pragma once
+#include <string>
+
+#include "daydata/dayentry.h"
+#include "imaging/dib.h"
+#include "platform/memblock.h"
+#include "platform/system.h"
+#include "themes/theme.h"
+
+class QWidget;
+
+namespace q {
+
+struct MainState {
+    LocalTime DateTime;
+    ThemeRecord Theme{};
+    DayEntry Entry;  // DayIndex, EntryText, EntryPicture
+    int MoonPhase = -1;
+    bool Browsing = false;
+    bool PlacementMode = false;
+    QWidget* CalendarDayButton = nullptr;
+    Block BackgroundImage;
+    Block DayInfoText;
+    std::string AnimationChoice;
+    bool MusicDialogOpen = false;
+
+    MainState() = default;
+    MainState(const MainState&) = delete;
+    MainState& operator=(const MainState&) = delete;
+    ~MainState() { FreeTheme(Theme); }
+};
+
+// The local time now, the current theme (current.theme, default.theme, built-in),
+// the day information. False when no theme at all can be made.
+bool InitMainState(MainState& state);
+
+// LoadDayEntry for the state's date with the settings' year file and folders.
+bool LoadEntry(MainState& state);
+// BuildDayInfo from the state's date and time and the settings.
+bool RebuildDayInfo(MainState& state);
+// The moon picture for the state's date at the present time of day.
+int RecomputeMoon(MainState& state);
+
+// One clock tick: unless browsing, the time now, the day information and the moon.
+struct TickResult {
+    bool dateRepaint = false;  // the date element shows a new text
+    bool moonRepaint = false;  // the moon picture changed
+};
+TickResult ClockTick(MainState& state);
+
+// After the calendar or search changed the date: new day information, the moon
+// and the entry to be reloaded at the next paint.
+void DateChanged(MainState& state);
+
+// The background at the client size: grey in placement mode, else the theme's
+// material rendered once. False when there is none (no material, no memory).
+inline constexpr uint32_t kPlacementGrey = 0xA0A0A0;
+bool EnsureBackground(MainState& state, int width, int height);
+
+// The entry's text as stored (Windows-1252, up to its first zero byte).
+std::string EntryTextOf(const MainState& state);
+
+}  // namespace q

@@ -1,0 +1,78 @@
+#include "app/elements/textrender.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace q::elements {
+
+QFont StyleFont(std::string_view face, int height, bool bold, bool italic) {
+    QFont font(QString::fromStdString(q::Cp1252ToUtf8(face)));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    // A style's size is the height of the character cell; Qt sizes the em.
+    const int cell = std::max(1, height);
+    font.setPixelSize(100);
+    const double h100 = QFontMetricsF(font).height();
+    int px = h100 > 0 ? int(std::lround(cell * 100.0 / h100)) : cell;
+    font.setPixelSize(std::max(1, px));
+    return font;
+}
+
+QString DisplayText(std::string_view cp1252) {
+    std::string t;
+    t.reserve(cp1252.size());
+    for (size_t i = 0; i < cp1252.size(); ++i) {
+        char c = cp1252[i];
+        if (c == '\0') break;
+        if (c == '\r') {
+            if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') continue;
+            c = '\n';
+        }
+        t += c;
+    }
+    return QString::fromStdString(q::Cp1252ToUtf8(t));
+}
+
+static QColor ToQColor(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
+
+bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::string_view text, uint32_t textColour,
+                       uint32_t outlineColour, int outline, int justification) {
+    q::Locked<BitmapInfoHeader> h(image);
+    if (!h || h->biBitCount != 24 || h->biWidth <= 0 || h->biHeight <= 0) return false;
+    const int w = h->biWidth, ht = h->biHeight;
+    const size_t stride = DibStride(w, 24);
+    uint8_t* bits = DibBits(h.get());
+    if (!bits) return false;
+
+    // Work on a top-down copy: the DIB's rows run bottom-up.
+    QImage work(w, ht, QImage::Format_BGR888);
+    for (int y = 0; y < ht; ++y) std::memcpy(work.scanLine(y), bits + size_t(ht - 1 - y) * stride, size_t(w) * 3);
+
+    const QRect box(rect.left + 1, rect.top + 1, (rect.right - 1) - (rect.left + 1), (rect.bottom - 1) - (rect.top + 1));
+    if (box.width() > 0 && box.height() > 0) {
+        const int align = (justification == 0 ? Qt::AlignLeft : justification == 2 ? Qt::AlignRight : Qt::AlignHCenter) |
+                          Qt::AlignTop | Qt::TextWordWrap;
+        const QString shown = DisplayText(text);
+        QPainter p(&work);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(font);
+        p.setClipRect(QRect(0, 0, w, ht));
+        if (outline) {
+            p.setPen(ToQColor(outlineColour));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) p.drawText(box.translated(dx, dy), align, shown);
+        }
+        p.setPen(ToQColor(textColour));
+        p.drawText(box, align, shown);
+    }
+    for (int y = 0; y < ht; ++y) std::memcpy(bits + size_t(ht - 1 - y) * stride, work.constScanLine(y), size_t(w) * 3);
+    return true;
+}
+
+}  // namespace q::elements

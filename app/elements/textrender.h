@@ -1,0 +1,28 @@
+// Text drawn into a packed DIB, as the text and date elements and the startup
+// screen draw it: word-wrapped, justified, optionally outlined.
+#pragma once
+#include <QFont>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "imaging/dib.h"
+
+namespace q::elements {
+
+// The font of a text style: `height` is the cell height in pixels (ascent plus
+// descent), as the style's font size means it; anti-aliased.
+QFont StyleFont(std::string_view face, int height, bool bold, bool italic);
+
+// Windows-1252 text to what Qt draws: CR LF and lone CR become line feeds.
+QString DisplayText(std::string_view cp1252);
+
+// Draws `text` (Windows-1252) into the rectangle, shrunk by one pixel more on each
+// side, of a 24-bit image: justification 0 left, 2 right, otherwise centred;
+// always word-wrapped; '&' is an ordinary character. With `outline` set the text
+// is first drawn in `outlineColour` at the nine offsets of -1, 0, +1 pixels.
+// Colours are colour values (red in the low byte). False when the image is not 24-bit.
+bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::string_view text, uint32_t textColour,
+                       uint32_t outlineColour, int outline, int justification);
+
+}  // namespace q::elements

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "app/elements/textrender.h"
+
+using namespace q::elements;
+
+namespace {
+
+int argc = 1;
+char arg0[] = "test_elements";
+char* argv[] = {arg0, nullptr};
+
+struct Box {
+    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+    int count = 0;
+};
+
+// Where pixels differ from `background`, and how many carry `colour`.
+Box Changed(DibHandle dib, uint32_t background, uint32_t colour, int* withColour) {
+    q::Locked<BitmapInfoHeader> p(dib);
+    Box b;
+    *withColour = 0;
+    for (int y = 0; y < p->biHeight; ++y)
+        for (int x = 0; x < p->biWidth; ++x) {
+            uint32_t v = uint32_t(GetDibPixel(p.get(), x, y));
+            if (v == colour) ++*withColour;
+            if (v == background) continue;
+            ++b.count;
+            b.minX = std::min(b.minX, x);
+            b.maxX = std::max(b.maxX, x);
+            b.minY = std::min(b.minY, y);
+            b.maxY = std::max(b.maxY, y);
+        }
+    return b;
+}
+
+q::Block Black(int w, int h) { return q::Block(CreateDib(w, h, nullptr, 24)); }
+
+}  // namespace
+
+class TextRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    }
+};
+
+TEST_F(TextRender, StaysInsideItsRectangleAndJustifies) {
+    QFont font = StyleFont("Arial", 15, false, false);
+    q::Block left = Black(200, 60), right = Black(200, 60);
+    DibRect rect{10, 5, 190, 55};
+    ASSERT_TRUE(RenderTextIntoDib(left.get(), rect, font, "Hi & bye", 0xFFFFFF, 0, 0, 0));
+    ASSERT_TRUE(RenderTextIntoDib(right.get(), rect, font, "Hi & bye", 0xFFFFFF, 0, 0, 2));
+    int white = 0;
+    Box l = Changed(left.get(), 0, 0xFFFFFF, &white);
+    ASSERT_GT(l.count, 0);
+    EXPECT_GT(white, 0);
+    EXPECT_GE(l.minX, 11);
+    EXPECT_GE(l.minY, 6);
+    EXPECT_LT(l.minX, 40);
+    Box r = Changed(right.get(), 0, 0xFFFFFF, &white);
+    EXPECT_LE(r.maxX, 188);
+    EXPECT_GT(r.maxX, 160);
+    EXPECT_NEAR(r.maxX - r.minX, l.maxX - l.minX, 1);  // same line, shifted (sub-pixel placement)
+}
+
+TEST_F(TextRender, WrapsLongTextOntoMoreLines) {
+    QFont font = StyleFont("Arial", 15, false, false);
+    q::Block one = Black(120, 200), many = Black(120, 200);
+    DibRect rect{0, 0, 120, 200};
+    RenderTextIntoDib(one.get(), rect, font, "word", 0xFFFFFF, 0, 0, 1);
+    RenderTextIntoDib(many.get(), rect, font, "word word word word word word word word", 0xFFFFFF, 0, 0, 1);
+    int n = 0;
+    Box a = Changed(one.get(), 0, 0xFFFFFF, &n), b = Changed(many.get(), 0, 0xFFFFFF, &n);
+    EXPECT_GT(b.maxY - b.minY, 2 * (a.maxY - a.minY));
+    EXPECT_LE(b.maxX, 118);
+}
+
+TEST_F(TextRender, OutlineSurroundsTheText) {
+    QFont font = StyleFont("Arial", 20, true, false);
+    q::Block plain = Black(100, 40), outlined = Black(100, 40);
+    DibRect rect{0, 0, 100, 40};
+    RenderTextIntoDib(plain.get(), rect, font, "Oh", 0xFFFFFF, 0x0000FF, 0, 0);
+    RenderTextIntoDib(outlined.get(), rect, font, "Oh", 0xFFFFFF, 0x0000FF, 1, 0);
+    int red = 0;
+    Box p = Changed(plain.get(), 0, 0x0000FF, &red);
+    EXPECT_EQ(red, 0);
+    Box o = Changed(outlined.get(), 0, 0x0000FF, &red);
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(o.minX, p.minX - 1);
+    EXPECT_EQ(o.maxY, p.maxY + 1);
+}
+
+TEST_F(TextRender, Cp1252TextAndLineEnds) {
+    EXPECT_EQ(DisplayText("a\r\nb\rc\x97"), QString::fromUtf8("a\nb\nc\u2014"));
+    EXPECT_EQ(DisplayText(std::string_view("ab\0cd", 5)), "ab");
+}
