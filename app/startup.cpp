@@ -12,6 +12,7 @@
 #include "app/core/paths.h"
 #include "app/core/placement.h"
 #include "app/core/settings.h"
+#include "app/core/startstate.h"
 #include "app/core/strings.h"
 #include "app/driverbox.h"
 #include "app/mainwindow.h"
@@ -62,7 +63,7 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
 namespace {
 
 // Bits per pixel of the screen; anything above 8 counts as 24.
-int ScreenDepth(QScreen* screen) {
+int MeasureScreenDepth(QScreen* screen) {
     int depth = screen ? screen->depth() : 24;
     return depth > 8 ? 24 : depth;
 }
@@ -91,7 +92,9 @@ int RunQuellary(int argc, char** argv) {
     });
 
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (ScreenDepth(screen) <= 8) {
+    ScreenDepth = MeasureScreenDepth(screen);
+    IsNtPlatform = true;
+    if (ScreenDepth <= 8) {
         Config().ApplicationPath = q::ExecutableFolder();
         ShowScreenDepthWarning();
         return 0;
@@ -107,6 +110,7 @@ int RunQuellary(int argc, char** argv) {
         QRect g = screen->geometry();
         ClampToScreen(early, g.width(), g.height());
     }
+    ApplyEarlySettings(early, Config());
 
     SaverRequest saver = ParseSaverSwitch(options.commandLine);
     if (saver.mode != SaverSwitch::None) return RunSaverMode(saver);

@@ -150,3 +150,14 @@ EarlySettings ReadEarlySettings(const std::string& path, bool shiftHeld) {
     }
     return e;
 }
+
+void ApplyEarlySettings(const EarlySettings& e, Settings& s) {
+    s.ShowStartupWindow = e.ShowStartupWindow;
+    s.AddToSystemTray = e.AddToSystemTray;
+    s.IgnoreScreenDimensions = e.IgnoreScreenDimensions;
+    s.PosHorizontal = e.PosHorizontal;
+    s.PosVertical = e.PosVertical;
+    s.MainWide = e.MainWide;
+    s.MainDeep = e.MainDeep;
+    s.ResizeMainWindow = e.ResizeMainWindow;
+}

@@ -48,3 +48,6 @@ struct EarlySettings {
     int32_t ResizeMainWindow = 1;
 };
 EarlySettings ReadEarlySettings(const std::string& path, bool shiftHeld);
+// The early reads fill the settings themselves: while Shift is held the reader
+// leaves these keys alone, so the three read regardless stay as the file has them.
+void ApplyEarlySettings(const EarlySettings& e, Settings& s);

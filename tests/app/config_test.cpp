@@ -232,18 +232,23 @@ TEST(ConfigFile, NegativePositionsAndTextsSurviveARoundTrip) {
     EXPECT_EQ(back.ShowDate, 1);
 }
 
-TEST(ConfigFile, ShiftKeepsDefaultsButTheResetProofKey) {
+TEST(ConfigFile, ShiftKeepsDefaultsButTheResetProofAndEarlyKeys) {
     DataHome home;
     fs::create_directories(home.dir.path / "Brontvale");
     Spit(home.dir.path / "Brontvale/QUELLARY3.INI", EveryKeyChanged());
 
+    // As at start: the early reads, then the full read, both with Shift held.
     q::SetKeyModifierSource([] { return q::KeyModifiers {true, false}; });
+    EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), true);
+    ApplyEarlySettings(early, Config());
     ReadConfiguration();
     Settings expected;
     expected.ShowInitialCopyright = 7;
+    expected.ShowStartupWindow = 7;
+    expected.AddToSystemTray = 7;
+    expected.IgnoreScreenDimensions = 7;
     EXPECT_EQ(FormatConfiguration(Config(), 0), FormatConfiguration(expected, 0));
 
-    EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), true);
     EXPECT_EQ(early.ShowStartupWindow, 7);
     EXPECT_EQ(early.AddToSystemTray, 7);
     EXPECT_EQ(early.IgnoreScreenDimensions, 7);

@@ -179,6 +179,7 @@ TEST(MainWindow, ShiftPlacesAtTheDefaultsDropsTheThemeAndWritesDefaultsBack) {
     EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), true);
     EXPECT_EQ(early.ShowStartupWindow, 0);
     EXPECT_EQ(early.IgnoreScreenDimensions, 1);
+    ApplyEarlySettings(early, Config());
     MainWindow w(early);
     EXPECT_TRUE(w.hasSizingFrame());
     EXPECT_EQ(w.geometry(), QRect(96, 96, 760, 570));
@@ -195,7 +196,8 @@ TEST(MainWindow, ShiftPlacesAtTheDefaultsDropsTheThemeAndWritesDefaultsBack) {
     std::string text = Slurp(s.ini());
     EXPECT_NE(text.find("\r\nPosHorizontal = 100\r\nPosVertical = 100\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nMusicDelay = 10\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nShowStartupWindow = 1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nShowStartupWindow = 0\r\n"), std::string::npos);  // read early, kept
+    EXPECT_NE(text.find("\r\nIgnoreScreenDimensions = 1\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nShowInitialCopyright = 0\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nMainWide = 760\r\n"), std::string::npos);
 }
