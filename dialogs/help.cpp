@@ -1,5 +1,8 @@
 #include "dialogs/help.h"
 
+#include "app/core/paths.h"
+#include "app/core/settings.h"
+#include "app/core/strings.h"
 #include "dialogs/document.h"
 #include "dialogs/messages.h"
 #include "platform/files.h"
@@ -12,19 +15,13 @@ std::string& Folder() {
     return folder;
 }
 
-constexpr const char* kManualWarning =
-    "You are about to display Quellary's manual document. Your web browser will open. Quellary will remain "
-    "running, and you can return to it at any time through the Windows task bar.";
-constexpr const char* kNoViewer =
-    "There has been an error displaying the manual page. Please ensure that there is an application installed on "
-    "your system capable of opening HTML documents associated with the file extension .HTM.";
-
 }  // namespace
 
 void SetDocumentFolder(const std::string& folder) { Folder() = folder; }
 
 std::string DocumentPath(std::string_view relative) {
-    std::string path = Folder().empty() ? q::ExecutableFolder() : Folder();
+    std::string path = Folder();
+    if (path.empty()) path = Config().ApplicationPath.empty() ? q::ExecutableFolder() : ProgramPath();
     // The names were written for a case-blind file system ("html", "HTML"): match each part without case.
     while (!relative.empty()) {
         size_t slash = relative.find('/');
@@ -37,7 +34,7 @@ std::string DocumentPath(std::string_view relative) {
 
 bool OpenDocument(QWidget* owner, const std::string& path, std::optional<std::string_view> anchor, bool maximised) {
     if (q::docs::LaunchDocument(path, anchor, maximised)) return true;
-    ShowMessage(owner, kNoViewer);
+    ShowMessage(owner, LoadText(kTextManualError));
     return false;
 }
 
@@ -47,7 +44,7 @@ void OpenHelpTopic(QWidget* owner, std::string_view topic) {
     OpenDocument(owner, DocumentPath("html/referenc.htm"), anchor, false);
 }
 
-void OpenManual(QWidget* owner, int* warnFlag) {
-    ShowWarning(owner, kManualWarning, warnFlag);
+void OpenManual(QWidget* owner) {
+    ShowWarning(owner, LoadText(kTextManualWarning), &Config().WarnShowManual);
     OpenDocument(owner, DocumentPath("html/manual.htm"), std::string_view("#DOCUMENTATION"), true);
 }

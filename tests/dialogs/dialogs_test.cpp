@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/core/settings.h"
 #include "dialogs/document.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
@@ -102,18 +103,18 @@ TEST_F(DialogsTest, HelpTopicAndManualAddresses) {
     ASSERT_EQ(first.calls.size(), 1u);
     EXPECT_EQ(first.calls[0][1], "file:///prog/html/referenc.htm#ANIMATION");
 
-    int warn = 1;
+    Config().WarnShowManual = 1;
     int warnings = 0;
     SetMessageHook([&](const char* name, const std::string&) {
         warnings += std::string(name) == "WarningBox";
         return 0;
     });
     first.calls.clear();
-    OpenManual(nullptr, &warn);
+    OpenManual(nullptr);
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(first.calls.at(0)[1], "file:///prog/html/manual.htm#DOCUMENTATION");
-    warn = 0;
-    OpenManual(nullptr, &warn);
+    Config().WarnShowManual = 0;
+    OpenManual(nullptr);
     EXPECT_EQ(warnings, 1);
     SetDocumentFolder({});
 }
