@@ -249,11 +249,16 @@ bool ReadPixels(int fd, const BmpHeader& h, BitmapInfoHeader* bi) {
 
 }  // namespace
 
-extern "C" const char* BMPGetFileExtension(void) { return "BMP"; }
+CODEC_EXPORTS_BEGIN
+const char* BMPGetFileExtension(void) { return "BMP"; }
+CODEC_EXPORTS_END
 
-extern "C" uint16_t BMPGetLibraryVersion(void) { return 0x0100; }
+CODEC_EXPORTS_BEGIN
+uint16_t BMPGetLibraryVersion(void) { return 0x0100; }
+CODEC_EXPORTS_END
 
-extern "C" MemHandle BMPGetFileInformation(const char* path) {
+CODEC_EXPORTS_BEGIN
+MemHandle BMPGetFileInformation(const char* path) {
     int fd = FileOpen(path);
     if (fd < 0) return error = kOpenError, nullptr;
     BmpHeader h;
@@ -265,8 +270,11 @@ extern "C" MemHandle BMPGetFileInformation(const char* path) {
     error = kNoError;
     return info;
 }
+CODEC_EXPORTS_END
 
-extern "C" MemHandle BMPReadGraphicFile(const char* path) {
+
+CODEC_EXPORTS_BEGIN
+MemHandle BMPReadGraphicFile(const char* path) {
     int fd = FileOpen(path);
     if (fd < 0) return error = kOpenError, nullptr;
     BmpHeader h;
@@ -302,8 +310,11 @@ extern "C" MemHandle BMPReadGraphicFile(const char* path) {
     error = kNoError;
     return dib;
 }
+CODEC_EXPORTS_END
 
-extern "C" uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) {
+
+CODEC_EXPORTS_BEGIN
+uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) {
     OutputFile out;
     if (!FileCreate(out, path)) return error = kCreateError, 0;
     auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
@@ -342,3 +353,5 @@ extern "C" uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) {
     error = kNoError;
     return 1;
 }
+CODEC_EXPORTS_END
+

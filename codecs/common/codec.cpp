@@ -152,6 +152,24 @@ const char* GetErrorText(int code) {
     return "Unknown error -- please report it";
 }
 
+bool DibIsWellFormed(const BitmapInfoHeader* dib, size_t blockSize) {
+    if (!dib || blockSize < 40) return false;
+    int bits = dib->biBitCount;
+    if (dib->biSize != 40 || dib->biCompression != 0) return false;
+    if (!(bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32)) return false;
+    if (dib->biWidth <= 0 || dib->biHeight <= 0 || dib->biWidth > 0xFFFF || dib->biHeight > 0xFFFF) return false;
+    if (dib->biClrUsed > 256) return false;
+    size_t table = bits <= 8 ? (size_t(4) << bits) : 0;
+    size_t rowsAt = 40 + 4 * size_t(dib->biClrUsed);
+    size_t image = DibStride(dib->biWidth, bits) * size_t(dib->biHeight);
+    return 40 + table <= blockSize && rowsAt + image <= blockSize;
+}
+
+bool PlausibleImage(uint64_t imageBytes, int64_t fileSize, uint64_t ratio) {
+    if (fileSize < 0) return true;
+    return imageBytes <= uint64_t(fileSize) * ratio + (uint64_t(64) << 20);
+}
+
 int DeleteFileA(const char* path) {
     if (!path) return -1;
     char name[260];
@@ -279,7 +297,7 @@ int putbufferedbyte(int value, int fd) {
     if (value == -1 || value == 0xFFFF) {
         if (bytesleft > 0 && !FileWriteExact(fd, bytebuffer, size_t(bytesleft))) return -1;
         bytesleft = 0;
-        return value;
+        return 0;  // a flush that worked must not look like a failure
     }
     if (bytesleft >= kByteBufferSize) {
         if (!FileWriteExact(fd, bytebuffer, kByteBufferSize)) return -1;

@@ -44,6 +44,14 @@ const uint8_t* GetOrthoPalette(uint8_t* rgbOut);
 
 const char* GetErrorText(int code);
 
+// A packed DIB a writer can trust: 40-byte header, 1/4/8/24/32 bits, no
+// compression, sizes 1..65535, and a block that holds its table and rows.
+bool DibIsWellFormed(const BitmapInfoHeader* dib, size_t blockSize);
+// Whether `imageBytes` of decoded pixels can plausibly come from a file of
+// `fileSize` bytes whose format packs at most `ratio` output bytes per input byte
+// (with a margin for small files). Guards allocations against lying headers.
+bool PlausibleImage(uint64_t imageBytes, int64_t fileSize, uint64_t ratio);
+
 // Removes a file (the partly written output of a failed write).
 int DeleteFileA(const char* path);
 
@@ -84,6 +92,8 @@ inline int getbufferedbyte(int fd) {
     return bytebuffer[nextbyte++];
 }
 int putbyte(int value, int fd);  // the byte, or -1
-int putbufferedbyte(int value, int fd);  // -1 flushes; the value, or -1 on a write failure
+// Stores one byte (the value is returned), or with -1 writes what is waiting
+// (0 is returned); -1 on a write failure.
+int putbufferedbyte(int value, int fd);
 
 }  // namespace codec

@@ -1,5 +1,10 @@
 // The five C functions every codec library exports, declared for one prefix:
 // CODEC_DECLARE_EXPORTS(BMP) declares BMPGetFileExtension ... BMPWriteGraphicFile.
+//
+// A format module defines them between CODEC_EXPORTS_BEGIN and CODEC_EXPORTS_END.
+// Built with CODEC_LOCAL_COPY, the same module instead defines C++ functions in
+// namespace codec_local: a program can then link its own copy next to the shared
+// libraries without a clash, and read that copy's `codec::error`.
 #pragma once
 #include <stdint.h>
 
@@ -7,11 +12,19 @@
 
 #define CODEC_EXPORT __attribute__((visibility("default")))
 
-#define CODEC_DECLARE_EXPORTS(P)                                              \
-    extern "C" {                                                              \
-    CODEC_EXPORT const char* P##GetFileExtension(void);                       \
-    CODEC_EXPORT uint16_t P##GetLibraryVersion(void);                         \
-    CODEC_EXPORT MemHandle P##GetFileInformation(const char* path);           \
-    CODEC_EXPORT MemHandle P##ReadGraphicFile(const char* path);              \
-    CODEC_EXPORT uint16_t P##WriteGraphicFile(const char* path, MemHandle dib); \
-    }
+#define CODEC_EXPORT_LIST(P)                                                    \
+    CODEC_EXPORT const char* P##GetFileExtension(void);                         \
+    CODEC_EXPORT uint16_t P##GetLibraryVersion(void);                           \
+    CODEC_EXPORT MemHandle P##GetFileInformation(const char* path);             \
+    CODEC_EXPORT MemHandle P##ReadGraphicFile(const char* path);                \
+    CODEC_EXPORT uint16_t P##WriteGraphicFile(const char* path, MemHandle dib);
+
+#ifdef CODEC_LOCAL_COPY
+#define CODEC_DECLARE_EXPORTS(P) namespace codec_local { CODEC_EXPORT_LIST(P) }
+#define CODEC_EXPORTS_BEGIN namespace codec_local {
+#define CODEC_EXPORTS_END }
+#else
+#define CODEC_DECLARE_EXPORTS(P) extern "C" { CODEC_EXPORT_LIST(P) }
+#define CODEC_EXPORTS_BEGIN
+#define CODEC_EXPORTS_END
+#endif

@@ -180,7 +180,7 @@ TEST(CodecSupport, BufferedWriterFlushesFullBuffersAndRemainder) {
     EXPECT_EQ(codec::FileSeek(fd, 0, SEEK_CUR), 0);  // nothing written yet
     EXPECT_EQ(codec::putbufferedbyte(0xAB, fd), 0xAB);
     EXPECT_EQ(codec::FileSeek(fd, 0, SEEK_CUR), 2048);
-    EXPECT_EQ(codec::putbufferedbyte(-1, fd), -1);
+    EXPECT_EQ(codec::putbufferedbyte(-1, fd), 0);
     EXPECT_EQ(codec::FileSeek(fd, 0, SEEK_CUR), 2049);
     ::close(fd);
     auto bytes = ReadAll(path);

@@ -1,0 +1,253 @@
+// zelmgif32: GIF stills through giflib. Reading gives the first image of the file
+// at its colour map's depth (1, 4 or 8 bits); writing takes images of 8 bits or
+// fewer and refuses deeper ones with "Too many bits for the destination".
+#include <cstring>
+#include <gif_lib.h>
+#include <vector>
+
+#include "codecs/common/codec.h"
+#include "codecs/common/codec_exports.h"
+#include "platform/memblock.h"
+
+CODEC_DECLARE_EXPORTS(GIF)
+
+using namespace codec;
+
+namespace {
+
+// LZW codes stretch to 4096-byte strings; no GIF packs more than this.
+constexpr uint64_t kMaxExpansion = 4096;
+
+// giflib reads and writes through these, so the descriptor stays ours to close.
+int ReadFn(GifFileType* gif, GifByteType* buf, int n) {
+    int fd = *static_cast<int*>(gif->UserData);
+    long got = FileRead(fd, buf, size_t(n));
+    return got < 0 ? 0 : int(got);
+}
+
+int WriteFn(GifFileType* gif, const GifByteType* buf, int n) {
+    int fd = *static_cast<int*>(gif->UserData);
+    return FileWriteExact(fd, buf, size_t(n)) ? n : 0;
+}
+
+uint16_t CodeOfGifError(int e) {
+    switch (e) {
+        case D_GIF_ERR_READ_FAILED:
+        case D_GIF_ERR_EOF_TOO_SOON: return kReadError;
+        case D_GIF_ERR_NOT_ENOUGH_MEM: return kMemoryError;
+        default: return kBadFile;
+    }
+}
+
+struct FirstImage {
+    GifFileType* gif = nullptr;
+    int fd = -1;
+    int width = 0, height = 0;
+    bool interlaced = false;
+    uint16_t bits = 8;
+    uint8_t palette[768] = {};
+};
+
+void Close(FirstImage& f) {
+    if (f.gif) {
+        int e;
+        DGifCloseFile(f.gif, &e);
+    }
+    f.gif = nullptr;
+    FileClose(f.fd);
+    f.fd = -1;
+}
+
+// Opens the file and reads up to the first image's descriptor; sets `error`.
+bool OpenFirstImage(const char* path, FirstImage& f) {
+    f.fd = FileOpen(path);
+    if (f.fd < 0) return error = kOpenError, false;
+    int e = 0;
+    f.gif = DGifOpen(&f.fd, ReadFn, &e);
+    if (!f.gif) return error = CodeOfGifError(e), false;
+    for (;;) {
+        GifRecordType type;
+        if (DGifGetRecordType(f.gif, &type) != GIF_OK) return error = CodeOfGifError(f.gif->Error), false;
+        if (type == TERMINATE_RECORD_TYPE) return error = kBadFile, false;  // no image at all
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code;
+            GifByteType* ext = nullptr;
+            if (DGifGetExtension(f.gif, &code, &ext) != GIF_OK) return error = CodeOfGifError(f.gif->Error), false;
+            while (ext) {
+                if (DGifGetExtensionNext(f.gif, &ext) != GIF_OK) return error = CodeOfGifError(f.gif->Error), false;
+            }
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE) return error = kBadFile, false;
+        if (DGifGetImageDesc(f.gif) != GIF_OK) return error = CodeOfGifError(f.gif->Error), false;
+        break;
+    }
+    const GifImageDesc& d = f.gif->Image;
+    f.width = d.Width;
+    f.height = d.Height;
+    f.interlaced = d.Interlace;
+    if (f.width <= 0 || f.height <= 0 || f.width > 0xFFFF || f.height > 0xFFFF) return error = kBadFile, false;
+    const ColorMapObject* map = d.ColorMap ? d.ColorMap : f.gif->SColorMap;
+    if (map && map->Colors && map->ColorCount > 0) {
+        f.bits = AdjustDIBits(uint16_t(map->BitsPerPixel < 1 ? 1 : map->BitsPerPixel));
+        int n = map->ColorCount < 256 ? map->ColorCount : 256;
+        for (int i = 0; i < n; ++i) {
+            f.palette[3 * i + 0] = map->Colors[i].Red;
+            f.palette[3 * i + 1] = map->Colors[i].Green;
+            f.palette[3 * i + 2] = map->Colors[i].Blue;
+        }
+    } else {
+        // No colour map anywhere: show the indices as grey levels.
+        f.bits = 8;
+        GetGreyPalette(f.palette);
+    }
+    return true;
+}
+
+void PackRow(uint8_t* dst, const uint8_t* idx, int width, int bits) {
+    if (bits == 8) {
+        std::memcpy(dst, idx, size_t(width));
+        return;
+    }
+    if (bits == 4) {
+        for (int x = 0; x < width; x += 2)
+            dst[x >> 1] = uint8_t(((idx[x] & 15) << 4) | (x + 1 < width ? (idx[x + 1] & 15) : 0));
+        return;
+    }
+    for (int x = 0; x < width; x += 8) {
+        uint8_t b = 0;
+        for (int k = 0; k < 8 && x + k < width; ++k)
+            if (idx[x + k] & 1) b |= masktable[k];
+        dst[x >> 3] = b;
+    }
+}
+
+}  // namespace
+
+CODEC_EXPORTS_BEGIN
+const char* GIFGetFileExtension(void) { return "GIF"; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+uint16_t GIFGetLibraryVersion(void) { return 0x0100; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle GIFGetFileInformation(const char* path) {
+    FirstImage f;
+    bool ok = OpenFirstImage(path, f);
+    Close(f);
+    if (!ok) return nullptr;
+    MemHandle info = CreateDibHeader(uint16_t(f.width), uint16_t(f.height), f.palette, f.bits);
+    if (!info) return error = kMemoryError, nullptr;
+    error = kNoError;
+    return info;
+}
+CODEC_EXPORTS_END
+
+
+CODEC_EXPORTS_BEGIN
+MemHandle GIFReadGraphicFile(const char* path) {
+    FirstImage f;
+    if (!OpenFirstImage(path, f)) {
+        Close(f);
+        return nullptr;
+    }
+    const size_t stride = DibStride(f.width, f.bits);
+    if (!PlausibleImage(uint64_t(f.width) * f.height, FileSize(f.fd), kMaxExpansion)) {
+        Close(f);
+        return error = kMemoryError, nullptr;
+    }
+    MemHandle dib = CreateDib(uint16_t(f.width), uint16_t(f.height), f.palette, f.bits);
+    auto* bi = dib ? static_cast<BitmapInfoHeader*>(MemLock(dib)) : nullptr;
+    std::vector<uint8_t> line;
+    try {
+        line.resize(size_t(f.width));
+    } catch (...) {
+        bi = nullptr;
+    }
+    if (!bi) {
+        MemFree(dib);
+        Close(f);
+        return error = kMemoryError, nullptr;
+    }
+    uint8_t* rows = DibRows(bi);
+    auto store = [&](int y) -> bool {
+        if (DGifGetLine(f.gif, line.data(), f.width) != GIF_OK) return false;
+        PackRow(rows + size_t(f.height - 1 - y) * stride, line.data(), f.width, f.bits);
+        return true;
+    };
+    bool ok = true;
+    if (f.interlaced) {
+        static const int kStart[4] = {0, 4, 2, 1}, kStep[4] = {8, 8, 4, 2};
+        for (int pass = 0; ok && pass < 4; ++pass)
+            for (int y = kStart[pass]; ok && y < f.height; y += kStep[pass]) ok = store(y);
+    } else {
+        for (int y = 0; ok && y < f.height; ++y) ok = store(y);
+    }
+    uint16_t code = ok ? uint16_t(kNoError) : CodeOfGifError(f.gif->Error);
+    MemUnlock(dib);
+    Close(f);
+    if (!ok) {
+        MemFree(dib);
+        error = code;
+        return nullptr;
+    }
+    error = kNoError;
+    return dib;
+}
+CODEC_EXPORTS_END
+
+
+CODEC_EXPORTS_BEGIN
+uint16_t GIFWriteGraphicFile(const char* path, MemHandle dib) {
+    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
+    if (!bi) return error = kMemoryError, 0;
+    auto fail = [&](uint16_t code, OutputFile* out) -> uint16_t {
+        MemUnlock(dib);
+        if (out) FileAbandon(*out);
+        error = code;
+        return 0;
+    };
+    if (!DibIsWellFormed(bi, MemSize(dib))) return fail(kBadFile, nullptr);
+    const int bits = bi->biBitCount;
+    if (bits > 8) return fail(kTooManyBits, nullptr);
+    OutputFile out;
+    if (!FileCreate(out, path)) return fail(kCreateError, nullptr);
+    const int w = bi->biWidth, h = bi->biHeight;
+    uint8_t pal[768] = {};
+    const int colours = GetDibPalette(bi, pal);
+    std::vector<GifColorType> colors(static_cast<size_t>(colours));
+    for (int i = 0; i < colours; ++i) colors[size_t(i)] = {pal[3 * i], pal[3 * i + 1], pal[3 * i + 2]};
+    int e = 0;
+    GifFileType* gif = EGifOpen(&out.fd, WriteFn, &e);
+    if (!gif) return fail(kWriteError, &out);
+    ColorMapObject* map = GifMakeMapObject(colours, colors.data());
+    bool ok = map != nullptr;
+    if (ok) {
+        EGifSetGifVersion(gif, false);
+        ok = EGifPutScreenDesc(gif, w, h, bits, 0, map) == GIF_OK &&
+             EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
+    }
+    const uint8_t* rows = DibRows(bi);
+    const size_t stride = DibStride(w, bits);
+    std::vector<GifPixelType> line(static_cast<size_t>(w));
+    for (int y = 0; ok && y < h; ++y) {
+        const uint8_t* src = rows + size_t(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x)
+            line[size_t(x)] = bits == 8 ? src[x]
+                              : bits == 4 ? ((x & 1) ? src[x >> 1] & 15 : src[x >> 1] >> 4)
+                                          : ((src[x >> 3] & masktable[x & 7]) ? 1 : 0);
+        ok = EGifPutLine(gif, line.data(), w) == GIF_OK;
+    }
+    int closeError = 0;
+    if (EGifCloseFile(gif, &closeError) != GIF_OK) ok = false;
+    GifFreeMapObject(map);
+    if (!ok) return fail(kWriteError, &out);
+    MemUnlock(dib);
+    if (!FileCommit(out)) return error = kWriteError, 0;
+    error = kNoError;
+    return 1;
+}
+CODEC_EXPORTS_END
+

@@ -1,0 +1,129 @@
+#include "imaging/formats.h"
+
+#include <cstring>
+#include <string>
+
+#include "codecs/common/codec_exports.h"
+#include "imaging/dib.h"
+#include "platform/files.h"
+#include "platform/memblock.h"
+
+#if QUELLARY_HAVE_JPG
+CODEC_DECLARE_EXPORTS(JPG)
+#endif
+#if QUELLARY_HAVE_BMP
+CODEC_DECLARE_EXPORTS(BMP)
+#endif
+#if QUELLARY_HAVE_GIF
+CODEC_DECLARE_EXPORTS(GIF)
+#endif
+#if QUELLARY_HAVE_PCX
+CODEC_DECLARE_EXPORTS(PCX)
+#endif
+#if QUELLARY_HAVE_TGA
+CODEC_DECLARE_EXPORTS(TGA)
+#endif
+#if QUELLARY_HAVE_PNG
+CODEC_DECLARE_EXPORTS(PNG)
+#endif
+
+namespace {
+
+struct FormatRow {
+    const char* extension;
+    MemHandle (*info)(const char*);
+    MemHandle (*read)(const char*);
+    uint16_t (*write)(const char*, MemHandle);
+};
+
+#define CODEC_ROW(ext, P) {ext, P##GetFileInformation, P##ReadGraphicFile, P##WriteGraphicFile}
+#define EMPTY_ROW(ext) {ext, nullptr, nullptr, nullptr}
+
+const FormatRow kFormats[kImageFormatCount] = {
+#if QUELLARY_HAVE_JPG
+    CODEC_ROW("jpg", JPG),
+#else
+    EMPTY_ROW("jpg"),
+#endif
+#if QUELLARY_HAVE_BMP
+    CODEC_ROW("bmp", BMP),
+#else
+    EMPTY_ROW("bmp"),
+#endif
+#if QUELLARY_HAVE_GIF
+    CODEC_ROW("gif", GIF),
+#else
+    EMPTY_ROW("gif"),
+#endif
+#if QUELLARY_HAVE_PCX
+    CODEC_ROW("pcx", PCX),
+#else
+    EMPTY_ROW("pcx"),
+#endif
+#if QUELLARY_HAVE_TGA
+    CODEC_ROW("tga", TGA),
+#else
+    EMPTY_ROW("tga"),
+#endif
+#if QUELLARY_HAVE_PNG
+    CODEC_ROW("png", PNG),
+#else
+    EMPTY_ROW("png"),
+#endif
+};
+
+const FormatRow* RowOf(const char* path) {
+    int row = ImageFormatOfPath(path);
+    return row < 0 ? nullptr : &kFormats[row];
+}
+
+}  // namespace
+
+int ImageFormatOfPath(const char* path) {
+    if (!path) return -1;
+    // The extension of the last component only: "a.b/name" has none.
+    std::string ext = q::ExtensionOf(q::BaseName(path));
+    if (ext.empty()) return -1;
+    for (int i = 0; i < kImageFormatCount; ++i)
+        if (q::EqualsNoCase(ext, kFormats[i].extension)) return i;
+    return -1;
+}
+
+int ImageFormatExtension(int row, char* out) {
+    if (row < 0 || row >= kImageFormatCount) return -1;
+    std::strcpy(out, kFormats[row].extension);
+    return kImageFormatCount;
+}
+
+DibHandle ReadImageFile(const char* path, uint16_t* bitsOut) {
+    const FormatRow* row = RowOf(path);
+    if (!row || !row->read) return nullptr;
+    DibHandle dib = row->read(path);
+    if (!dib) return nullptr;
+    if (bitsOut) ImageFileInformation(path, nullptr, nullptr, bitsOut, nullptr);
+    return dib;
+}
+
+int ImageFileInformation(const char* path, int32_t* width, int32_t* height, uint16_t* bits, uint8_t* rgbPaletteOut) {
+    const FormatRow* row = RowOf(path);
+    if (!row || !row->info) return 0;
+    q::Block record(row->info(path));
+    if (!record) return 0;
+    q::Locked<BitmapInfoHeader> h(record.get());
+    if (!h || record.size() < sizeof(BitmapInfoHeader)) return 0;
+    if (width) *width = h->biWidth;
+    if (height) *height = h->biHeight;
+    if (bits) *bits = h->biBitCount;
+    if (rgbPaletteOut && h->biBitCount <= 8) {
+        // The record comes from a library: read its table only if it is there.
+        if (record.size() >= 40 + (size_t(4) << h->biBitCount)) GetDibPalette(h.get(), rgbPaletteOut);
+        else std::memset(rgbPaletteOut, 0, 768);
+    }
+    return 1;
+}
+
+int WriteImageFile(const char* path, DibHandle dib) {
+    const FormatRow* row = RowOf(path);
+    if (!row || !row->write || !dib) return 0;
+    return row->write(path, dib) ? 1 : 0;
+}
