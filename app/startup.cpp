@@ -84,6 +84,9 @@ int RunQuellary(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // The toolkit has taken out its own options ("-platform", "-display" and their
+    // values), so a value such as a path with "/s" in it is not read as a switch.
+    options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
     QApplication::setApplicationName(QString::fromLatin1("Quellary 3"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
     q::SetKeyModifierSource([] {

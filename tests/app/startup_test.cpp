@@ -268,7 +268,8 @@ struct ProgramRun {
 TEST(Program, SigtermWritesTheConfigurationOfANewUser) {
     TempDir screen;
     ProgramRun run(ScreenConfig(screen.path));
-    ASSERT_TRUE(run.start({}));
+    // The platform's own options never count as saver switches ("/screen.json" holds "/s").
+    ASSERT_TRUE(run.start({"-platform", QString::fromStdString(ScreenConfig(screen.path))}));
     ASSERT_TRUE(run.waitForProductFolder());
     QTest::qWait(300);
     ASSERT_EQ(::kill(static_cast<pid_t>(run.process.processId()), SIGTERM), 0);
@@ -301,6 +302,17 @@ TEST(Program, SigtermWritesTheConfigurationOfANewUser) {
         EXPECT_EQ(lines[i], std::string(row.name) + " = " + ConfigValueText(defaults, row));
         ++i;
     }
+}
+
+TEST(Program, SigintIsACloseRequestToo) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    ASSERT_TRUE(run.start({}));
+    ASSERT_TRUE(run.waitForProductFolder());
+    ASSERT_EQ(::kill(static_cast<pid_t>(run.process.processId()), SIGINT), 0);
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(Slurp(run.ini()).find("\r\nYearPath = Quellary3.year\r\n"), std::string::npos);
 }
 
 TEST(Program, ConfigureWithoutAWindowEndsWithoutTouchingTheConfiguration) {
