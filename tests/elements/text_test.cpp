@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "app_fixture.h"
 
 #include "app/elements/textrender.h"
 
 using namespace q::elements;
 
 namespace {
-
-int argc = 1;
-char arg0[] = "test_elements";
-char* argv[] = {arg0, nullptr};
 
 struct Box {
     int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
@@ -43,7 +39,7 @@ q::Block Black(int w, int h) { return q::Block(CreateDib(w, h, nullptr, 24)); }
 class TextRender : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        EnsureApplication();
     }
 };
 

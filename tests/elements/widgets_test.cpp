@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/core/settings.h"
+#include "app/elements/elements.h"
+#include "app_fixture.h"
+#include "themes/theme.h"
+
+using namespace q::elements;
+
+namespace {
+
+// ---- a tiny GIF writer, independent of the program's reader -----------------------
+
+// LZW with 2-bit pixels: a clear code before every two pixels keeps the codes 3 bits wide.
+std::vector<uint8_t> Lzw2(const std::vector<int>& pixels) {
+    std::vector<int> codes;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        if (i % 2 == 0) codes.push_back(4);
+        codes.push_back(pixels[i]);
+    }
+    codes.push_back(5);
+    std::vector<uint8_t> out;
+    uint32_t acc = 0;
+    int bits = 0;
+    for (int c : codes) {
+        acc |= uint32_t(c) << bits;
+        bits += 3;
+        while (bits >= 8) {
+            out.push_back(uint8_t(acc));
+            acc >>= 8;
+            bits -= 8;
+        }
+    }
+    if (bits) out.push_back(uint8_t(acc));
+    return out;
+}
+
+struct GifImage {
+    int left, top, width, height;
+    std::vector<int> pixels;
+    int delayCs;
+    int transparentIndex;  // -1 for none
+};
+
+// Screen w x h, four-colour table: 0 black, 1 red, 2 green, 3 blue.
+std::vector<uint8_t> Gif(int w, int h, const std::vector<GifImage>& images) {
+    std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), 0, uint8_t(h), 0, 0x81, 0, 0};
+    const uint8_t table[12] = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    g.insert(g.end(), table, table + 12);
+    for (const GifImage& im : images) {
+        const uint8_t flags = im.transparentIndex >= 0 ? 1 : 0;
+        g.insert(g.end(), {0x21, 0xF9, 4, flags, uint8_t(im.delayCs), 0,
+                           uint8_t(im.transparentIndex < 0 ? 0 : im.transparentIndex), 0});
+        g.insert(g.end(), {0x2C, uint8_t(im.left), 0, uint8_t(im.top), 0, uint8_t(im.width), 0, uint8_t(im.height), 0,
+                           0, 2});
+        std::vector<uint8_t> data = Lzw2(im.pixels);
+        g.push_back(uint8_t(data.size()));
+        g.insert(g.end(), data.begin(), data.end());
+        g.push_back(0);
+    }
+    g.push_back(0x3B);
+    return g;
+}
+
+std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path;
+}
+
+// A window carrying a state with a flat background.
+class Host : public QWidget, public ElementHost {
+public:
+    Host(int w, int h, uint32_t colour) {
+        resize(w, h);
+        state.BackgroundImage.reset(CreateDib(w, h, nullptr, 24));
+        q::Locked<BitmapInfoHeader> p(state.BackgroundImage.get());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) SetDibPixel(p.get(), x, y, int32_t(colour));
+        MakeBuiltInTheme(state.Theme);
+    }
+    q::MainState* mainState() override { return &state; }
+    q::MainState state;
+};
+
+QRgb Rgb(uint32_t colourValue) { return qRgb(colourValue & 0xFF, (colourValue >> 8) & 0xFF, colourValue >> 16); }
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button) {
+    QPointF global = w->mapToGlobal(QPointF(local));
+    Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, QPointF(local), global, button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+class Widgets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+    void SetUp() override { Config() = Settings(); }
+};
+
+TEST_F(Widgets, AnimationFramesTimingAndComposition) {
+    const std::string path =
+        WriteTemp("two.gif", Gif(4, 3, {{0, 0, 2, 2, {1, 2, 0, 0}, 5, 0}, {2, 1, 2, 2, {3, 3, 3, 3}, 7, -1}}));
+    Host host(4, 3, 0x808080);
+    AnimationElement anim(&host, &host);
+    anim.move(0, 0);
+    ASSERT_TRUE(anim.loadAnimationFile(path));
+    EXPECT_EQ(anim.size(), QSize(4, 3));
+    EXPECT_EQ(AnimWide, 4);
+    EXPECT_EQ(anim.frameCount(), 2);
+    EXPECT_EQ(anim.frameInterval(), 50);
+
+    QImage first = anim.grab().toImage();
+    EXPECT_EQ(first.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(first.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(first.pixel(0, 1), Rgb(0x808080));  // index 0 is transparent
+    EXPECT_EQ(first.pixel(3, 2), Rgb(0x808080));  // outside the frame
+
+    anim.nextFrame();
+    EXPECT_EQ(anim.currentFrame(), 1);
+    EXPECT_EQ(anim.frameInterval(), 70);
+    QImage second = anim.grab().toImage();
+    // Each frame alone over the background: nothing of the first is left.
+    EXPECT_EQ(second.pixel(0, 0), Rgb(0x808080));
+    EXPECT_EQ(second.pixel(2, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(second.pixel(3, 2), qRgb(0, 0, 255));
+
+    // Composed once: a changed background does not show until the animation is reloaded.
+    host.state.BackgroundImage.reset(CreateDib(4, 3, nullptr, 24));
+    anim.nextFrame();
+    EXPECT_EQ(anim.currentFrame(), 0);
+    EXPECT_EQ(anim.grab().toImage().pixel(0, 1), Rgb(0x808080));
+    ASSERT_TRUE(anim.loadAnimationFile(path));
+    EXPECT_EQ(anim.grab().toImage().pixel(0, 1), qRgb(0, 0, 0));
+}
+
+TEST_F(Widgets, AnimationWithoutFramesShowsTheBackground) {
+    const std::string path = WriteTemp("none.gif", Gif(5, 5, {}));
+    Host host(10, 10, 0x00FF00);
+    AnimationElement anim(&host, &host);
+    ASSERT_TRUE(anim.loadAnimationFile(path));
+    EXPECT_EQ(anim.frameCount(), 0);
+    EXPECT_EQ(anim.frameInterval(), -1);
+    anim.nextFrame();
+    EXPECT_EQ(anim.grab().toImage().pixel(2, 2), qRgb(0, 255, 0));
+}
+
+TEST_F(Widgets, TextHandleDroppedInPlaceStoresItsElementRectangle) {
+    Host host(760, 570, 0x404040);
+    host.state.PlacementMode = true;
+    Settings& s = Config();
+    TextElement text(kTextElement, &host, &host);
+    text.setGeometry(s.TextLeft, s.TextTop, s.TextWide, s.TextDeep);
+    PlacementHandle handle(&text, &host, &host);
+    EXPECT_EQ(handle.handleId(), 713);
+    EXPECT_EQ(handle.clientPlace(), (PlaceRect{199, 131, 561, 563}));
+    s.TextLeft = s.TextTop = s.TextWide = s.TextDeep = 0;
+    Mouse(&handle, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    EXPECT_TRUE(text.isHidden());
+    Mouse(&handle, QEvent::MouseButtonRelease, {100, 100}, Qt::LeftButton);
+    EXPECT_FALSE(text.isHidden());
+    EXPECT_EQ(s.TextLeft, 200);
+    EXPECT_EQ(s.TextTop, 132);
+    EXPECT_EQ(s.TextWide, 360);
+    EXPECT_EQ(s.TextDeep, 430);
+}
+
+TEST_F(Widgets, PictureHandleStopsBeforeTheText) {
+    Host host(760, 570, 0x404040);
+    Settings& s = Config();
+    PictureElement picture(&host, &host);
+    picture.setGeometry(s.PictureLeft, s.PictureTop, kPictureWide, kPictureDeep);  // 16, 374
+    TextElement text(kTextElement, &host, &host);
+    text.setGeometry(s.TextLeft, s.TextTop, s.TextWide, s.TextDeep);  // 200 .. 560
+    PlacementHandle handle(&picture, &host, &host);
+    handle.setOthers({&text});
+    Mouse(&handle, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    Mouse(&handle, QEvent::MouseMove, {210, 10}, Qt::LeftButton);
+    Mouse(&handle, QEvent::MouseButtonRelease, {210, 10}, Qt::LeftButton);
+    EXPECT_EQ(s.PictureLeft, 200 - kPictureWide);
+    EXPECT_EQ(s.PictureTop, 374);
+    EXPECT_EQ(picture.pos(), QPoint(53, 374));
+}
+
+TEST_F(Widgets, PictureShadowAndFrameOnTheElement) {
+    Host host(300, 300, 0xFFFFFF);
+    host.state.Theme.frameSize = 0;
+    host.state.Theme.shadowOpacity = 255;
+    host.state.Theme.shadowColour = 0;
+    host.state.Entry.EntryPicture.reset(CreateDib(120, 165, nullptr, 24));  // black picture
+    PictureElement picture(&host, &host);
+    picture.setGeometry(10, 10, kPictureWide, kPictureDeep);
+    QImage img = picture.grab().toImage();
+    EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(146, 0), qRgb(255, 255, 255));
+    EXPECT_LT(qRed(img.pixel(125, 150)), 128);  // in the shadow beside the picture
+}
