@@ -10,5 +10,8 @@ DibHandle GenerateTexture(const TextureParams& params);
 
 // The six type names in order, as the editor lists them.
 const char* TextureTypeName(int32_t type);
+// Whether a texture type reads a field (by its group-file key, any case); the
+// editor shows just these.
+bool TextureTypeUsesField(int32_t type, const char* key);
 // "Ellipse", "Fuzzy", "Luminous", "Sphere".
 const char* BubbleShapeName(int32_t shape);

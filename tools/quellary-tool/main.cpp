@@ -22,7 +22,7 @@ const Group kGroups[] = {
     {"render", RenderCommand, "render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME]"},
     {"theme", ThemeCommand, "theme show FILE"},
     {"tile", TileCommand, "tile list GROUP"},
-    {"texture", TextureCommand, "texture list GROUP"},
+    {"texture", TextureCommand, "texture list GROUP [--all]"},
 };
 
 void Usage(FILE* out) {
