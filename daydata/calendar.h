@@ -35,3 +35,11 @@ void BuildMonthGrid(MonthGrid& grid, int month, int year, bool startMonday);
 std::string DayIndexToDate(int index, int* monthOut = nullptr, int* dayOut = nullptr);
 
 }  // namespace q
+
+namespace q {
+
+// The same under the configured week start (StartMonday).
+int FirstWeekdayColumn(int year, int month);
+void BuildMonthGrid(MonthGrid& grid, int month, int year);
+
+}  // namespace q

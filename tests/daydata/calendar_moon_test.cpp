@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/settings.h"
 #include "daydata/calendar.h"
 #include "daydata/moon.h"
 #include "daydata/yearfile.h"
@@ -33,6 +34,17 @@ TEST(Calendar, FirstWeekdayColumns) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(q::FirstWeekdayColumn(c.year, c.month, c.monday), c.column) << c.year << "-" << c.month;
+}
+
+TEST(Calendar, WeekStartFromTheSettings) {
+    Config() = Settings();
+    EXPECT_EQ(q::FirstWeekdayColumn(2024, 0), 1);
+    Config().StartMonday = 1;
+    EXPECT_EQ(q::FirstWeekdayColumn(2024, 0), 0);
+    q::MonthGrid g;
+    q::BuildMonthGrid(g, 0, 2024);
+    EXPECT_EQ(g[0][0], 1);
+    Config() = Settings();
 }
 
 int RowsUsed(const q::MonthGrid& g) {
