@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         MemUnlock(h);
         FreeGifAnimation(h);
         // Touching the last byte of every frame makes ASan check the sizes.
-        static volatile unsigned keep;
+        [[maybe_unused]] static volatile unsigned keep;
         keep = sink;
     }
     return 0;
