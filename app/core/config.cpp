@@ -3,12 +3,14 @@
 #include "platform/files.h"
 #include "platform/system.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace {
-
-// Config files are small; anything bigger than this is not ours.
-constexpr size_t kConfigReadLimit = size_t(4) << 20;
 
 struct KeyLine {
     std::string_view key;
@@ -35,40 +37,98 @@ bool SplitLine(std::string_view line, KeyLine& out) {
     return true;
 }
 
+// Cuts a stream of bytes into lines, keeping what the reader keeps of each.
+class LineAssembler {
+public:
+    template <class F>
+    void Feed(const char* p, size_t n, F& f) {
+        for (size_t i = 0; i < n; ++i) {
+            if (p[i] == '\n') {
+                f(std::string_view(line_));
+                line_.clear();
+            } else if (line_.size() < kConfigLineMax) {
+                line_ += p[i];
+            }
+        }
+    }
+    // The last line, when the text does not end in a line feed.
+    template <class F>
+    void Finish(F& f) {
+        if (!line_.empty()) f(std::string_view(line_));
+        line_.clear();
+    }
+
+private:
+    std::string line_;
+};
+
 template <class F>
 void ForEachKeyLine(std::string_view text, F&& f) {
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        size_t end = nl == std::string_view::npos ? text.size() : nl;
+    auto split = [&](std::string_view line) {
         KeyLine kl;
-        if (SplitLine(text.substr(pos, end - pos), kl)) f(kl);
-        if (nl == std::string_view::npos) break;
-        pos = nl + 1;
-    }
+        if (SplitLine(line, kl)) f(kl);
+    };
+    LineAssembler lines;
+    lines.Feed(text.data(), text.size(), split);
+    lines.Finish(split);
 }
 
-std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+// Streams a file's lines (each cut to what the reader keeps) to `f`, so a file of
+// any size is read in constant memory. False when it is no readable regular file.
+template <class F>
+bool ForEachFileLine(const std::string& path, F&& f) {
+    if (path.empty()) return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    LineAssembler lines;
+    char buf[1 << 16];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        lines.Feed(buf, static_cast<size_t>(n), f);
+    }
+    ::close(fd);
+    lines.Finish(f);
+    return ok;
+}
+
+template <class F>
+bool ForEachFileKeyLine(const std::string& path, F&& f) {
+    return ForEachFileLine(path, [&](std::string_view line) {
+        KeyLine kl;
+        if (SplitLine(line, kl)) f(kl);
+    });
+}
+
+void ApplyKeyLine(const KeyLine& kl, Settings& s, bool shiftHeld) {
+    for (const ConfigEntry& row : ConfigTable()) {
+        if (!row.IsStored() || (row.attributes & kConfigWriteOnly)) continue;
+        if (shiftHeld && !(row.resetProof & kConfigResetProof)) continue;
+        if (kl.key != row.name) continue;
+        SetConfigValue(s, row, kl.value);
+        return;
+    }
+}
 
 }  // namespace
 
 void ParseConfiguration(std::string_view text, Settings& s, bool shiftHeld) {
-    ForEachKeyLine(text, [&](const KeyLine& kl) {
-        for (const ConfigEntry& row : ConfigTable()) {
-            if (!row.IsStored() || (row.attributes & kConfigWriteOnly)) continue;
-            if (shiftHeld && !(row.resetProof & kConfigResetProof)) continue;
-            if (kl.key != row.name) continue;
-            SetConfigValue(s, row, kl.value);
-            break;
-        }
-    });
+    ForEachKeyLine(text, [&](const KeyLine& kl) { ApplyKeyLine(kl, s, shiftHeld); });
 }
 
 bool ReadConfiguration(Settings& s, const std::string& path, bool shiftHeld) {
-    if (path.empty()) return false;
-    auto bytes = q::ReadFileBytes(path, kConfigReadLimit);
-    if (!bytes) return false;
-    ParseConfiguration(AsText(*bytes), s, shiftHeld);
+    // Read into a copy, so a file that fails half way changes nothing.
+    Settings read = s;
+    if (!ForEachFileKeyLine(path, [&](const KeyLine& kl) { ApplyKeyLine(kl, read, shiftHeld); })) return false;
+    s = std::move(read);
     return true;
 }
 
@@ -133,22 +193,23 @@ int32_t ConfigNumberFrom(std::string_view text, std::string_view key, int32_t fa
 }
 
 EarlySettings ReadEarlySettings(const std::string& path, bool shiftHeld) {
-    EarlySettings e;
-    std::optional<std::vector<uint8_t>> bytes;
-    if (!path.empty()) bytes = q::ReadFileBytes(path, kConfigReadLimit);
-    if (!bytes) return e;
-    std::string text = AsText(*bytes);
-    e.ShowStartupWindow = ConfigNumberFrom(text, "ShowStartupWindow", e.ShowStartupWindow);
-    e.AddToSystemTray = ConfigNumberFrom(text, "AddToSystemTray", e.AddToSystemTray);
-    e.IgnoreScreenDimensions = ConfigNumberFrom(text, "IgnoreScreenDimensions", e.IgnoreScreenDimensions);
-    if (!shiftHeld) {
-        e.PosHorizontal = ConfigNumberFrom(text, "PosHorizontal", e.PosHorizontal);
-        e.PosVertical = ConfigNumberFrom(text, "PosVertical", e.PosVertical);
-        e.MainWide = ConfigNumberFrom(text, "MainWide", e.MainWide);
-        e.MainDeep = ConfigNumberFrom(text, "MainDeep", e.MainDeep);
-        e.ResizeMainWindow = ConfigNumberFrom(text, "ResizeMainWindow", e.ResizeMainWindow);
-    }
-    return e;
+    EarlySettings e, read;
+    auto take = [](const KeyLine& kl, const char* key, int32_t& value) {
+        if (kl.key == key) value = ConfigAtol(kl.value);
+    };
+    bool ok = ForEachFileKeyLine(path, [&](const KeyLine& kl) {
+        take(kl, "ShowStartupWindow", read.ShowStartupWindow);
+        take(kl, "AddToSystemTray", read.AddToSystemTray);
+        take(kl, "IgnoreScreenDimensions", read.IgnoreScreenDimensions);
+        if (!shiftHeld) {
+            take(kl, "PosHorizontal", read.PosHorizontal);
+            take(kl, "PosVertical", read.PosVertical);
+            take(kl, "MainWide", read.MainWide);
+            take(kl, "MainDeep", read.MainDeep);
+            take(kl, "ResizeMainWindow", read.ResizeMainWindow);
+        }
+    });
+    return ok ? read : e;
 }
 
 void ApplyEarlySettings(const EarlySettings& e, Settings& s) {

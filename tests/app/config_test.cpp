@@ -211,6 +211,27 @@ TEST(ConfigFile, WholeFileRules) {
     EXPECT_EQ(t.MoonLeft, 4);
 }
 
+TEST(ConfigFile, FilesOfAnySizeAreReadLineByLine) {
+    TempDir dir;
+    // One line of several megabytes, then keys; no line end at the very end.
+    std::string big = "MusicDelay = 3\nOpenPath = /x" + std::string(6 << 20, 'a') + "\r\nMoonTop = 4\nMoonLeft = 5";
+    Spit(dir.path / "big.ini", big);
+    Settings s;
+    ASSERT_TRUE(ReadConfiguration(s, dir.str("big.ini"), false));
+    EXPECT_EQ(s.MusicDelay, 3);
+    EXPECT_EQ(s.OpenPath, "/x" + std::string(259 - 13, 'a'));
+    EXPECT_EQ(s.MoonTop, 4);
+    EXPECT_EQ(s.MoonLeft, 5);
+    EXPECT_EQ(ReadEarlySettings(dir.str("big.ini"), false).MainWide, 760);
+
+    // A folder in its place reads as no file at all.
+    fs::create_directories(dir.path / "folder.ini");
+    Settings t;
+    t.MusicDelay = 8;
+    EXPECT_FALSE(ReadConfiguration(t, dir.str("folder.ini"), false));
+    EXPECT_EQ(t.MusicDelay, 8);
+}
+
 TEST(ConfigFile, NegativePositionsAndTextsSurviveARoundTrip) {
     Settings s;
     s.PosHorizontal = -100;
