@@ -1,3 +1,97 @@
+// gif info FILE: the animation record as the player gets it, one line a frame.
+// gif frame FILE N OUT: frame N (from 0) as a 24-bit image, in OUT's format.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "imaging/formats.h"
+#include "imaging/gifanim.h"
 #include "tools/quellary-tool/commands.h"
 
-int GifCommand(int, char**) { return NotAvailable("gif"); }
+namespace {
+
+const char kUsage[] =
+    "usage: quellary-tool gif info FILE\n"
+    "       quellary-tool gif frame FILE N OUT   (N counts from 0; OUT's extension picks the format)\n";
+
+struct Record {
+    MemHandle h;
+    explicit Record(const char* path) : h(LoadGifAnimation(path)) {}
+    ~Record() {
+        if (h) FreeGifAnimation(h);
+    }
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+};
+
+int Info(const char* path) {
+    Record rec(path);
+    q::Locked<GifAnimation> a(rec.h);
+    if (!a) {
+        std::fprintf(stderr, "quellary-tool gif: %s is not a readable GIF animation\n", path);
+        return 1;
+    }
+    std::printf("screen %d %d loop %d frames %d\n", a->screenWidth, a->screenHeight, a->loopCount, a->frameCount);
+    const GifFrame* frames = GifFrames(a.get());
+    for (int i = 0; i < a->frameCount; ++i) {
+        const GifFrame& f = frames[i];
+        int32_t w = 0, h = 0;
+        if (q::Locked<BitmapInfoHeader> dib(f.image); dib) {
+            w = dib->biWidth;
+            h = dib->biHeight;
+        }
+        std::printf("frame %d left %d top %d width %d height %d delay %d disposal %d transparent ", i, f.left, f.top,
+                    w, h, f.delay, f.disposal);
+        q::Locked<GifTransparency> t(f.transparency);
+        if (t && t->count > 0) {
+            uint32_t c = t->entries[0];
+            std::printf("%02X%02X%02X\n", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        } else {
+            std::printf("none\n");
+        }
+    }
+    return 0;
+}
+
+int Frame(const char* path, const char* index, const char* out) {
+    char* end = nullptr;
+    errno = 0;
+    long n = std::strtol(index, &end, 10);
+    if (!*index || *end || errno || n < 0) {
+        std::fprintf(stderr, "quellary-tool gif: frame number '%s' is not a number from 0\n", index);
+        return 2;
+    }
+    Record rec(path);
+    q::Locked<GifAnimation> a(rec.h);
+    if (!a) {
+        std::fprintf(stderr, "quellary-tool gif: %s is not a readable GIF animation\n", path);
+        return 1;
+    }
+    if (n >= a->frameCount) {
+        std::fprintf(stderr, "quellary-tool gif: %s has %d frames; there is no frame %ld\n", path, a->frameCount, n);
+        return 1;
+    }
+    if (ImageFormatOfPath(out) < 0) {
+        std::fprintf(stderr, "quellary-tool gif: no image format for the extension of %s\n", out);
+        return 2;
+    }
+    if (!WriteImageFile(out, GifFrames(a.get())[n].image)) {
+        std::fprintf(stderr, "quellary-tool gif: could not write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int GifCommand(int argc, char** argv) {
+    if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && !std::strcmp(argv[0], "info")) return Info(argv[1]);
+    if (argc == 4 && !std::strcmp(argv[0], "frame")) return Frame(argv[1], argv[2], argv[3]);
+    std::fputs(kUsage, stderr);
+    return 2;
+}
