@@ -184,18 +184,55 @@ inline int ConicalLevel(float a, float r) {
     return std::clamp(level, 0, 256);
 }
 
-// atan on -1..1 to about 2e-8 (Abramowitz and Stegun 4.4.49).
-inline double AtanUnit(double x) {
-    double x2 = x * x;
-    double p = 0.0028662257;
-    p = p * x2 - 0.0161657367;
-    p = p * x2 + 0.0429096138;
-    p = p * x2 - 0.0752896400;
-    p = p * x2 + 0.1065626393;
-    p = p * x2 - 0.1420889944;
-    p = p * x2 + 0.1999355085;
-    p = p * x2 - 0.3333314528;
-    return x * (1.0 + p * x2);
+// Levels of one row from a fast single-precision arctangent, four pixels at a
+// time (GCC vector extensions, so any target gets its own vector code); pixels
+// whose angle lies too near a level boundary for the fast angle's error are
+// flagged for the exact formula.
+typedef float V4f __attribute__((vector_size(16)));
+typedef int32_t V4i __attribute__((vector_size(16)));
+
+void ConicalRowFast(int32_t w, int32_t cx, int32_t dy, float r, int16_t* level, uint8_t* exact) {
+    constexpr float kTol = 0.004f;  // in level units; the fast angle errs by far less
+    const V4f Y = V4f{} + float(-dy);
+    const V4f zero = V4f{}, one = zero + 1.0f;
+    auto select = [](V4i mask, V4f a, V4f b) { return V4f((V4i(a) & mask) | (V4i(b) & ~mask)); };
+    int32_t x = 0;
+    for (; x + 4 <= w; x += 4) {
+        // a = atan2(-dy, -dx) in degrees, 0 to 360: the blend's angle for dx != 0.
+        const V4f X = V4f{float(cx - x), float(cx - x - 1), float(cx - x - 2), float(cx - x - 3)};
+        const V4f ax = select(X < zero, -X, X), ay = select(Y < zero, -Y, Y);
+        const V4i xBig = ax > ay;
+        const V4f mx = select(xBig, ax, ay), mn = select(xBig, ay, ax);
+        const V4f t = mn / select(mx > one, mx, one);
+        const V4f t2 = t * t;
+        // atan on 0..1 (Abramowitz and Stegun 4.4.49, error about 2e-8).
+        V4f p = zero + 0.0028662257f;
+        p = p * t2 - 0.0161657367f;
+        p = p * t2 + 0.0429096138f;
+        p = p * t2 - 0.0752896400f;
+        p = p * t2 + 0.1065626393f;
+        p = p * t2 - 0.1420889944f;
+        p = p * t2 + 0.1999355085f;
+        p = p * t2 - 0.3333314528f;
+        V4f at = t + t * t2 * p;
+        at = select(xBig, at, 1.57079632679f - at);
+        at = select(X < zero, 3.14159265359f - at, at);
+        at = select(Y < zero, -at, at);
+        V4f a = at * 57.2957795131f;
+        a = select(a < zero, a + 360.0f, a);
+        a += r;
+        a -= 360.0f * __builtin_convertvector(__builtin_convertvector(a * (1.0f / 360.0f), V4i), V4f);
+        a = select(a >= 180.0f, 360.0f - a, a);
+        const V4f v = a * (256.0f / 180.0f);
+        const V4i lv = __builtin_convertvector(v, V4i);
+        const V4f fr = v - __builtin_convertvector(lv, V4f);
+        const V4i flag = (fr < kTol) | (fr > 1.0f - kTol) | (X == zero);
+        for (int i = 0; i < 4; ++i) {
+            level[x + i] = int16_t(lv[i]);
+            exact[x + i] = uint8_t(flag[i] & 1);
+        }
+    }
+    for (; x < w; ++x) exact[x] = 1;
 }
 
 }  // namespace
@@ -223,38 +260,17 @@ DibHandle RenderConicalGradient(const MaterialRecord& m, int32_t w, int32_t h) {
         lut[l][2] = ch(0);
     }
 
-    // A fast arctangent decides the level; where the angle lies too close to a
-    // level boundary for its error, the exact formula decides.
-    constexpr double kDeg = 57.29577951308232;
-    constexpr double kTol = 0.004;  // in level units; the fast angle errs by < 1e-5
-    const double rd = double(r);
+    std::vector<int16_t> level(static_cast<size_t>(w));
+    std::vector<uint8_t> exact(static_cast<size_t>(w));
     size_t stride = DibStride(w, 24);
     uint8_t* bits = DibBits(hdr.get());
     for (int32_t y = 0; y < h; ++y) {
         uint8_t* row = bits + stride * size_t(h - 1 - y);
-        int32_t dy = y - cy;
+        const int32_t dy = y - cy;
+        ConicalRowFast(w, cx, dy, r, level.data(), exact.data());
         for (int32_t x = 0; x < w; ++x) {
-            int32_t dx = x - cx;
-            int level;
-            if (dx == 0) {
-                level = ConicalLevel(ConicalAngle(dx, dy), r);
-            } else {
-                double q = double(dy) / double(dx);
-                double at = std::fabs(q) <= 1.0 ? AtanUnit(q) : (q > 0 ? M_PI / 2 : -M_PI / 2) - AtanUnit(1.0 / q);
-                double a = at * kDeg;
-                if (dx > 0) a += 180.0;
-                if (a < 0.0) a += 360.0;
-                a += rd;
-                while (a >= 360.0) a -= 360.0;
-                if (a >= 180.0) a = 360.0 - a;
-                double v = a * (256.0 / 180.0);
-                double frac = v - std::floor(v);
-                if (frac < kTol || frac > 1.0 - kTol || v < kTol)
-                    level = ConicalLevel(ConicalAngle(dx, dy), r);
-                else
-                    level = std::clamp(int(v), 0, 256);
-            }
-            std::memcpy(row + 3 * size_t(x), lut[level], 3);
+            int l = exact[x] ? ConicalLevel(ConicalAngle(x - cx, dy), r) : std::clamp<int>(level[x], 0, 256);
+            std::memcpy(row + 3 * size_t(x), lut[l], 3);
         }
     }
     return dib;

@@ -1,3 +1,154 @@
+// render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME] [--tile-group FILE]:
+// renders a theme's material, or a bare material record, through renderMaterial and
+// writes the image in the format of OUT's extension.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "imaging/formats.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "themes/material.h"
+#include "themes/theme.h"
+#include "themes/texturegroup.h"
+#include "themes/tilegroup.h"
 #include "tools/quellary-tool/commands.h"
 
-int RenderCommand(int, char**) { return NotAvailable("render"); }
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quellary-tool render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME] [--tile-group FILE]\n";
+
+void Help() {
+    std::printf("%s", kUsage);
+    std::printf(
+        "  THEME_OR_MATERIAL  a .theme file, or a file holding one material record (729 bytes or more)\n"
+        "  --size WxH         the image size, e.g. 760x570\n"
+        "  OUT                the image to write; its extension picks the format (bmp, tga, pcx, png, ...)\n"
+        "  --texture G:N      make the material the texture N of the texture group G\n"
+        "  --tile-group FILE  take a tile material's tile from FILE instead of the current group\n");
+}
+
+// A path as given; a bare name is also looked for in the user's product folder
+// and among the program's defaults.
+std::string FindData(const std::string& arg) {
+    if (q::FileExists(arg) || !q::IsPlainFileName(arg)) return arg;
+    for (const std::string& folder :
+         {q::JoinPath(q::AppDataFolder(), "Brontvale/Quellary 3"), q::JoinPath(q::ExecutableFolder(), "defaults")})
+        if (auto hit = q::FindFileNoCase(folder, arg)) return *hit;
+    return arg;
+}
+
+// The material of a theme, or the record itself; null when it is neither.
+MemHandle LoadMaterial(const std::string& path) {
+    auto bytes = q::ReadFileBytes(path, kThemeFileLimit);
+    if (!bytes) return nullptr;
+    bool theme = (bytes->size() >= 8 && !std::memcmp(bytes->data(), kThemeMagic, 8)) ||
+                 q::EqualsNoCase(q::ExtensionOf(path), "theme");
+    if (theme) {
+        ThemeRecord t;
+        if (!loadTheme(path, t)) return nullptr;
+        MemHandle m = t.material;
+        t.material = nullptr;
+        return m;
+    }
+    if (bytes->size() < kMaterialRecordSize) return nullptr;
+    MemHandle m = MemAlloc(bytes->size());
+    q::Locked<MaterialRecord> rec(m);
+    if (!rec) return MemFree(m);
+    std::memcpy(rec.get(), bytes->data(), bytes->size());
+    ClearMaterialRuntime(*rec.get());
+    rec->tile.path[kTilePathSize - 1] = 0;
+    if (rec->tile.path[0]) rec->tile.image = LoadTileByIndex(rec->tile.path, rec->tile.index);
+    return m;
+}
+
+bool ApplyTexture(MemHandle material, const std::string& spec) {
+    size_t colon = spec.rfind(':');
+    if (colon == std::string::npos) return false;
+    std::vector<TextureItem> items;
+    int32_t writeable = 1;
+    if (!ReadTextureGroupFile(FindData(spec.substr(0, colon)), items, writeable)) return false;
+    std::string name = spec.substr(colon + 1);
+    for (const TextureItem& item : items) {
+        if (!q::EqualsNoCase(item.name, name)) continue;
+        q::Locked<MaterialRecord> m(material);
+        m->kind = kMaterialTexture;
+        SetMaterialTexture(*m.get(), item.params);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int RenderCommand(int argc, char** argv) {
+    std::string input, output, texture, tileGroup;
+    int32_t w = 0, h = 0;
+    for (int i = 0; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            Help();
+            return 0;
+        } else if (a == "--size" && i + 1 < argc) {
+            char x = 0, extra = 0;
+            if (std::sscanf(argv[++i], "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) w = h = 0;
+        } else if (a == "--texture" && i + 1 < argc) {
+            texture = argv[++i];
+        } else if (a == "--tile-group" && i + 1 < argc) {
+            tileGroup = argv[++i];
+        } else if (input.empty()) {
+            input = a;
+        } else if (output.empty()) {
+            output = a;
+        } else {
+            std::fprintf(stderr, "%s", kUsage);
+            return 2;
+        }
+    }
+    if (input.empty() || output.empty() || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
+    q::Block material(LoadMaterial(FindData(input)));
+    if (!material) {
+        std::fprintf(stderr, "quellary-tool render: %s is neither a readable theme nor a material\n", input.c_str());
+        return 1;
+    }
+    if (!texture.empty() && !ApplyTexture(material.get(), texture)) {
+        std::fprintf(stderr, "quellary-tool render: no texture %s\n", texture.c_str());
+        return 1;
+    }
+    {
+        q::Locked<MaterialRecord> m(material.get());
+        std::string group = tileGroup;
+        // Without a current group of the user's, the delivered one serves.
+        if (group.empty() && !m->tile.image && !q::FileExists(CurrentTileGroupPath()))
+            group = q::JoinPath(q::ExecutableFolder(), std::string("defaults/") + kPrimaryTileGroup);
+        if (m->kind == kMaterialTile && !group.empty()) {
+            MemFree(m->tile.image);
+            m->tile.image = LoadTileByIndex(group, m->tile.index);
+            if (!m->tile.image) m->tile.image = DefaultTileImage();
+        }
+    }
+    q::Block image(renderMaterial(material.get(), w, h));
+    {
+        q::Locked<MaterialRecord> m(material.get());
+        MemFree(m->tile.image);
+        m->tile.image = nullptr;
+    }
+    if (!image) {
+        std::fprintf(stderr, "quellary-tool render: the material could not be rendered\n");
+        return 1;
+    }
+    if (ImageFormatOfPath(output.c_str()) < 0) {
+        std::fprintf(stderr, "quellary-tool render: no image format for %s\n", output.c_str());
+        return 2;
+    }
+    if (!WriteImageFile(output.c_str(), image.get())) {
+        std::fprintf(stderr, "quellary-tool render: cannot write %s\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}
