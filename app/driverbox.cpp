@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -32,7 +33,8 @@ void ShowScreenDepthWarning(QWidget* owner) {
     box.setObjectName("ChangeDriverBox");
     box.setWindowTitle(QString::fromLatin1("Quellary 3"));
     auto* picture = new QLabel(&box);
-    picture->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    QPixmap art(QString::fromLocal8Bit(ProgramPath("resources/depthwarning.bmp").c_str()));
+    picture->setPixmap(art.isNull() ? box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48) : art);
     auto* text = new QLabel(QString::fromLatin1(
         "Your present Windows screen driver can't display true color. You may find that Quellary's display will "
         "look distorted. Most computers can support better color reproduction. Click on Help for a discussion of "

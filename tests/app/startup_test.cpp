@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QStringList>
@@ -22,7 +26,10 @@
 #include "app/core/paths.h"
 #include "app/core/placement.h"
 #include "app/core/settings.h"
+#include "app/driverbox.h"
 #include "app/mainwindow.h"
+#include "dialogs/document.h"
+#include "dialogs/messages.h"
 #include "app/startup.h"
 #include "platform/system.h"
 
@@ -227,6 +234,52 @@ TEST(MainWindow, ScreenSaverModeWritesNothing) {
     w.close();
     EXPECT_TRUE(w.shutDown());
     EXPECT_FALSE(fs::exists(s.ini()));
+}
+
+TEST(ScreenDepthWarning, HelpFallsBackToAMessageAndTheBoxSetsShowDriverMessage) {
+    Session s;
+    std::vector<std::vector<std::string>> launched;
+    q::docs::SetLauncher([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return false;
+    });
+    std::string message;
+    SetMessageHook([&](const char*, const std::string& text) {
+        message = text;
+        return 0;
+    });
+    bool sawBox = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "ChangeDriverBox" && w->isVisible()) box = w;
+        ASSERT_NE(box, nullptr);
+        sawBox = true;
+        bool textFound = false;
+        for (QLabel* l : box->findChildren<QLabel*>())
+            textFound |= l->text().startsWith("Your present Windows screen driver can't display true color.");
+        EXPECT_TRUE(textFound);
+        QCheckBox* again = box->findChild<QCheckBox*>();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->text(), QString("Show me this message next time"));
+        EXPECT_TRUE(again->isChecked());
+        again->setChecked(false);
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text() == "Help") b->click();
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text() == "Done") b->click();
+    });
+    // Should a check above fail, the box still goes away.
+    QTimer::singleShot(10000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    ShowScreenDepthWarning();
+    q::docs::SetLauncher({});
+    SetMessageHook({});
+    EXPECT_TRUE(sawBox);
+    EXPECT_FALSE(launched.empty());
+    EXPECT_EQ(message.rfind("No application could be found to open Drivers.Htm.", 0), 0u);
+    EXPECT_EQ(Config().ShowDriverMessage, 0);
 }
 
 // ---- the program itself ------------------------------------------------------
