@@ -6,6 +6,7 @@
 
 #include "drawwrap/drvkwrpr.h"
 #include "platform/bytes.h"
+#include "themes/texture_generate.h"
 #include "themes/tilegroup.h"
 
 namespace {
@@ -39,8 +40,10 @@ DibHandle RenderGradientKind(const MaterialRecord& m, int32_t w, int32_t h) {
     return RenderGradient(copy);
 }
 
-// Textures come with the texture generators.
-DibHandle RenderTextureKind(const MaterialRecord&, int32_t, int32_t) { return nullptr; }
+// Textures: a square of the larger side, cut in the middle.
+DibHandle RenderTextureKind(const MaterialRecord& m, int32_t w, int32_t h) {
+    return GenerateTextureCentred(MaterialTexture(m), w, h);
+}
 
 DibHandle RenderTileKind(const MaterialRecord& m, int32_t w, int32_t h) {
     MaterialRecord copy = m;
