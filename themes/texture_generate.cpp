@@ -1,12 +1,15 @@
 #include "themes/texture_generate.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/memblock.h"
 #include "themes/craters.h"
 #include "themes/fractal.h"
 #include "themes/perturb.h"
+#include "themes/texture_image.h"
 
 DibHandle GenerateTexture(const TextureParams& p) {
     switch (p.TextureType) {
@@ -18,6 +21,23 @@ DibHandle GenerateTexture(const TextureParams& p) {
     case kTexturePerturbation: return GeneratePerturbationTexture(p);
     default: return nullptr;
     }
+}
+
+DibHandle GenerateTextureCentred(const TextureParams& params, int32_t width, int32_t height) {
+    if (width < 1 || height < 1) return nullptr;
+    TextureParams p = params;
+    const int32_t side = std::max(width, height);
+    p.Rect = TextureRect{0, 0, side, side};
+    q::Block square(GenerateTexture(p));
+    if (!square) return nullptr;
+    const int32_t left = std::max(0, (side - width) / 2), top = std::max(0, (side - height) / 2);
+    q::Block cut(NewTextureImage(width, height, 0));
+    q::Locked<uint8_t> from(square.get()), to(cut.get());
+    if (!from || !to) return square.release();  // the uncut image serves
+    TextureRows src = TextureRowsOf(from.get()), dst = TextureRowsOf(to.get());
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(dst.row(y), src.row(top + y) + 3 * size_t(left), 3 * size_t(width));
+    return cut.release();
 }
 
 const char* TextureTypeName(int32_t type) {

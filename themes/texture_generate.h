@@ -8,6 +8,11 @@
 // or no memory. The caller owns the result.
 DibHandle GenerateTexture(const TextureParams& params);
 
+// A texture of exactly width by height as a background shows it: generated as a
+// square of the larger side (so the pattern keeps its proportions whatever the
+// window's shape) and cut out in the middle. Null on failure.
+DibHandle GenerateTextureCentred(const TextureParams& params, int32_t width, int32_t height);
+
 // The six type names in order, as the editor lists them.
 const char* TextureTypeName(int32_t type);
 // Whether a texture type reads a field (by its group-file key, any case); the
