@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/core/paths.h"
+#include "app/core/settings.h"
+#include "app/elements/animlist.h"
+#include "app/elements/animselect.h"
+#include "app_fixture.h"
+#include "platform/files.h"
+
+using namespace q::elements;
+
+namespace {
+
+void Touch(const std::string& path, const std::string& content = "GIF89a") {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class AnimationList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        root_ = ::testing::TempDir() + "animlist-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(root_);
+        setenv("XDG_DATA_HOME", root_.c_str(), 1);
+        folder_ = AnimationsPath();
+        ASSERT_TRUE(q::MakeFolders(folder_));
+        Config() = Settings();
+    }
+    std::string root_, folder_;
+};
+
+}  // namespace
+
+TEST_F(AnimationList, ListsGifFilesOnly) {
+    Touch(folder_ + "/b.gif");
+    Touch(folder_ + "/a.GIF");
+    Touch(folder_ + "/.hidden.GIF");
+    Touch(folder_ + "/c.png");
+    const auto names = ListAnimations(folder_);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(FindAnimation(names, "B.GIF"), 1);
+    EXPECT_EQ(FindAnimation(names, "Unicorn.GIF"), -1);
+    EXPECT_EQ(AnimationFileName("a"), "a.GIF");
+}
+
+TEST_F(AnimationList, SelectionAfterRemoval) {
+    struct Case { int removed, count, expect; } cases[] = {{1, 3, 1}, {2, 2, 1}, {0, 0, -1}, {0, 1, 0}};
+    for (const Case& c : cases) EXPECT_EQ(SelectionAfterRemoval(c.removed, c.count), c.expect) << c.removed;
+}
+
+TEST_F(AnimationList, AddAsksBeforeReplacing) {
+    const std::string source = root_ + "/Horse.gif";
+    Touch(source, "GIF89a new");
+    Touch(folder_ + "/horse.GIF", "GIF89a old");
+    bool asked = false;
+    AddResult r = AddAnimation(source, folder_, [&] {
+        asked = true;
+        return false;
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(r.outcome, AddOutcome::Declined);
+    EXPECT_EQ(Slurp(folder_ + "/horse.GIF"), "GIF89a old");
+
+    Touch(root_ + "/Pony.gif", "pony");
+    r = AddAnimation(root_ + "/Pony.gif", folder_, [] { return false; });
+    EXPECT_EQ(r.outcome, AddOutcome::Added);
+    EXPECT_EQ(r.entry, "Pony");
+    EXPECT_EQ(Slurp(folder_ + "/Pony.GIF"), "pony");
+}
+
+TEST_F(AnimationList, DialogSelectsTheCurrentAnimationAndEnablesButtons) {
+    Touch(folder_ + "/a.GIF");
+    Touch(folder_ + "/Unicorn.GIF");
+    q::MainState state;
+    {
+        SelectAnimBox box(nullptr, &state);
+        EXPECT_EQ(box.objectName(), "SelectAnimBox");
+        ASSERT_EQ(box.list()->count(), 2);
+        EXPECT_EQ(box.list()->currentItem()->text(), "Unicorn");
+        EXPECT_TRUE(box.findChild<QPushButton*>("id1")->isEnabled());
+        EXPECT_TRUE(box.findChild<QPushButton*>("id104")->isEnabled());
+        box.list()->setCurrentRow(0);
+        EXPECT_EQ(state.AnimationChoice, "a.GIF");
+    }
+    Config().CurrentAnimation = "gone.GIF";
+    SelectAnimBox box(nullptr, &state);
+    EXPECT_FALSE(box.findChild<QPushButton*>("id1")->isEnabled());
+    EXPECT_FALSE(box.findChild<QPushButton*>("id102")->isEnabled());
+    EXPECT_FALSE(box.findChild<QPushButton*>("id104")->isEnabled());
+}
