@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/core/paths.h"
+#include "app/core/settings.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -285,4 +287,21 @@ bool WriteTextureGroupFile(const std::string& path, const std::vector<TextureIte
         q::CopyFileAtomic(path, bak);
     }
     return q::WriteFileAtomic(path, FormatTextureGroup(items, stamp));
+}
+
+std::string CurrentTextureGroupPath() { return ProductFolderPath(Config().DefaultTextureFileName); }
+
+bool ReadCurrentTextureGroup(std::vector<TextureItem>& items, int32_t& writeable) {
+    std::string path = CurrentTextureGroupPath();
+    if (path.empty() || !q::IsPlainFileName(Config().DefaultTextureFileName)) {
+        items.clear();
+        return false;
+    }
+    return ReadTextureGroupFile(path, items, writeable);
+}
+
+bool WriteCurrentTextureGroup(const std::vector<TextureItem>& items) {
+    std::string path = CurrentTextureGroupPath();
+    if (path.empty() || !q::IsPlainFileName(Config().DefaultTextureFileName)) return false;
+    return WriteTextureGroupFile(path, items, Config().CreateBackups != 0);
 }

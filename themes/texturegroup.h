@@ -53,6 +53,12 @@ std::string FormatTextureGroup(const std::vector<TextureItem>& items, const Text
 bool WriteTextureGroupFile(const std::string& path, const std::vector<TextureItem>& items, bool createBackup,
                            const TextureGroupStamp& stamp = CurrentTextureGroupStamp());
 
+// The current group: the file DefaultTextureFileName names in the user's product
+// folder. Writing makes a backup first when CreateBackups is set.
+std::string CurrentTextureGroupPath();
+bool ReadCurrentTextureGroup(std::vector<TextureItem>& items, int32_t& writeable);
+bool WriteCurrentTextureGroup(const std::vector<TextureItem>& items);
+
 // Key table shared by the reader, the writer and the tool: every keyed field in
 // the order the writer puts them.
 enum class TextureFieldType { Integer, Real };

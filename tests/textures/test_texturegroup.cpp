@@ -231,3 +231,43 @@ TEST(TextureGroupWriter, CtimeForm) {
 }
 
 }  // namespace
+
+#include "app/core/settings.h"
+
+namespace {
+
+TEST(CurrentTextureGroup, LivesInTheProductFolderUnderItsConfiguredName) {
+    auto dir = std::filesystem::temp_directory_path() / ("texhome-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "Brontvale" / "Quellary 3");
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    Settings keep = Config();
+    Config().DefaultTextureFileName = "Mine.FFT";
+    Config().CreateBackups = 1;
+
+    EXPECT_EQ(CurrentTextureGroupPath(), (dir / "Brontvale" / "Quellary 3" / "Mine.FFT").string());
+    TextureItem it;
+    it.name = "one";
+    ASSERT_TRUE(WriteCurrentTextureGroup({it}));
+    ASSERT_TRUE(WriteCurrentTextureGroup({it, it}));
+    std::vector<TextureItem> got;
+    int32_t w = 0;
+    ASSERT_TRUE(ReadCurrentTextureGroup(got, w));
+    EXPECT_EQ(got.size(), 2u);
+    EXPECT_EQ(w, 1);
+    EXPECT_TRUE(q::FileExists(CurrentTextureGroupPath() + ".bak"));
+
+    Config().DefaultTextureFileName = "../escape.fft";  // must stay a plain name
+    EXPECT_FALSE(WriteCurrentTextureGroup({it}));
+    EXPECT_FALSE(ReadCurrentTextureGroup(got, w));
+
+    Config() = keep;
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

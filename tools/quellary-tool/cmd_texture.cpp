@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/paths.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -18,7 +19,7 @@ namespace {
 std::string FindGroup(const std::string& arg) {
     if (q::FileExists(arg) || !q::IsPlainFileName(arg)) return arg;
     for (const std::string& folder :
-         {q::JoinPath(q::AppDataFolder(), "Quellary 3"), q::JoinPath(q::ExecutableFolder(), "defaults")})
+         {ProductFolderPath(), q::JoinPath(q::ExecutableFolder(), "defaults")})
         if (auto hit = q::FindFileNoCase(folder, arg)) return *hit;
     return arg;
 }
