@@ -1,0 +1,205 @@
+// Our TGA reader against stb_image on the same files (uncompressed and
+// run-length 24 bits), and the PCX reader and writers on their own. Prints the
+// time ratios at the end.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_TGA
+#include <stb/stb_image.h>
+
+#include "codecs/common/codec_exports.h"
+#include "platform/bytes.h"
+#include "platform/dib_layout.h"
+#include "platform/memblock.h"
+
+CODEC_DECLARE_EXPORTS(TGA)
+CODEC_DECLARE_EXPORTS(PCX)
+
+namespace {
+
+constexpr int kSide = 2048;
+
+std::string TempFile(const char* name) {
+    const char* dir = std::getenv("TMPDIR");
+    return std::string(dir && *dir ? dir : "/tmp") + "/quellary_bench_" + std::to_string(::getpid()) + "_" + name;
+}
+
+void Save(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// Picture-like content: runs of 1 to 24 equal pixels, blue, green, red.
+std::vector<uint8_t> Pixels() {
+    std::vector<uint8_t> px(size_t(kSide) * kSide * 3);
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < px.size() / 3;) {
+        seed = seed * 22695477 + 1;
+        size_t run = 1 + ((seed >> 16) % 24);
+        for (size_t k = 0; k < run && i < px.size() / 3; ++k, ++i) {
+            px[3 * i] = uint8_t(seed >> 8);
+            px[3 * i + 1] = uint8_t(seed >> 12);
+            px[3 * i + 2] = uint8_t(seed >> 20);
+        }
+    }
+    return px;
+}
+
+std::vector<uint8_t> TgaHeader(int type) {
+    std::vector<uint8_t> h(18, 0);
+    h[2] = uint8_t(type);
+    q::PutLE16(&h[12], kSide);
+    q::PutLE16(&h[14], kSide);
+    h[16] = 24;
+    return h;  // bottom row first, as most writers store it
+}
+
+// Run packets for runs of 2 or more, raw packets between, never across a row.
+std::vector<uint8_t> EncodeRle(const std::vector<uint8_t>& px) {
+    std::vector<uint8_t> out = TgaHeader(10);
+    auto same = [&](size_t a, size_t b) {
+        return px[3 * a] == px[3 * b] && px[3 * a + 1] == px[3 * b + 1] && px[3 * a + 2] == px[3 * b + 2];
+    };
+    for (size_t y = 0; y < size_t(kSide); ++y) {
+        const size_t row = y * kSide;
+        size_t x = 0;
+        while (x < size_t(kSide)) {
+            size_t run = 1;
+            while (x + run < size_t(kSide) && run < 128 && same(row + x, row + x + run)) ++run;
+            if (run >= 2) {
+                out.push_back(uint8_t(0x80 | (run - 1)));
+                out.insert(out.end(), &px[3 * (row + x)], &px[3 * (row + x)] + 3);
+                x += run;
+                continue;
+            }
+            size_t n = 1;
+            while (x + n < size_t(kSide) && n < 128 && !(x + n + 1 < size_t(kSide) && same(row + x + n, row + x + n + 1)))
+                ++n;
+            out.push_back(uint8_t(n - 1));
+            out.insert(out.end(), &px[3 * (row + x)], &px[3 * (row + x + n)]);
+            x += n;
+        }
+    }
+    return out;
+}
+
+struct Files {
+    std::string raw = TempFile("24.tga"), rle = TempFile("24rle.tga"), pcx24 = TempFile("24.pcx"),
+                pcx8 = TempFile("8.pcx"), out = TempFile("out");
+    MemHandle image = nullptr, indexed = nullptr;
+    Files() {
+        std::vector<uint8_t> px = Pixels();
+        std::vector<uint8_t> raw24 = TgaHeader(2);
+        raw24.insert(raw24.end(), px.begin(), px.end());
+        Save(raw, raw24);
+        Save(rle, EncodeRle(px));
+        image = TGAReadGraphicFile(raw.c_str());
+        // An 8-bit version of the same picture for the PCX files.
+        const size_t stride8 = DibStride(kSide, 8);
+        indexed = MemAlloc(40 + 1024 + stride8 * kSide);
+        auto* bi = static_cast<BitmapInfoHeader*>(MemLock(indexed));
+        *bi = {40, kSide, kSide, 1, 8, 0, uint32_t(stride8 * kSide), 0, 0, 256, 256};
+        uint8_t* table = reinterpret_cast<uint8_t*>(bi) + 40;
+        for (int i = 0; i < 1024; ++i) table[i] = uint8_t(i * 5);
+        uint8_t* rows = table + 1024;
+        for (size_t i = 0; i < size_t(kSide) * kSide; ++i) rows[i] = px[3 * i];
+        MemUnlock(indexed);
+        PCXWriteGraphicFile(pcx24.c_str(), image);
+        PCXWriteGraphicFile(pcx8.c_str(), indexed);
+    }
+    ~Files() {
+        for (const std::string* p : {&raw, &rle, &pcx24, &pcx8, &out}) std::remove(p->c_str());
+        MemFree(image);
+        MemFree(indexed);
+    }
+};
+
+Files& TheFiles() {
+    static Files files;
+    return files;
+}
+
+template <MemHandle (*Read)(const char*)>
+void Ours(benchmark::State& state, const std::string& path) {
+    for (auto _ : state) {
+        MemHandle h = Read(path.c_str());
+        if (!h) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(h);
+        MemFree(h);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 3);
+}
+
+void Stb(benchmark::State& state, const std::string& path) {
+    for (auto _ : state) {
+        int w, h, n;
+        unsigned char* p = stbi_load(path.c_str(), &w, &h, &n, 0);
+        if (!p) state.SkipWithError("stb failed");
+        benchmark::DoNotOptimize(p);
+        stbi_image_free(p);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 3);
+}
+
+template <uint16_t (*Write)(const char*, MemHandle)>
+void Writer(benchmark::State& state, MemHandle image) {
+    for (auto _ : state)
+        if (!Write(TheFiles().out.c_str(), image)) state.SkipWithError("write failed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 3);
+}
+
+void BM_Tga24_Ours(benchmark::State& s) { Ours<TGAReadGraphicFile>(s, TheFiles().raw); }
+void BM_Tga24_Stb(benchmark::State& s) { Stb(s, TheFiles().raw); }
+void BM_TgaRle24_Ours(benchmark::State& s) { Ours<TGAReadGraphicFile>(s, TheFiles().rle); }
+void BM_TgaRle24_Stb(benchmark::State& s) { Stb(s, TheFiles().rle); }
+void BM_Pcx24_Read(benchmark::State& s) { Ours<PCXReadGraphicFile>(s, TheFiles().pcx24); }
+void BM_Pcx8_Read(benchmark::State& s) { Ours<PCXReadGraphicFile>(s, TheFiles().pcx8); }
+void BM_Tga24_Write(benchmark::State& s) { Writer<TGAWriteGraphicFile>(s, TheFiles().image); }
+void BM_Pcx24_Write(benchmark::State& s) { Writer<PCXWriteGraphicFile>(s, TheFiles().image); }
+BENCHMARK(BM_Tga24_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tga24_Stb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TgaRle24_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TgaRle24_Stb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pcx24_Read)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pcx8_Read)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tga24_Write)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pcx24_Write)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    TheFiles();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char* what, const char* ours, const char* theirs, double limit) {
+        auto a = reporter.times.find(ours), b = reporter.times.find(theirs);
+        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
+        double r = a->second / b->second;
+        std::printf("%-30s ours / stb_image = %.2f (aim: at most %.1f)%s\n", what, r, limit, r > limit ? "  SLOWER" : "");
+    };
+    ratio("TGA 2048x2048 24-bit:", "BM_Tga24_Ours", "BM_Tga24_Stb", 1.0);
+    ratio("TGA 2048x2048 24-bit RLE:", "BM_TgaRle24_Ours", "BM_TgaRle24_Stb", 1.5);
+    benchmark::Shutdown();
+    return 0;
+}
