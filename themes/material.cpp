@@ -244,11 +244,15 @@ DibHandle RenderConicalGradient(const MaterialRecord& m, int32_t w, int32_t h) {
     DibHandle dib = CreateDib(w, h, nullptr, 24);
     q::Locked<BitmapInfoHeader> hdr(dib);
     if (!hdr) return MemFree(dib);
-    int32_t rot = 360 - m.rotation;
+    int64_t rot = 360 - int64_t(m.rotation);
     if (rot < 0) rot += 360;
+    // Rotations beyond -360 to 360 come only from damaged records: fold them into a turn.
+    if (rot < 0 || rot > 720) rot = (rot % 360 + 360) % 360;
     const float r = float(rot);
-    const int32_t cx = int32_t(double(w) * (double(m.centreX) * 0.01 + 0.5));
-    const int32_t cy = int32_t(double(h) * (0.5 - double(m.centreY) * 0.01));
+    // Likewise keep a wild centre offset within what the pixel arithmetic can hold.
+    auto centre = [](double v) { return int32_t(std::clamp(v, -1e9, 1e9)); };
+    const int32_t cx = centre(double(w) * (double(m.centreX) * 0.01 + 0.5));
+    const int32_t cy = centre(double(h) * (0.5 - double(m.centreY) * 0.01));
 
     // Colours of the 257 levels, blended as the pixel loop would.
     uint8_t lut[257][3];

@@ -1,5 +1,6 @@
 // The drawing library through its one entry point, as the program calls it.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,17 @@
 #include "platform/memblock.h"
 
 namespace {
+
+// Cairo and fontconfig keep font caches for the life of the process; drop them at
+// the end so leak checkers see only what the library itself leaves behind.
+class FontCaches : public ::testing::Environment {
+public:
+    void TearDown() override {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 struct Command {
     uint8_t b[DRV_BLOCK_SIZE] = {};

@@ -48,8 +48,8 @@ TEST_F(DefaultThemes, EveryThemeLoadsAndRenders) {
         EXPECT_EQ(t.materialSize, 729u);
         {
             q::Locked<MaterialRecord> m(t.material);
-            EXPECT_EQ(m->tag, kMaterialTag);
-            EXPECT_EQ(m->tile.path[0], 0) << n << ": a build machine's path";
+            EXPECT_EQ(V(m->tag), kMaterialTag);
+            EXPECT_EQ(V(m->tile.path[0]), 0) << n << ": a build machine's path";
             kinds.insert({m->kind, m->kind == kMaterialGradient ? m->gradientType : -1});
         }
         q::Block img(renderMaterial(t.material, 76, 57));

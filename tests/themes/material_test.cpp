@@ -72,11 +72,11 @@ TEST_F(Materials, DuplicateOwnsItsTileImageAndDropsThePreview) {
     ASSERT_TRUE(b);
     {
         q::Locked<MaterialRecord> ma(a), mb(b);
-        EXPECT_EQ(mb->rotation, -45);
-        EXPECT_EQ(mb->preview, nullptr);
-        ASSERT_NE(mb->tile.image, nullptr);
-        EXPECT_NE(mb->tile.image, ma->tile.image);
-        EXPECT_EQ(MemSize(mb->tile.image), MemSize(ma->tile.image));
+        EXPECT_EQ(V(mb->rotation), -45);
+        EXPECT_EQ(V(mb->preview), nullptr);
+        ASSERT_NE(V(mb->tile.image), nullptr);
+        EXPECT_NE(V(mb->tile.image), V(ma->tile.image));
+        EXPECT_EQ(V(MemSize(mb->tile.image)), V(MemSize(ma->tile.image)));
     }
     FreeMaterial(a);
     // b's image survives a's free.
@@ -239,7 +239,7 @@ TEST_F(Materials, TileRepeatsFromTheTopLeft) {
         for (int x = 0; x < 250; ++x)
             ASSERT_EQ(img.At(x, y), uint32_t((x % 100) | ((y % 3) << 8) | 0x400000)) << x << "," << y;
     // The material keeps its own image.
-    EXPECT_NE(q::Locked<MaterialRecord>(h)->tile.image, nullptr);
+    EXPECT_NE(V(q::Locked<MaterialRecord>(h)->tile.image), nullptr);
     FreeMaterial(h);
 }
 
@@ -257,7 +257,7 @@ TEST_F(Materials, TileWithoutImageLoadsFromTheCurrentGroup) {
     ASSERT_TRUE(img.block);
     EXPECT_EQ(img.At(4, 1), 0xFF0000u);
     // The loaded image was only borrowed for the render.
-    EXPECT_EQ(q::Locked<MaterialRecord>(h)->tile.image, nullptr);
+    EXPECT_EQ(V(q::Locked<MaterialRecord>(h)->tile.image), nullptr);
     // Without a group file there is nothing to tile.
     std::filesystem::remove(Product("quellary.mtx"));
     EXPECT_FALSE(renderMaterial(h, 5, 2));

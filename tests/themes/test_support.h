@@ -17,6 +17,13 @@
 #include "platform/memblock.h"
 #include "themes/tilegroup.h"
 
+// A copy of a value, so that gtest's macros never bind a reference to a field of a
+// packed record (which may be misaligned).
+template <class T>
+T V(T v) {
+    return v;
+}
+
 namespace qt {
 
 inline void Put32(std::vector<uint8_t>& b, size_t off, uint32_t v) {

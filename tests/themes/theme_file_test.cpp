@@ -86,35 +86,35 @@ TEST_F(ThemeFiles, LoadsEveryField) {
     EXPECT_EQ(t.materialOffset, 1027u);
     EXPECT_EQ(t.materialSize, 729u);
     EXPECT_STREQ(t.observanceStyle.fontFace, "Liberation Serif");
-    EXPECT_EQ(t.observanceStyle.justification, 2);
-    EXPECT_EQ(t.observanceStyle.fontSize, 24);
-    EXPECT_EQ(t.observanceStyle.textColour, 0xFFEEDDu);
-    EXPECT_EQ(t.observanceStyle.outlineColour, 0x111111u);
-    EXPECT_EQ(t.observanceStyle.outline, 1);
-    EXPECT_EQ(t.observanceStyle.backgroundColour, 0x222222u);
-    EXPECT_EQ(t.observanceStyle.bold, 1);
-    EXPECT_EQ(t.observanceStyle.italic, 0);
-    EXPECT_EQ(t.observanceStyle.background, 1);
+    EXPECT_EQ(V(t.observanceStyle.justification), 2);
+    EXPECT_EQ(V(t.observanceStyle.fontSize), 24);
+    EXPECT_EQ(V(t.observanceStyle.textColour), 0xFFEEDDu);
+    EXPECT_EQ(V(t.observanceStyle.outlineColour), 0x111111u);
+    EXPECT_EQ(V(t.observanceStyle.outline), 1);
+    EXPECT_EQ(V(t.observanceStyle.backgroundColour), 0x222222u);
+    EXPECT_EQ(V(t.observanceStyle.bold), 1);
+    EXPECT_EQ(V(t.observanceStyle.italic), 0);
+    EXPECT_EQ(V(t.observanceStyle.background), 1);
     EXPECT_STREQ(t.dateStyle.fontFace, "Arial");
-    EXPECT_EQ(t.dateStyle.fontSize, 11);
-    EXPECT_EQ(t.dateStyle.italic, 1);
+    EXPECT_EQ(V(t.dateStyle.fontSize), 11);
+    EXPECT_EQ(V(t.dateStyle.italic), 1);
     EXPECT_EQ(t.reserved[5], 16);
     ASSERT_TRUE(t.material);
     {
         q::Locked<MaterialRecord> m(t.material);
-        EXPECT_EQ(m->kind, kMaterialTile);
-        EXPECT_EQ(m->simpleColour, 0x112233u);
-        EXPECT_EQ(m->startColour, 0x445566u);
-        EXPECT_EQ(m->endColour, 0x778899u);
-        EXPECT_EQ(m->gradientType, kGradientConical);
-        EXPECT_EQ(m->rotation, -90);
-        EXPECT_EQ(m->centreX, -25);
-        EXPECT_EQ(m->centreY, 40);
+        EXPECT_EQ(V(m->kind), kMaterialTile);
+        EXPECT_EQ(V(m->simpleColour), 0x112233u);
+        EXPECT_EQ(V(m->startColour), 0x445566u);
+        EXPECT_EQ(V(m->endColour), 0x778899u);
+        EXPECT_EQ(V(m->gradientType), kGradientConical);
+        EXPECT_EQ(V(m->rotation), -90);
+        EXPECT_EQ(V(m->centreX), -25);
+        EXPECT_EQ(V(m->centreY), 40);
         // Run-time handles saved with the record are cleared.
-        EXPECT_EQ(m->previewSlot, 0u);
-        EXPECT_EQ(m->tile.imageSlot, 0u);
-        EXPECT_EQ(m->preview, nullptr);
-        EXPECT_EQ(m->tile.image, nullptr);  // empty tile path: nothing loaded
+        EXPECT_EQ(V(m->previewSlot), 0u);
+        EXPECT_EQ(V(m->tile.imageSlot), 0u);
+        EXPECT_EQ(V(m->preview), nullptr);
+        EXPECT_EQ(V(m->tile.image), nullptr);  // empty tile path: nothing loaded
     }
     FreeTheme(t);
     EXPECT_EQ(t.material, nullptr);
@@ -207,14 +207,14 @@ TEST_F(ThemeFiles, TileLinkLoadsItsImageOrNone) {
     WriteFile(Themes("t.theme"), tf.Bytes());
     ThemeRecord t;
     ASSERT_TRUE(loadTheme(Themes("t.theme"), t));
-    EXPECT_NE(q::Locked<MaterialRecord>(t.material)->tile.image, nullptr);
+    EXPECT_NE(V(q::Locked<MaterialRecord>(t.material)->tile.image), nullptr);
     FreeTheme(t);
     // A missing or damaged group still loads the theme, without the image.
     for (std::vector<uint8_t> group : {std::vector<uint8_t>{}, std::vector<uint8_t>{'K', 'R'}}) {
         std::filesystem::remove(Product("g.mtx"));
         if (!group.empty()) WriteFile(Product("g.mtx"), group);
         ASSERT_TRUE(loadTheme(Themes("t.theme"), t));
-        EXPECT_EQ(q::Locked<MaterialRecord>(t.material)->tile.image, nullptr);
+        EXPECT_EQ(V(q::Locked<MaterialRecord>(t.material)->tile.image), nullptr);
         FreeTheme(t);
     }
 }
@@ -232,20 +232,20 @@ TEST_F(ThemeFiles, BuiltInDefaultAndDefaultTheme) {
     EXPECT_EQ(t.frameSize, 1);
     for (const TextStyle* s : {&t.observanceStyle, &t.dateStyle}) {
         EXPECT_STREQ(s->fontFace, "Arial");
-        EXPECT_EQ(s->justification, 1);
-        EXPECT_EQ(s->textColour, 0xFFFFFFu);
-        EXPECT_EQ(s->outlineColour, 0x808080u);
-        EXPECT_EQ(s->outline, 0);
-        EXPECT_EQ(s->backgroundColour, 0x404040u);
-        EXPECT_EQ(s->bold + s->italic + s->background, 0);
+        EXPECT_EQ(V(s->justification), 1);
+        EXPECT_EQ(V(s->textColour), 0xFFFFFFu);
+        EXPECT_EQ(V(s->outlineColour), 0x808080u);
+        EXPECT_EQ(V(s->outline), 0);
+        EXPECT_EQ(V(s->backgroundColour), 0x404040u);
+        EXPECT_EQ(V(s->bold + s->italic + s->background), 0);
     }
-    EXPECT_EQ(t.observanceStyle.fontSize, 15);
-    EXPECT_EQ(t.dateStyle.fontSize, 13);
+    EXPECT_EQ(V(t.observanceStyle.fontSize), 15);
+    EXPECT_EQ(V(t.dateStyle.fontSize), 13);
     for (uint8_t b : t.reserved) ASSERT_EQ(b, 0);
     {
         q::Locked<MaterialRecord> m(t.material);
-        EXPECT_EQ(m->kind, kMaterialSimple);
-        EXPECT_EQ(m->simpleColour, 0x185641u);
+        EXPECT_EQ(V(m->kind), kMaterialSimple);
+        EXPECT_EQ(V(m->simpleColour), 0x185641u);
     }
     // default.theme wins once it is there; current.theme wins over both.
     t.frameSize = 9;
@@ -270,10 +270,10 @@ TEST_F(ThemeFiles, CopyHasItsOwnMaterial) {
     ASSERT_TRUE(CopyTheme(t, c));
     EXPECT_NE(c.material, t.material);
     q::Locked<MaterialRecord>(c.material)->simpleColour = 1;
-    EXPECT_EQ(q::Locked<MaterialRecord>(t.material)->simpleColour, 0x185641u);
+    EXPECT_EQ(V(q::Locked<MaterialRecord>(t.material)->simpleColour), 0x185641u);
     EXPECT_STREQ(c.name, t.name);
     FreeTheme(t);
-    EXPECT_EQ(q::Locked<MaterialRecord>(c.material)->simpleColour, 1u);
+    EXPECT_EQ(V(q::Locked<MaterialRecord>(c.material)->simpleColour), 1u);
     FreeTheme(c);
 }
 
