@@ -8,10 +8,12 @@
 #include "platform/memblock.h"
 #include "themes/craters.h"
 #include "themes/fractal.h"
+#include "themes/material.h"
 #include "themes/perturb.h"
 #include "themes/texture_generate.h"
 #include "themes/texture_random.h"
 #include "themes/texturegroup.h"
+#include "themes/theme.h"
 
 namespace {
 
@@ -111,6 +113,28 @@ void BM_DefaultGroup_760x570(benchmark::State& state) {
     Generate(state, p);
 }
 BENCHMARK(BM_DefaultGroup_760x570)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+
+// The delivered texture themes as the main window renders them at 760 x 570.
+void BM_TextureTheme_760x570(benchmark::State& state) {
+    static const char* const kThemes[] = {"Summer Sky",   "Storm Front", "Sunset Haze", "Northern Lights",
+                                          "Parchment",    "Moon Surface", "Marble",     "Starry Night"};
+    const char* name = kThemes[state.range(0)];
+    state.SetLabel(name);
+    ThemeRecord theme;
+    if (!loadTheme(std::string(QUELLARY_PROGRAM_DIR "/defaults/Themes/") + name + ".theme", theme)) {
+        state.SkipWithError("theme not built");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    for (auto _ : state) {
+        DibHandle d = renderMaterial(theme.material, 760, 570);
+        if (!d) state.SkipWithError("no image");
+        MemFree(d);
+    }
+    FreeTheme(theme);
+}
+BENCHMARK(BM_TextureTheme_760x570)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

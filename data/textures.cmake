@@ -20,3 +20,15 @@ if(NOT QUELLARY_YEAR_PICTURES)
   set(QUELLARY_YEAR_PICTURES ${_pictures_dir})
   set(QUELLARY_YEAR_PICTURE_DEPENDS ${_pictures_stamp})
 endif()
+
+# Gallery themes with texture backgrounds, beside the other default themes.
+set(_texture_themes)
+foreach(_t "Summer Sky" "Storm Front" "Sunset Haze" "Northern Lights" Parchment "Moon Surface" Marble "Starry Night")
+  list(APPEND _texture_themes "${QUELLARY_PROGRAM_DIR}/defaults/Themes/${_t}.theme")
+endforeach()
+add_custom_command(OUTPUT ${_texture_themes}
+  COMMAND quellary-texturegen themes ${QUELLARY_PROGRAM_DIR}/defaults/Themes
+  DEPENDS quellary-texturegen
+  COMMENT "Making the texture themes of the gallery"
+  VERBATIM)
+add_custom_target(texture_themes ALL DEPENDS ${_texture_themes})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/memblock.h"
@@ -42,6 +43,14 @@ TEST(DefaultTextureGroup, DayPicturesLieInTheYear) {
         EXPECT_TRUE(TextureTypeName(d.texture.TextureType)) << d.dayIndex;
     }
     EXPECT_GE(days.size(), 12u);
+}
+
+TEST(DefaultTextureGroup, GalleryThemesShowItemsOfTheGroup) {
+    auto items = texturegen::DefaultTextures();
+    for (const auto& t : texturegen::TextureThemes()) {
+        bool found = std::any_of(items.begin(), items.end(), [&](const TextureItem& i) { return i.name == t.texture; });
+        EXPECT_TRUE(found) << t.texture;
+    }
 }
 
 TEST(TextureTypeFields, WhatEachTypeReads) {

@@ -101,4 +101,22 @@ inline std::vector<TextureItem> DefaultTextures() {
     return items;
 }
 
+// Gallery themes that show a texture of the group, named after it.
+struct TextureTheme {
+    const char* texture;
+    uint32_t text, outline, frame, shadow;
+};
+inline std::vector<TextureTheme> TextureThemes() {
+    return {
+        {"Summer Sky", Rgb(255, 255, 255), Rgb(30, 60, 120), Rgb(255, 255, 255), Rgb(20, 40, 80)},
+        {"Storm Front", Rgb(240, 240, 245), Rgb(20, 22, 28), Rgb(200, 204, 212), Rgb(0, 0, 0)},
+        {"Sunset Haze", Rgb(255, 245, 220), Rgb(70, 30, 90), Rgb(255, 230, 150), Rgb(40, 10, 50)},
+        {"Northern Lights", Rgb(220, 255, 235), Rgb(8, 14, 40), Rgb(180, 255, 220), Rgb(0, 0, 0)},
+        {"Parchment", Rgb(60, 40, 20), Rgb(232, 220, 190), Rgb(120, 90, 60), Rgb(90, 70, 50)},
+        {"Moon Surface", Rgb(255, 255, 255), Rgb(40, 40, 44), Rgb(60, 60, 64), Rgb(0, 0, 0)},
+        {"Marble", Rgb(40, 40, 48), Rgb(235, 235, 240), Rgb(80, 80, 90), Rgb(60, 60, 70)},
+        {"Starry Night", Rgb(230, 235, 255), Rgb(4, 8, 30), Rgb(200, 210, 255), Rgb(0, 0, 0)},
+    };
+}
+
 }  // namespace texturegen

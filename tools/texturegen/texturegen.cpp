@@ -1,6 +1,7 @@
 // quellary-texturegen: build-time maker of the texture data the program ships with.
 //   group OUT.fft           the primary texture group (not writeable)
 //   pictures DIR STAMP      day pictures NNN.bmp for the sample year, then touches STAMP
+//   themes DIR              gallery themes with texture backgrounds, DIR/<name>.theme
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,7 +10,9 @@
 #include "platform/bytes.h"
 #include "platform/files.h"
 #include "platform/memblock.h"
+#include "themes/material.h"
 #include "themes/texture_generate.h"
+#include "themes/theme.h"
 #include "tools/texturegen/day_pictures.h"
 #include "tools/texturegen/default_textures.h"
 
@@ -64,11 +67,63 @@ int WritePictures(const std::string& dir, const std::string& stamp) {
     return q::WriteFileAtomic(stamp, std::string_view("pictures made\n")) ? 0 : 1;
 }
 
+void SetStyle(TextStyle& s, int32_t size, uint32_t text, uint32_t outline, int32_t bold) {
+    std::memset(&s, 0, sizeof s);
+    std::strncpy(s.fontFace, "Arial", sizeof s.fontFace - 1);
+    s.justification = kJustifyCentre;
+    s.fontSize = size;
+    s.textColour = text;
+    s.outlineColour = outline;
+    s.outline = 1;
+    s.backgroundColour = 0x404040;
+    s.bold = bold;
+}
+
+int WriteThemes(const std::string& dir) {
+    if (!q::MakeFolders(dir)) {
+        std::fprintf(stderr, "quellary-texturegen: cannot make %s\n", dir.c_str());
+        return 1;
+    }
+    const auto items = texturegen::DefaultTextures();
+    for (const auto& look : texturegen::TextureThemes()) {
+        const TextureItem* item = nullptr;
+        for (const auto& it : items)
+            if (it.name == look.texture) item = &it;
+        ThemeRecord t;
+        if (!item || !MakeBuiltInTheme(t)) {
+            std::fprintf(stderr, "quellary-texturegen: no theme for %s\n", look.texture);
+            return 1;
+        }
+        std::string name = std::string(look.texture) + ".theme";
+        std::memset(t.name, 0, sizeof t.name);
+        std::strncpy(t.name, name.c_str(), sizeof t.name - 1);
+        t.frameColour = look.frame;
+        t.shadowColour = look.shadow;
+        t.shadowOpacity = 160;
+        t.frameSize = 1;
+        SetStyle(t.observanceStyle, 15, look.text, look.outline, 0);
+        SetStyle(t.dateStyle, 13, look.text, look.outline, 1);
+        {
+            q::Locked<MaterialRecord> m(t.material);
+            m->kind = kMaterialTexture;
+            SetMaterialTexture(*m.get(), item->params);
+        }
+        bool ok = saveTheme(q::JoinPath(dir, name), t);
+        FreeTheme(t);
+        if (!ok) {
+            std::fprintf(stderr, "quellary-texturegen: cannot write %s\n", name.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && !std::strcmp(argv[1], "group")) return WriteGroup(argv[2]);
     if (argc == 4 && !std::strcmp(argv[1], "pictures")) return WritePictures(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: quellary-texturegen group OUT.fft | pictures DIR STAMP\n");
+    if (argc == 3 && !std::strcmp(argv[1], "themes")) return WriteThemes(argv[2]);
+    std::fprintf(stderr, "usage: quellary-texturegen group OUT.fft | pictures DIR STAMP | themes DIR\n");
     return 2;
 }
