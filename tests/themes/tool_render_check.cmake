@@ -1,0 +1,18 @@
+# Runs quellary-tool render and theme show on a delivered theme and checks the outputs.
+execute_process(COMMAND ${TOOL} render ${THEME} --size 31x7 ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "render failed (${rc}): ${err}")
+endif()
+file(SIZE ${OUT} size)
+# 54 bytes of headers and 7 rows of 31 pixels padded to 96 bytes.
+if(NOT size EQUAL 726)
+  message(FATAL_ERROR "unexpected BMP size ${size}")
+endif()
+execute_process(COMMAND ${TOOL} theme show ${THEME} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\nmaterial.kind=1 \\(Gradient\\)\n" OR NOT out MATCHES "\nmaterial.gradientType=3 \\(conical\\)\n")
+  message(FATAL_ERROR "theme show: ${rc}\n${out}")
+endif()
+execute_process(COMMAND ${TOOL} render ${THEME} --size 0x7 ${OUT} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a zero size was accepted")
+endif()
