@@ -30,8 +30,12 @@ void InstallCloseSignalHandlers() {
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &sa, nullptr);
-    ::sigaction(SIGINT, &sa, nullptr);
-    ::sigaction(SIGHUP, &sa, nullptr);  // the terminal or session went away
+    // SIGINT and SIGHUP (the terminal went away) too, unless whoever started us
+    // chose to ignore them (nohup, background jobs).
+    for (int sig : {SIGINT, SIGHUP}) {
+        struct sigaction old {};
+        if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) ::sigaction(sig, &sa, nullptr);
+    }
 }
 
 void RouteCloseRequests(QWidget* window) {

@@ -405,6 +405,8 @@ TEST(Program, HelpNeedsNoDisplay) {
 }
 
 int main(int argc, char** argv) {
+    // A background run may have SIGINT ignored, and the program rightly keeps it so.
+    std::signal(SIGINT, SIG_DFL);
     TempDir screen;
     std::string platform = ScreenConfig(screen.path);
     ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
