@@ -2,6 +2,7 @@
 // palette (2-bit files become 4-bit images); every other file becomes a 24-bit
 // image, with an alpha channel composited over black.
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <png.h>
 #include <vector>
@@ -26,6 +27,22 @@ struct IoState {
 };
 
 void ErrorFn(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// libpng trusts chunk lengths for some ancillary chunks; no block of ours needs
+// more than this, so a lying length cannot make it allocate gigabytes.
+constexpr png_alloc_size_t kLargestAllocation = png_alloc_size_t(64) << 20;
+
+png_voidp MallocFn(png_structp, png_alloc_size_t size) {
+    return size > kLargestAllocation ? nullptr : std::malloc(size);
+}
+void FreeFn(png_structp, png_voidp p) { std::free(p); }
+
+// Texts, profiles and the like are never used here: skip them unread.
+void IgnoreAncillaryChunks(png_structp png) {
+    static const png_byte kChunks[] = {'t', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0, 'i', 'T', 'X', 't', 0,
+                                       'i', 'C', 'C', 'P', 0, 's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kChunks, int(sizeof kChunks / 5));
+}
 void WarningFn(png_structp, png_const_charp) {}
 
 void ReadFn(png_structp png, png_bytep data, size_t n) {
@@ -94,8 +111,9 @@ bool OpenAndReadHeader(ReadState& s, const char* path) {
     uint8_t sig[8];
     if (!FileReadExact(s.io.fd, sig, 8)) return error = kReadError, false;
     if (png_sig_cmp(sig, 0, 8) != 0) return error = kBadFile, false;
-    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorFn, WarningFn);
+    s.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, ErrorFn, WarningFn, nullptr, MallocFn, FreeFn);
     if (!s.png) return error = kMemoryError, false;
+    IgnoreAncillaryChunks(s.png);
     s.info = png_create_info_struct(s.png);
     if (!s.info) return error = kMemoryError, false;
     return true;
