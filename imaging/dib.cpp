@@ -143,6 +143,18 @@ void PackRow(BitmapInfoHeader* h, int32_t y, const int32_t* in) {
     }
 }
 
+// Exact floor(n / d) for 0 <= n < 2^16 and 0 < d < 2^16 by one multiplication;
+// larger operands fall back to the division.
+struct Divider {
+    explicit Divider(int64_t d) : d(d), m(d < 65536 ? (uint64_t(1) << 32) / uint64_t(d) + 1 : 0) {}
+    int32_t operator()(int64_t n) const {
+        if (m && n >= 0 && n < 65536) return int32_t((uint64_t(n) * m) >> 32);
+        return int32_t(n / d);
+    }
+    int64_t d;
+    uint64_t m;
+};
+
 // One line of channel values, stretched (n channels interleaved).
 void StretchLine(const int32_t* in, int32_t w, int32_t* out, int32_t nw, int n, int64_t q, bool lastCopy) {
     if (nw <= 0 || w <= 0) return;
@@ -153,9 +165,10 @@ void StretchLine(const int32_t* in, int32_t w, int32_t* out, int32_t nw, int n, 
         int64_t d = t - prev;
         const int32_t* a = in + size_t(x - 1) * n;
         const int32_t* b = in + size_t(x) * n;
+        const Divider div(d > 0 ? d : 1);
         for (int64_t k = 0; k < d && prev + k < nw; ++k) {
             int32_t* o = out + size_t(prev + k) * n;
-            for (int c = 0; c < n; ++c) o[c] = int32_t(((d - k - 1) * a[c]) / d + ((k + 1) * b[c]) / d);
+            for (int c = 0; c < n; ++c) o[c] = div((d - k - 1) * a[c]) + div((k + 1) * b[c]);
         }
         if (t < nw)
             for (int c = 0; c < n; ++c) out[size_t(t) * n + c] = b[c];
@@ -233,9 +246,18 @@ DibHandle ScalePass(DibHandle dib, int p, Axis axis) {
             UnpackRow(src.get(), x, b.data());
             int64_t t = (q * x) / 100;
             int64_t d = t - prev;
+            const Divider div(d > 0 ? d : 1);
             for (int64_t k = 0; k < d && prev + k < nh; ++k) {
-                for (size_t i = 0; i < rowVals; ++i)
-                    rowOut[i] = int32_t(((d - k - 1) * a[i]) / d + ((k + 1) * b[i]) / d);
+                const int64_t wa = d - k - 1, wb = k + 1;
+                if (div.m && d < 256) {
+                    // Every product stays below 2^16: the multiplication form is exact.
+                    const uint64_t m = div.m;
+                    for (size_t i = 0; i < rowVals; ++i)
+                        rowOut[i] = int32_t(((uint64_t(wa) * uint32_t(a[i])) * m >> 32) +
+                                            ((uint64_t(wb) * uint32_t(b[i])) * m >> 32));
+                } else {
+                    for (size_t i = 0; i < rowVals; ++i) rowOut[i] = div(wa * a[i]) + div(wb * b[i]);
+                }
                 put(prev + k, rowOut.data());
             }
             if (t < nh) put(t, b.data());

@@ -298,6 +298,84 @@ TEST(Dib, StretchAndShrinkHeight) {
     EXPECT_EQ(ScaleDib(c.h, -5, 100), nullptr);
 }
 
+// The scaling passes written as plain pixel loops over GetDibPixel/SetDibPixel,
+// to hold the row-based code to the same results.
+namespace ref {
+
+int Fields(int bits) { return bits >= 2 && bits <= 8 ? 1 : 3; }
+int32_t Field(int32_t v, int f, int n) { return n == 1 ? v : (v >> (8 * f)) & 0xFF; }
+
+DibHandle Pass(DibHandle src, int p, bool horizontal) {
+    int32_t w, h;
+    int bits;
+    uint8_t pal[768];
+    GetDibInfo(src, &w, &h, &bits, pal);
+    int32_t nw = horizontal ? int32_t(int64_t(w) * p / 100) : w;
+    int32_t nh = horizontal ? h : int32_t(int64_t(h) * p / 100);
+    DibHandle out = CreateDib(nw, nh, pal, bits);
+    q::Locked<BitmapInfoHeader> s(src), d(out);
+    int n = Fields(bits);
+    int32_t len = horizontal ? w : h, nlen = horizontal ? nw : nh, lines = horizontal ? h : w;
+    auto get = [&](int32_t line, int32_t i) { return horizontal ? GetDibPixel(s.get(), i, line) : GetDibPixel(s.get(), line, i); };
+    auto set = [&](int32_t line, int32_t i, int32_t v) {
+        if (horizontal) SetDibPixel(d.get(), i, line, v);
+        else SetDibPixel(d.get(), line, i, v);
+    };
+    auto mix = [&](int32_t a, int32_t b, int64_t wa, int64_t wb, int64_t div) {
+        int32_t v = 0;
+        for (int f = 0; f < n; ++f)
+            v |= int32_t((wa * Field(a, f, n)) / div + (wb * Field(b, f, n)) / div) << (8 * f);
+        return v;
+    };
+    for (int32_t line = 0; line < lines; ++line) {
+        if (p > 100) {
+            int64_t q = p + (p + 99) / 100;
+            set(line, 0, get(line, 0));
+            int64_t prev = 0;
+            for (int32_t x = 1; x < len; ++x) {
+                int64_t t = q * x / 100, dd = t - prev;
+                for (int64_t k = 0; k < dd && prev + k < nlen; ++k)
+                    set(line, int32_t(prev + k), mix(get(line, x - 1), get(line, x), dd - k - 1, k + 1, dd));
+                if (t < nlen) set(line, int32_t(t), get(line, x));
+                prev = t;
+            }
+            if (nlen > 0) set(line, nlen - 1, get(line, len - 1));
+        } else {
+            int64_t prev = 0;
+            for (int32_t j = 0; j < nlen; ++j) {
+                int64_t end = int64_t(j + 1) * 100 / p, sum[3] = {0, 0, 0}, count = 0;
+                for (int64_t i = prev; i < end && i < len; ++i, ++count)
+                    for (int f = 0; f < n; ++f) sum[f] += Field(get(line, int32_t(i)), f, n);
+                int32_t v = 0;
+                for (int f = 0; f < n; ++f) v |= int32_t(sum[f] / std::max<int64_t>(count, 1)) << (8 * f);
+                set(line, j, v);
+                prev = end;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace ref
+
+TEST(Dib, ScalingMatchesThePixelLoops) {
+    uint32_t seed = 99;
+    auto next = [&] { return (seed = seed * 22695477 + 1) >> 8; };
+    for (int bits : {8, 24}) {
+        std::vector<int32_t> vals(9 * 7);
+        for (auto& v : vals) v = int32_t(bits == 8 ? next() & 0xFF : next() & 0xFFFFFF);
+        Dib src(bits == 8 ? MakeGrey(9, 7, std::vector<int>(vals.begin(), vals.end())) : MakeRgb(9, 7, vals));
+        for (int px : {37, 50, 99, 100, 101, 150, 233, 1000})
+            for (int py : {41, 100, 180, 400}) {
+                Dib got(ScaleDib(src.h, px, py));
+                Dib a(px == 100 ? DuplicateDib(src.h) : ref::Pass(src.h, px, true));
+                Dib want(py == 100 ? DuplicateDib(a.h) : ref::Pass(a.h, py, false));
+                ASSERT_NE(got.h, nullptr);
+                EXPECT_EQ(Pixels(got.h), Pixels(want.h)) << bits << " bits at " << px << "/" << py;
+            }
+    }
+}
+
 TEST(Dib, CopyRectClipsBothSides) {
     Dib src(MakeGrey(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
     Dib dst(MakeGrey(4, 2, {0, 0, 0, 0, 0, 0, 0, 0}));
