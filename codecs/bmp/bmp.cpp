@@ -325,17 +325,13 @@ uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) {
         return 0;
     };
     if (!bi) return fail(kMemoryError);
+    // The block must hold what its header says it holds.
+    if (!DibIsWellFormed(bi, MemSize(dib))) return fail(kBadFile);
     const int bits = bi->biBitCount;
-    const bool knownBits = bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
-    if (bi->biSize != 40 || !knownBits || bi->biCompression != 0 || bi->biWidth <= 0 || bi->biHeight <= 0 ||
-        bi->biWidth > 0xFFFF || bi->biHeight > 0xFFFF)
-        return fail(kBadFile);
     const size_t table = bits <= 8 ? 4 * (size_t(1) << bits) : 0;
-    const size_t stride = DibStride(uint16_t(bi->biWidth), bits);
+    const size_t stride = DibStride(bi->biWidth, bits);
     const size_t rowsAt = bi->biSize + 4 * size_t(bi->biClrUsed);
     const size_t image = stride * size_t(bi->biHeight);
-    // The block must hold what the header says it holds.
-    if (bi->biClrUsed > 256 || rowsAt + image > MemSize(dib) || 40 + table > MemSize(dib)) return fail(kBadFile);
     const size_t offset = 14 + 40 + table;
     uint64_t fileSize = uint64_t(offset) + image;
     if (fileSize > 0xFFFFFFFFu) return fail(kBadFile);
