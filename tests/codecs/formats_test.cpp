@@ -160,6 +160,22 @@ TEST(Formats, LosslessRoundTrips) {
     }
 }
 
+TEST(Formats, TgaAndPcxRowsReachTheirLibraries) {
+    // Those libraries are tested on their own; here only that each row reaches one.
+    for (const char* ext : {"tga", "pcx"}) {
+        std::string path = TempPath(std::string("bound.") + ext);
+        Dib src(TestImage(24));
+        ASSERT_EQ(WriteImageFile(path.c_str(), src.h), 1) << ext;
+        Dib back(ReadImageFile(path.c_str()));
+        ASSERT_NE(back.h, nullptr) << ext;
+        int32_t w = 0, h = 0;
+        GetDibInfo(back.h, &w, &h, nullptr, nullptr);
+        EXPECT_EQ(w, 21);
+        EXPECT_EQ(h, 6);
+        std::remove(path.c_str());
+    }
+}
+
 TEST(Formats, JpegWritesAndReadsCloseToTheSource) {
     std::string path = TempPath("rt.jpg");
     // Smooth colour survives a quality-90 JPEG closely.
