@@ -1,0 +1,373 @@
+#include "app/elements/desktop.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QWidget>
+#include <map>
+
+#include "app/core/paths.h"
+#include "app/core/settings.h"
+#include "app/core/strings.h"
+#include "app/elements/animselect.h"
+#include "app/elements/resources.h"
+#include "dialogs/help.h"
+#include "dialogs/messages.h"
+#include "platform/text.h"
+#include "themes/theme.h"
+
+namespace q::elements {
+
+namespace {
+
+std::map<int, CommandHandler>& Handlers() {
+    static std::map<int, CommandHandler> handlers;
+    return handlers;
+}
+
+QColor ColourOf(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
+QString Q(const std::string& cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
+
+}  // namespace
+
+void SetCommandHandler(int command, CommandHandler handler) {
+    if (handler) Handlers()[command] = std::move(handler);
+    else Handlers().erase(command);
+}
+
+bool HasCommandHandler(int command) { return Handlers().count(command) != 0; }
+
+Desktop::Desktop(QWidget* window, std::function<QRect()> clientRect, bool screenSaverMode)
+    : QObject(window), window_(window), clientRect_(std::move(clientRect)), screenSaver_(screenSaverMode) {
+    clock_.setInterval(1000);
+    connect(&clock_, &QTimer::timeout, this, &Desktop::clockTick);
+}
+
+Desktop::~Desktop() { removeTrayIcon(); }
+
+QPoint Desktop::clientOrigin() const { return clientRect_ ? clientRect_().topLeft() : QPoint(); }
+
+bool Desktop::createState() {
+    auto state = std::make_unique<MainState>();
+    if (!InitMainState(*state)) return false;
+    state_ = std::move(state);
+    return true;
+}
+
+void Desktop::startClock() { clock_.start(); }
+
+QRect Desktop::elementGeometry(int id) const {
+    const Settings& s = Config();
+    const QPoint o = clientOrigin();
+    switch (id) {
+    case kPictureElement: return QRect(o.x() + s.PictureLeft, o.y() + s.PictureTop, kPictureWide, kPictureDeep);
+    case kTextElement: return QRect(o.x() + s.TextLeft, o.y() + s.TextTop, s.TextWide, s.TextDeep);
+    case kDateElement: return QRect(o.x() + s.DateLeft, o.y() + s.DateTop, s.DateWide, s.DateDeep);
+    case kMoonElement: return QRect(o.x() + s.MoonLeft, o.y() + s.MoonTop, kMoonElementSize, kMoonElementSize);
+    default: return QRect(o.x() + s.AnimLeft, o.y() + s.AnimTop, 1, 1);
+    }
+}
+
+void Desktop::createElements() {
+    if (!elements_.empty()) return;
+    auto place = [this](DisplayElement* e) {
+        e->setGeometry(elementGeometry(e->id()));
+        e->show();
+        elements_.push_back(e);
+    };
+    place(new PictureElement(this, window_));
+    place(new TextElement(kTextElement, this, window_));
+    place(new TextElement(kDateElement, this, window_));
+    place(new MoonElement(this, window_));
+    anim_ = new AnimationElement(this, window_);
+    anim_->setGeometry(elementGeometry(kAnimationElement));
+    anim_->hide();
+    elements_.push_back(anim_);
+    reloadAnimation();
+    anim_->show();
+}
+
+DisplayElement* Desktop::element(int id) const {
+    for (DisplayElement* e : elements_)
+        if (e->id() == id) return e;
+    return nullptr;
+}
+
+void Desktop::reloadAnimation() {
+    if (anim_) anim_->loadAnimation(Config().CurrentAnimation);
+}
+
+void Desktop::shutdown() {
+    clock_.stop();
+    setPlacementMode(false);
+    if (state_) {
+        SaveCurrentTheme(state_->Theme);
+        // The elements must not paint from a released state.
+        for (DisplayElement* e : elements_) e->hide();
+        state_.reset();
+    }
+    removeTrayIcon();
+}
+
+// ---- the clock and refresh -----------------------------------------------------------
+
+void Desktop::clockTick() {
+    if (!state_) return;
+    TickResult r = ClockTick(*state_);
+    if (r.dateRepaint)
+        if (DisplayElement* d = element(kDateElement)) d->update();
+    if (r.moonRepaint)
+        if (DisplayElement* m = element(kMoonElement)) m->update();
+}
+
+void Desktop::refresh(int parameter) {
+    if (parameter == 1) {
+        if (!state_) return;
+        DateChanged(*state_);
+        window_->update();
+        for (int id : {kDateElement, kMoonElement, kPictureElement, kTextElement})
+            if (DisplayElement* e = element(id)) e->update();
+        window_->repaint();
+    } else if (parameter == 0) {
+        applyZOrder();
+        sizeChanged();
+        window_->update();
+    }
+}
+
+void Desktop::applyZOrder() {
+    const bool top = Config().PosZWindow != 0;
+    if (bool(window_->windowFlags() & Qt::WindowStaysOnTopHint) == top) return;
+    const bool visible = window_->isVisible();
+    window_->setWindowFlag(Qt::WindowStaysOnTopHint, top);
+    if (visible) window_->show();
+}
+
+// ---- painting and size -----------------------------------------------------------
+
+void Desktop::paintBackground(QPainter& p) {
+    const QRect client = clientRect_ ? clientRect_() : window_->rect();
+    if (!state_) {
+        p.fillRect(client, screenSaver_ ? QColor(Qt::black) : ColourOf(kDesktopColour));
+        return;
+    }
+    if (!state_->BackgroundImage) {
+        const bool rendering = !state_->PlacementMode && state_->Theme.material;
+        if (rendering) QApplication::setOverrideCursor(Qt::WaitCursor);
+        EnsureBackground(*state_, client.width(), client.height());
+        if (rendering) QApplication::restoreOverrideCursor();
+    }
+    if (state_->BackgroundImage) PaintDib(p, client.left(), client.top(), state_->BackgroundImage.get());
+    else p.fillRect(client, ColourOf(kDesktopColour));
+}
+
+void Desktop::sizeChanged() {
+    if (window_->isMinimized()) return;
+    updateTrayTip();
+    if (state_ && state_->PlacementMode) {
+        // The window keeps its size while elements are being placed.
+        const QSize stored(Config().MainWide, Config().MainDeep);
+        if (window_->size() != stored) window_->resize(stored);
+    }
+    const QSize minimum(std::max(kMinMainWide, window_->width()), std::max(kMinMainDeep, window_->height()));
+    if (window_->size() != minimum) window_->resize(minimum);
+    if (!screenSaver_) {
+        Config().MainWide = window_->width();
+        Config().MainDeep = window_->height();
+    }
+    if (state_) state_->BackgroundImage.reset();
+    window_->update();
+    reloadAnimation();
+}
+
+// ---- dragging ------------------------------------------------------------------------------
+
+bool Desktop::mousePress(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return false;
+    if (Config().ClickToClose && !q::CurrentKeyModifiers().shift)
+        QMetaObject::invokeMethod(this, [this] { command(kCmdExit); }, Qt::QueuedConnection);
+    dragging_ = true;
+    dragCursor_ = e->globalPosition().toPoint();
+    dragWindow_ = window_->pos();
+    window_->setCursor(ResourceCursor(kCursorMove));
+    window_->update();
+    return true;
+}
+
+bool Desktop::mouseMove(QMouseEvent* e) {
+    if (!dragging_) return false;
+    const QPoint d = e->globalPosition().toPoint() - dragCursor_;
+    QRect screen = window_->screen() ? window_->screen()->virtualGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+    DragPoint p = ClampDrag(dragWindow_.x() + d.x(), dragWindow_.y() + d.y(), window_->width(), window_->height(),
+                            screen.width(), screen.height(), Config().IgnoreScreenDimensions != 0);
+    if (QPoint(p.x, p.y) != window_->pos()) window_->move(p.x, p.y);
+    return true;
+}
+
+bool Desktop::mouseRelease(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+        showPopupMenu(e->globalPosition().toPoint());
+        return true;
+    }
+    if (e->button() != Qt::LeftButton || !dragging_) return false;
+    dragging_ = false;
+    window_->unsetCursor();
+    window_->update();
+    return true;
+}
+
+// ---- menus and commands --------------------------------------------------------------------
+
+QMenu* Desktop::buildPopupMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName("PopupMenu");
+    const bool tray = Config().AddToSystemTray != 0;
+    for (const MenuEntry& m : PopupMenuEntries(placementMode(), tray, window_->isMinimized())) {
+        if (m.separator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromStdString(m.text));
+        a->setData(m.command);
+        if (m.command == kCmdPlacement) {
+            a->setCheckable(true);
+            a->setChecked(m.checked);
+        }
+    }
+    return menu;
+}
+
+void Desktop::showPopupMenu(const QPoint& globalPos) {
+    std::unique_ptr<QMenu> menu(buildPopupMenu(window_));
+    if (QAction* chosen = menu->exec(globalPos)) command(chosen->data().toInt());
+}
+
+void Desktop::command(int id) {
+    if (screenSaver_) return;
+    if (auto it = Handlers().find(id); it != Handlers().end() && id != kCmdExit) {
+        if (!state_ && id != kCmdSetup && id != kCmdStartupManager && id != kCmdSystemInformation) return;
+        static MainState empty;
+        const bool ok = it->second(window_, state_ ? *state_ : empty);
+        switch (id) {
+        case kCmdSetup:
+            applyZOrder();
+            sizeChanged();
+            window_->setWindowTitle(Q(LoadText(kTextProductTitle)));
+            window_->repaint();
+            break;
+        case kCmdTheme:
+            if (ok && state_) {
+                state_->BackgroundImage.reset();
+                window_->repaint();
+                reloadAnimation();
+            }
+            break;
+        case kCmdPersonalDays:
+            if (ok && state_) {
+                state_->Entry.EntryText.reset();
+                state_->Entry.EntryPicture.reset();
+                window_->update();
+                for (DisplayElement* e : elements_) e->update();
+            }
+            break;
+        case kCmdCalendar:
+        case kCmdSearch: window_->repaint(); break;
+        default: break;
+        }
+        return;
+    }
+    switch (id) {
+    case kCmdManual: OpenManual(window_); break;
+    case kCmdExit: emit exitRequested(); break;
+    case kCmdPlacement: setPlacementMode(!placementMode()); break;
+    case kCmdSelectAnimation:
+        if (state_ && RunSelectAnimation(window_, state_.get()) == 1 && !state_->AnimationChoice.empty()) {
+            Config().CurrentAnimation = state_->AnimationChoice;
+            reloadAnimation();
+        }
+        break;
+    case kCmdShowOrMinimise:
+        if (window_->isMinimized()) window_->showNormal();
+        else window_->showMinimized();
+        break;
+    case kCmdAbout:
+        ShowMessage(window_, "Quellary 3, version 3.0\n\nA desktop almanac: the picture and text of the day, the "
+                             "date and clock, the moon and an animation on a themed window.");
+        break;
+    default: break;  // a dialog that this build does not have yet
+    }
+}
+
+// ---- placement ------------------------------------------------------------------------------
+
+void Desktop::setPlacementMode(bool on) {
+    if (!state_ || state_->PlacementMode == on) return;
+    state_->PlacementMode = on;
+    state_->BackgroundImage.reset();
+    if (on) {
+        for (DisplayElement* e : elements_) {
+            auto* h = new PlacementHandle(e, window_, this);
+            std::vector<DisplayElement*> others;
+            for (DisplayElement* o : elements_)
+                if (o != e) others.push_back(o);
+            h->setOthers(std::move(others));
+            h->show();
+            h->raise();
+            handles_.push_back(h);
+        }
+    } else {
+        for (PlacementHandle* h : handles_) delete h;
+        handles_.clear();
+    }
+    window_->update();
+    for (DisplayElement* e : elements_) e->update();
+    reloadAnimation();
+}
+
+// ---- tray ----------------------------------------------------------------------------------
+
+void Desktop::addTrayIcon() {
+    if (tray_ || !Config().AddToSystemTray || !QSystemTrayIcon::isSystemTrayAvailable()) return;
+    tray_ = new QSystemTrayIcon(TrayIcon(), this);
+    trayTip_ = LoadText(kTextProductTitle);
+    tray_->setToolTip(Q(trayTip_));
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
+        if (why == QSystemTrayIcon::DoubleClick) {
+            window_->hide();
+            window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            window_->setWindowFlag(Qt::WindowStaysOnTopHint, Config().PosZWindow != 0);
+            window_->showNormal();
+            window_->raise();
+            window_->activateWindow();
+        } else if (why == QSystemTrayIcon::Context) {
+            showPopupMenu(QCursor::pos());
+        }
+    });
+    tray_->show();
+}
+
+void Desktop::removeTrayIcon() {
+    delete tray_;
+    tray_ = nullptr;
+}
+
+void Desktop::updateTrayTip() {
+    if (!Config().ExpandSystemTrayTip || !state_ || !state_->Entry.EntryText) return;
+    trayTip_ = TrayTip(LoadText(kTextProductTitle), EntryTextOf(*state_), true);
+    if (tray_ && Config().AddToSystemTray) tray_->setToolTip(Q(trayTip_));
+}
+
+// ---- snapshot ------------------------------------------------------------------------------
+
+bool Desktop::saveSnapshot(const std::string& path) {
+    // grab() runs every paint, the elements' included, before it returns.
+    QImage shot = window_->grab().toImage();
+    return !shot.isNull() && shot.save(QString::fromStdString(path));
+}
+
+}  // namespace q::elements

@@ -1,0 +1,108 @@
+// What the main window does beyond being a window: its state record, the five
+// elements, the clock, the background it paints, the pop-up menu and the command
+// table, dragging, placement mode, the tray icon, and snapshots of itself. The
+// window (app/) owns one Desktop and hands it its events.
+#pragma once
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/elements/elements.h"
+#include "app/elements/mainlogic.h"
+
+class QMenu;
+class QMouseEvent;
+class QPainter;
+class QSystemTrayIcon;
+class QWidget;
+
+namespace q::elements {
+
+// A dialog of another part of the program, run for a menu command. Returns true
+// when it ended with OK (the theme and personal-day commands then refresh).
+using CommandHandler = std::function<bool(QWidget* window, MainState& state)>;
+void SetCommandHandler(int command, CommandHandler handler);
+bool HasCommandHandler(int command);
+
+class Desktop : public QObject, public ElementHost {
+    Q_OBJECT
+public:
+    // `clientRect` gives the client area inside the window's border.
+    Desktop(QWidget* window, std::function<QRect()> clientRect, bool screenSaverMode = false);
+    ~Desktop() override;
+
+    // The state record: the time now, the current theme, the day texts. False
+    // when no theme can be made; the window then works without a state.
+    bool createState();
+    // The clock (every second) and the five elements at their keys.
+    void startClock();
+    void createElements();
+    // The tray icon when AddToSystemTray is set and the desktop has a tray.
+    void addTrayIcon();
+    void removeTrayIcon();
+    // Exit: current.theme saved, the state released, the clock stopped.
+    void shutdown();
+
+    // ElementHost
+    MainState* mainState() override { return state_.get(); }
+    QPoint clientOrigin() const override;
+    bool screenSaverMode() const override { return screenSaver_; }
+    void entryTextPainted() override { updateTrayTip(); }
+
+    // Window events.
+    void paintBackground(QPainter& p);
+    void sizeChanged();
+    bool mousePress(QMouseEvent* e);    // true when it took the event
+    bool mouseMove(QMouseEvent* e);
+    bool mouseRelease(QMouseEvent* e);
+
+    // The private messages.
+    void refresh(int parameter);      // 1: the date changed; 0: z-order and layout
+    void command(int id);
+    void reloadAnimation();
+    void clockTick();
+
+    // The pop-up menu as it would open now (the caller owns it).
+    QMenu* buildPopupMenu(QWidget* parent);
+    void showPopupMenu(const QPoint& globalPos);
+    void setPlacementMode(bool on);
+    bool placementMode() const { return state_ && state_->PlacementMode; }
+    void updateTrayTip();
+    std::string trayTip() const { return trayTip_; }
+
+    // The window as it looks now, every element painted, saved by the file's
+    // extension. False when it cannot be written.
+    bool saveSnapshot(const std::string& path);
+
+    DisplayElement* element(int id) const;
+    AnimationElement* animation() const { return anim_; }
+    const std::vector<PlacementHandle*>& handles() const { return handles_; }
+    bool dragging() const { return dragging_; }
+
+signals:
+    void exitRequested();
+
+private:
+    void applyZOrder();
+    QRect elementGeometry(int id) const;
+
+    QWidget* window_;
+    std::function<QRect()> clientRect_;
+    bool screenSaver_;
+    std::unique_ptr<MainState> state_;
+    QTimer clock_;
+    std::vector<DisplayElement*> elements_;
+    AnimationElement* anim_ = nullptr;
+    std::vector<PlacementHandle*> handles_;
+    QSystemTrayIcon* tray_ = nullptr;
+    std::string trayTip_;
+    bool dragging_ = false;
+    QPoint dragCursor_, dragWindow_;
+};
+
+}  // namespace q::elements

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <zlib.h>
+
+#include "app/core/settings.h"
+#include "app/elements/desktop.h"
+#include "dialogs/messages.h"
+#include "app_fixture.h"
+#include "platform/system.h"
+
+using namespace q::elements;
+
+namespace {
+
+// A window as the program has one: a one-pixel border round the client area.
+class Window : public QWidget {
+public:
+    Window() : desktop(this, [this] { return rect().adjusted(1, 1, -1, -1); }) { resize(760, 570); }
+    Desktop desktop;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        desktop.paintBackground(p);
+    }
+    void resizeEvent(QResizeEvent*) override { desktop.sizeChanged(); }
+    void mousePressEvent(QMouseEvent* e) override { desktop.mousePress(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { desktop.mouseMove(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { desktop.mouseRelease(e); }
+};
+
+// A year file whose day d has the text "Day d\r\nsecond line" and no pictures.
+void WriteYear(const std::string& path) {
+    std::vector<uint8_t> header(10857, 0), body;
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) header[at + i] = uint8_t(v >> (8 * i));
+    };
+    for (uint32_t d = 0; d < 366; ++d) {
+        std::string text = "Day " + std::to_string(d) + "\r\nsecond line";
+        uLongf size = compressBound(uLong(text.size()));
+        std::vector<uint8_t> z(size);
+        compress(z.data(), &size, reinterpret_cast<const Bytef*>(text.data()), uLong(text.size()));
+        put(274 + 4 * d, uint32_t(10857 + body.size()));
+        put(1738 + 4 * d, uint32_t(size));
+        put(3202 + 4 * d, uint32_t(text.size()));
+        put(9058 + 4 * d, 0xFFFFFFFFu);
+        body.insert(body.end(), z.begin(), z.begin() + long(size));
+    }
+    std::ofstream f(path, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
+    f.write(reinterpret_cast<const char*>(body.data()), std::streamsize(body.size()));
+}
+
+std::vector<std::string> MenuTexts(QMenu* m) {
+    std::vector<std::string> out;
+    for (QAction* a : m->actions())
+        out.push_back(a->isSeparator() ? "-" : a->text().toStdString() + (a->isChecked() ? "*" : ""));
+    return out;
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        root_ = ::testing::TempDir() + "desktop-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ + "/program");
+        setenv("XDG_DATA_HOME", (root_ + "/data").c_str(), 1);
+        Config() = Settings();
+        Config().ApplicationPath = root_ + "/program/";
+        Config().ExpandSystemTrayTip = 1;
+        WriteYear(root_ + "/program/Quellary3.year");
+        // 2026-12-07 16:35:10 local time.
+        std::tm tm{};
+        tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 7, tm.tm_hour = 16, tm.tm_min = 35, tm.tm_sec = 10;
+        tm.tm_isdst = -1;
+        const std::time_t t = std::mktime(&tm);
+        q::SetClockSource([t] { return t; });
+        q::SetKeyModifierSource([this] { return keys_; });
+        // No animation here: its load reports "Error opening file" through a box.
+        SetMessageHook([this](const char*, const std::string& text) {
+            messages_.push_back(text);
+            return 0;
+        });
+    }
+    void TearDown() override {
+        q::SetClockSource({});
+        q::SetKeyModifierSource({});
+        SetMessageHook({});
+    }
+    void Press(QWidget* w, Qt::MouseButton b, QPoint at, QEvent::Type type = QEvent::MouseButtonPress) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), b,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b), Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    std::string root_;
+    q::KeyModifiers keys_;
+    std::vector<std::string> messages_;
+};
+
+}  // namespace
+
+TEST_F(DesktopTest, MenusInBothModes) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    EXPECT_EQ(messages_, std::vector<std::string>{"Error opening file"});
+    std::unique_ptr<QMenu> normal(w.desktop.buildPopupMenu(&w));
+    EXPECT_EQ(MenuTexts(normal.get()).size(), 16u);
+    EXPECT_EQ(MenuTexts(normal.get()).front(), "&Calendar");
+    w.desktop.setPlacementMode(true);
+    EXPECT_EQ(w.desktop.handles().size(), 5u);
+    std::unique_ptr<QMenu> placing(w.desktop.buildPopupMenu(&w));
+    EXPECT_EQ(MenuTexts(placing.get()),
+              (std::vector<std::string>{"&Manual", "-", "&Placement*", "Se&lect animation", "-", "&About",
+                                        "S&ystem information", "-", "E&xit"}));
+    std::vector<std::string> ids;
+    for (PlacementHandle* h : w.desktop.handles()) ids.push_back(h->objectName().toStdString());
+    EXPECT_EQ(ids, (std::vector<std::string>{"id710", "id713", "id711", "id714", "id715"}));
+    w.desktop.command(kCmdPlacement);
+    EXPECT_FALSE(w.desktop.placementMode());
+    EXPECT_TRUE(w.desktop.handles().empty());
+}
+
+TEST_F(DesktopTest, SizeMinimumIsStored) {
+    Window w;
+    w.show();
+    w.resize(200, 100);
+    EXPECT_EQ(w.size(), QSize(400, 300));
+    EXPECT_EQ(Config().MainWide, 400);
+    EXPECT_EQ(Config().MainDeep, 300);
+}
+
+TEST_F(DesktopTest, ClickToCloseUnlessShiftIsHeld) {
+    Config().ClickToClose = 1;
+    Window w;
+    int exits = 0;
+    QObject::connect(&w.desktop, &Desktop::exitRequested, [&] { ++exits; });
+    keys_.shift = true;
+    Press(&w, Qt::LeftButton, {50, 50});
+    EXPECT_TRUE(w.desktop.dragging());
+    Press(&w, Qt::LeftButton, {50, 50}, QEvent::MouseButtonRelease);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(exits, 0);
+    keys_.shift = false;
+    Press(&w, Qt::LeftButton, {50, 50});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(DesktopTest, RefreshReloadsTheEntryAndTheTrayTipFollows) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    w.show();
+    w.grab();  // paints: the text element loads the entry
+    q::MainState& s = *w.desktop.mainState();
+    EXPECT_EQ(s.Entry.DayIndex, 341);  // 7 December
+    EXPECT_EQ(q::EntryTextOf(s).substr(0, 8), "Day 341\r");
+    EXPECT_EQ(w.desktop.trayTip(), "Quellary 3: Day 341");
+
+    // The calendar shows 1 March: the refresh drops the entry, the next paint loads it.
+    s.Browsing = true;
+    s.DateTime.month = 3;
+    s.DateTime.day = 1;
+    w.desktop.refresh(1);
+    EXPECT_FALSE(s.Entry.EntryText);
+    w.grab();
+    EXPECT_EQ(s.Entry.DayIndex, 60);
+    EXPECT_EQ(q::EntryTextOf(s).substr(0, 7), "Day 60\r");
+    EXPECT_EQ(s.MoonPhase >= 0, true);  // recomputed by the moon element's paint
+}
+
+TEST_F(DesktopTest, ClockTickKeepsTheEntryAtMidnight) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    w.grab();
+    q::MainState& s = *w.desktop.mainState();
+    const std::string before = q::EntryTextOf(s);
+    std::tm tm{};
+    tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 8, tm.tm_hour = 0, tm.tm_min = 0, tm.tm_sec = 1, tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    q::SetClockSource([t] { return t; });
+    w.desktop.clockTick();
+    q::Locked<char> text(s.DayInfoText.get());
+    EXPECT_EQ(std::string(text.get()).substr(0, 26), "Tuesday December 8, 2026 \x97");
+    EXPECT_EQ(q::EntryTextOf(s), before);
+}
