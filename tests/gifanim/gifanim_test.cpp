@@ -23,8 +23,9 @@ struct Rgb {
 
 // A plain GIF LZW encoder of our own, kept apart from the decoder under test: codes
 // least significant bit first, widening one code after the table passes a power of
-// two, a clear code when the table is full.
-Bytes LzwEncode(const Bytes& pixels, int minCodeSize) {
+// two, a clear code when the table is full (or, deferring, none: the table then
+// stays as it is and codes stay 12 bits wide).
+Bytes LzwEncode(const Bytes& pixels, int minCodeSize, bool deferClear = false) {
     Bytes out;
     uint32_t acc = 0;
     int bits = 0;
@@ -52,7 +53,9 @@ Bytes LzwEncode(const Bytes& pixels, int minCodeSize) {
                 continue;
             }
             put(cur);
-            if (next == 4096) {
+            if (next == 4096 && deferClear) {
+                // Full table, no clear: carry on with the codes there are.
+            } else if (next == 4096) {
                 put(clear);
                 dict.clear();
                 next = clear + 2;
@@ -323,16 +326,19 @@ TEST(GifAnimation, LongRunsAndFullTablesDecode) {
     }
     std::vector<Rgb> pal;
     for (int i = 0; i < 256; ++i) pal.push_back({uint8_t(i), uint8_t(255 - i), uint8_t(i ^ 0x55)});
-    Gif g(w, h, pal, 8);
-    g.image(0, 0, w, h, px, 0, {}, 8);
-    Anim a = Load(g.done());
-    ASSERT_EQ(a.count(), 1);
-    q::Locked<BitmapInfoHeader> dib(a.frame(0).image);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = DibBits(dib.get()) + size_t(h - 1 - y) * DibStride(w, 24);
-        for (int x = 0; x < w; ++x) {
-            const Rgb c = pal[px[size_t(y * w + x)]];
-            ASSERT_TRUE(row[3 * x] == c.b && row[3 * x + 1] == c.g && row[3 * x + 2] == c.r) << x << "," << y;
+    for (bool defer : {false, true}) {
+        SCOPED_TRACE(defer ? "table kept when full" : "clear when full");
+        Gif g(w, h, pal, 8);
+        g.rawImage(0, 0, w, h, LzwEncode(px, 8, defer), 0, {}, 8);
+        Anim a = Load(g.done());
+        ASSERT_EQ(a.count(), 1);
+        q::Locked<BitmapInfoHeader> dib(a.frame(0).image);
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = DibBits(dib.get()) + size_t(h - 1 - y) * DibStride(w, 24);
+            for (int x = 0; x < w; ++x) {
+                const Rgb c = pal[px[size_t(y * w + x)]];
+                ASSERT_TRUE(row[3 * x] == c.b && row[3 * x + 1] == c.g && row[3 * x + 2] == c.r) << x << "," << y;
+            }
         }
     }
 }
