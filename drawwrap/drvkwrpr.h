@@ -48,6 +48,10 @@
  * block leaves unused otherwise. Every other field keeps its offset.
  *
  * Strings are NUL-terminated Windows-1252 text; at most 260 characters are used.
+ * Text: the face name must be given but only names the family; the font itself
+ * comes from the DrvFont when one is given, else from the context's current font.
+ * Without a context (mode 0 or 2) a DrvFont is required. Measured boxes include a
+ * margin of a sixth of the em on each side.
  * Polygon points are pairs of 32-bit x, y in the image's coordinates.
  *
  * Command codes: 1 start-up, 2 shut-down (both return 1), 3 line, 4 ellipse,
