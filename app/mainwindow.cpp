@@ -12,8 +12,16 @@
 #include "app/core/placement.h"
 #include "app/core/settings.h"
 #include "app/core/strings.h"
+#include "app/elements/desktop.h"
+#include "app/elements/startupscreen.h"
 #include "platform/files.h"
 #include "platform/system.h"
+
+namespace {
+bool interactive = false;
+}
+
+void MainWindow::setInteractive(bool on) { interactive = on; }
 
 MainWindow::MainWindow(const EarlySettings& early, QWidget* parent) : QWidget(parent) {
     setObjectName("Quellary3Application");
@@ -25,6 +33,8 @@ MainWindow::MainWindow(const EarlySettings& early, QWidget* parent) : QWidget(pa
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(sizingFrame_);
     setMinimumSize(kMinWide, kMinDeep);
+    desktop_ = new q::elements::Desktop(this, [this] { return clientRect(); });
+    connect(desktop_, &q::elements::Desktop::exitRequested, this, &QWidget::close);
 
     creationStep();
 
@@ -41,11 +51,29 @@ void MainWindow::creationStep() {
         std::string current = ThemesPath("current.theme");
         if (!current.empty()) q::RemoveFile(current);
     }
-    // Later: the window's own menu (Size, Setup, Manual, ... Exit).
+    // A frameless window has no system menu here; its entries are all in the pop-up menu.
     setWindowFlag(Qt::WindowStaysOnTopHint, Config().PosZWindow != 0);
-    // Later, in this order: layout after size and move, random theme, the notice
-    // dialog while ShowInitialCopyright, the state record with the current theme and
-    // the day texts, the one-second clock and the first music tick.
+}
+
+void MainWindow::finishCreation() {
+    // Later: the random theme, before the current one is loaded.
+    if (interactive && Config().ShowInitialCopyright) {
+        q::elements::NoticeBox notice(this);
+        // A close request (SIGTERM, the session ending) takes the notice down too.
+        connect(this, &MainWindow::finished, &notice, &QDialog::reject);
+        notice.exec();
+    }
+    // A close request while the notice was up has ended the program already.
+    if (shutDown_) return;
+    // Without any theme the window still runs, painting the desktop colour.
+    desktop_->createState();
+    desktop_->startClock();
+    // Later: the first music tick.
+}
+
+void MainWindow::setScreenSaverMode(bool on) {
+    screenSaverMode_ = on;
+    desktop_->setScreenSaverMode(on);
 }
 
 QRect MainWindow::clientRect() const {
@@ -65,7 +93,8 @@ void MainWindow::storePosition() {
 void MainWindow::destruction() {
     if (shutDown_) return;
     shutDown_ = true;
-    // Later: save the active theme to current.theme and release the state record.
+    // current.theme saved, the state released, the clock stopped.
+    desktop_->shutdown();
     if (!screenSaverMode_) WriteConfiguration();
     emit finished();
     QCoreApplication::quit();
@@ -81,21 +110,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!screenSaverMode_ && !shutDown_) {
+    if (shutDown_) return;
+    if (!screenSaverMode_) {
         Config().MainWide = width();
         Config().MainDeep = height();
     }
+    desktop_->sizeChanged();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // Until a theme paints the background: a plain face inside the border.
-    p.fillRect(rect(), QColor(0x30, 0x30, 0x38));
-    p.fillRect(clientRect(), QColor(0x1E, 0x2A, 0x3C));
     if (sizingFrame_) {
+        p.fillRect(rect(), QColor(0x30, 0x30, 0x38));
         p.setPen(QColor(0x58, 0x60, 0x70));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        // The one-pixel black frame of a window without a sizing frame.
+        p.fillRect(rect(), Qt::black);
     }
+    desktop_->paintBackground(p);
 }
 
 Qt::Edges MainWindow::edgesAt(const QPoint& p) const {
@@ -115,10 +148,20 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QWidget::mousePressEvent(event);
+    if (!desktop_->mousePress(event)) QWidget::mousePressEvent(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (!desktop_->mouseRelease(event)) QWidget::mouseReleaseEvent(event);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A quick second click is another press (the class takes double clicks).
+    if (!desktop_->mousePress(event)) QWidget::mouseDoubleClickEvent(event);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (desktop_->mouseMove(event)) return;
     Qt::Edges e = edgesAt(event->position().toPoint());
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (e == (Qt::LeftEdge | Qt::TopEdge) || e == (Qt::RightEdge | Qt::BottomEdge)) shape = Qt::SizeFDiagCursor;

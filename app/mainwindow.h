@@ -7,6 +7,10 @@
 
 #include "app/core/config.h"
 
+namespace q::elements {
+class Desktop;
+}
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -28,11 +32,22 @@ public:
     QRect clientRect() const;
 
     // In screen-saver mode the position and configuration are not saved.
-    void setScreenSaverMode(bool on) { screenSaverMode_ = on; }
+    void setScreenSaverMode(bool on);
     bool screenSaverMode() const { return screenSaverMode_; }
 
     // True once the destruction steps (configuration written) have run.
     bool shutDown() const { return shutDown_; }
+
+    // The rest of the creation step, once close requests reach the window: the
+    // notice dialog, the state record with the current theme, the clock.
+    void finishCreation();
+
+    // The state, elements, clock, menus and commands of the window.
+    q::elements::Desktop* desktop() const { return desktop_; }
+
+    // Whether dialogs may ask the user during start-up (the notice). Off for
+    // unattended runs (--snapshot, --screenshot) and in tests.
+    static void setInteractive(bool on);
 
 signals:
     // Emitted after the configuration has been written, before the loop ends.
@@ -44,6 +59,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void creationStep();
@@ -54,4 +71,5 @@ private:
     bool sizingFrame_ = true;
     bool screenSaverMode_ = false;
     bool shutDown_ = false;
+    q::elements::Desktop* desktop_ = nullptr;
 };

@@ -15,16 +15,25 @@
 #include "app/core/startstate.h"
 #include "app/core/strings.h"
 #include "app/driverbox.h"
+#include "app/elements/desktop.h"
+#include "app/elements/resources.h"
+#include "app/elements/startupscreen.h"
+#include "drawwrap/drvkwrpr.h"
 #include "app/mainwindow.h"
 #include "app/savermodes.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
 const char* UsageText() {
-    return "usage: quellary3 [--screenshot FILE] [/S | /P ID | /C[:ID] | /A]\n"
+    return "usage: quellary3 [--snapshot FILE [--at \"YYYY-MM-DD HH:MM:SS\"]] [--screenshot FILE]\n"
+           "                 [/S | /P ID | /C[:ID] | /A]\n"
            "\n"
            "Quellary 3, a desktop almanac.\n"
            "\n"
+           "  --snapshot FILE    start as usual, wait until every element has painted,\n"
+           "                     save the main window to FILE (by its extension) and exit\n"
+           "                     as at a normal exit\n"
+           "  --at MOMENT        with --snapshot: show \"YYYY-MM-DD HH:MM:SS\" instead of now\n"
            "  --screenshot FILE  show the main window, save it to FILE (PNG) and exit,\n"
            "                     saving the configuration as at a normal exit\n"
            "  --help             this text\n"
@@ -48,6 +57,15 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (i + 1 >= args.size() || args[i + 1].empty()) o.error = "--screenshot needs a file name";
             else o.screenshot = args[++i];
+        } else if (a == "--snapshot" || a == "--at") {
+            std::string& target = a == "--at" ? o.at : o.snapshot;
+            if (i + 1 >= args.size() || args[i + 1].empty()) o.error = a + " needs a value";
+            else target = args[++i];
+        } else if (a.rfind("--snapshot=", 0) == 0) {
+            o.snapshot = a.substr(11);
+            if (o.snapshot.empty()) o.error = "--snapshot needs a file name";
+        } else if (a.rfind("--at=", 0) == 0) {
+            o.at = a.substr(5);
         } else if (a.rfind("--screenshot=", 0) == 0) {
             o.screenshot = a.substr(13);
             if (o.screenshot.empty()) o.error = "--screenshot needs a file name";
@@ -57,7 +75,33 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
         }
     }
     o.commandLine = line;
+    std::time_t t;
+    if (o.error.empty() && !o.at.empty() && !ParseMoment(o.at, t)) o.error = "--at needs \"YYYY-MM-DD HH:MM:SS\"";
+    if (o.error.empty() && !o.at.empty() && o.snapshot.empty()) o.error = "--at goes with --snapshot";
     return o;
+}
+
+bool ParseMoment(const std::string& text, std::time_t& out) {
+    std::tm tm{};
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    char tail = 0;
+    int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &sec, &tail);
+    if (n != 6 && n != 3) return false;
+    if (n == 3 && text.size() != 10) return false;
+    if (y < 1601 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 59 || h < 0 ||
+        mi < 0 || sec < 0)
+        return false;
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = sec;
+    tm.tm_isdst = -1;
+    std::tm check = tm;
+    out = std::mktime(&tm);
+    // 31 February and friends roll over: refuse them.
+    return out != std::time_t(-1) && tm.tm_mday == check.tm_mday && tm.tm_mon == check.tm_mon;
 }
 
 namespace {
@@ -102,7 +146,20 @@ int RunQuellary(int argc, char** argv) {
         ShowScreenDepthWarning();
         return 0;
     }
-    // Later: the dialog fonts and brushes, and the drawing library's start-up request.
+    // The dialog fonts and brushes are Qt's own. The drawing library's start-up request:
+    // a zeroed block whose command field (offset 24) is 1.
+    {
+        alignas(8) unsigned char request[1000] = {};
+        request[24] = 1;
+        DRVKWRPR_proc(request);
+    }
+    const bool unattended = !options.snapshot.empty() || !options.screenshot.empty();
+    MainWindow::setInteractive(!unattended);
+    if (!options.at.empty()) {
+        std::time_t moment = 0;
+        ParseMoment(options.at, moment);
+        q::SetClockSource([moment] { return moment; });
+    }
 
     // A new user gets the per-user folders, filled from the installed defaults.
     SeedUserFolders(q::JoinPath(q::ExecutableFolder(), "defaults"));
@@ -120,9 +177,10 @@ int RunQuellary(int argc, char** argv) {
 
     MainWindow window(early);
     RouteCloseRequests(&window);
-
     Config().ApplicationPath = q::ExecutableFolder();
     if (Config().OpenPath.empty()) Config().OpenPath = DocumentsPath();
+    window.finishCreation();
+    if (window.shutDown()) return 0;
 
     window.show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -130,11 +188,23 @@ int RunQuellary(int argc, char** argv) {
         window.activateWindow();
     }
     window.setWindowTitle(QString::fromLatin1(LoadText(kTextProductTitle).c_str()));
-    // Later, in this order: the tray icon when AddToSystemTray, the five display
-    // elements, the startup screen when ShowStartupWindow.
+    window.setWindowIcon(q::elements::ProgramIcon());
+    q::elements::Desktop* desktop = window.desktop();
+    desktop->addTrayIcon();
+    desktop->createElements();
+    if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;
-    if (!options.screenshot.empty()) {
+    if (!options.snapshot.empty()) {
+        // Queued behind the first paints; the grab itself runs every element's paint.
+        QTimer::singleShot(0, &window, [&window, desktop, &exitCode, &options] {
+            if (!desktop->saveSnapshot(options.snapshot)) {
+                std::fprintf(stderr, "quellary3: cannot save the snapshot to %s\n", options.snapshot.c_str());
+                exitCode = 1;
+            }
+            window.close();
+        });
+    } else if (!options.screenshot.empty()) {
         QString file = QString::fromLocal8Bit(options.screenshot.c_str());
         QTimer::singleShot(300, &window, [&window, &exitCode, file] {
             if (!window.grab().save(file, "PNG")) {
@@ -150,6 +220,6 @@ int RunQuellary(int argc, char** argv) {
         // The loop ended some other way (the session manager quit us): save anyway.
         window.close();
     }
-    // Later: remove the tray icon.
+    desktop->removeTrayIcon();
     return exitCode;
 }

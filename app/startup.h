@@ -1,12 +1,15 @@
 // The program's start and end: options, screen check, early reads, the screen-saver
 // switches, the main window, the message loop.
 #pragma once
+#include <ctime>
 #include <string>
 #include <vector>
 
 struct StartOptions {
     bool help = false;
     std::string screenshot;   // --screenshot FILE: grab the main window to FILE (PNG) and close
+    std::string snapshot;     // --snapshot FILE: every element painted, saved by FILE's extension, then exit
+    std::string at;           // --at "YYYY-MM-DD HH:MM:SS": the moment shown instead of now
     std::string commandLine;  // everything else, joined by spaces, for the saver switches
     std::string error;        // an option was malformed
 };
@@ -15,6 +18,9 @@ struct StartOptions {
 StartOptions ParseStartOptions(const std::vector<std::string>& args);
 
 const char* UsageText();
+
+// "YYYY-MM-DD HH:MM:SS" (or "YYYY-MM-DD", midnight) as local time; false when malformed.
+bool ParseMoment(const std::string& text, std::time_t& out);
 
 // The whole run; returns the exit code.
 int RunQuellary(int argc, char** argv);

@@ -43,14 +43,18 @@ void SetCommandHandler(int command, CommandHandler handler) {
 bool HasCommandHandler(int command) { return Handlers().count(command) != 0; }
 
 Desktop::Desktop(QWidget* window, std::function<QRect()> clientRect, bool screenSaverMode)
-    : QObject(window), window_(window), clientRect_(std::move(clientRect)), screenSaver_(screenSaverMode) {
+    : QObject(window), window_(window), client_(new QWidget(window)), clientRect_(std::move(clientRect)),
+      screenSaver_(screenSaverMode) {
+    client_->setObjectName("ClientArea");
+    // Paints nothing itself (the window paints the background under it) and passes
+    // clicks on to the window.
+    client_->setAttribute(Qt::WA_NoSystemBackground);
+    client_->setGeometry(clientRect_ ? clientRect_() : window->rect());
     clock_.setInterval(1000);
     connect(&clock_, &QTimer::timeout, this, &Desktop::clockTick);
 }
 
 Desktop::~Desktop() { removeTrayIcon(); }
-
-QPoint Desktop::clientOrigin() const { return clientRect_ ? clientRect_().topLeft() : QPoint(); }
 
 bool Desktop::createState() {
     auto state = std::make_unique<MainState>();
@@ -63,7 +67,7 @@ void Desktop::startClock() { clock_.start(); }
 
 QRect Desktop::elementGeometry(int id) const {
     const Settings& s = Config();
-    const QPoint o = clientOrigin();
+    const QPoint o;
     switch (id) {
     case kPictureElement: return QRect(o.x() + s.PictureLeft, o.y() + s.PictureTop, kPictureWide, kPictureDeep);
     case kTextElement: return QRect(o.x() + s.TextLeft, o.y() + s.TextTop, s.TextWide, s.TextDeep);
@@ -80,11 +84,11 @@ void Desktop::createElements() {
         e->show();
         elements_.push_back(e);
     };
-    place(new PictureElement(this, window_));
-    place(new TextElement(kTextElement, this, window_));
-    place(new TextElement(kDateElement, this, window_));
-    place(new MoonElement(this, window_));
-    anim_ = new AnimationElement(this, window_);
+    place(new PictureElement(this, client_));
+    place(new TextElement(kTextElement, this, client_));
+    place(new TextElement(kDateElement, this, client_));
+    place(new MoonElement(this, client_));
+    anim_ = new AnimationElement(this, client_);
     anim_->setGeometry(elementGeometry(kAnimationElement));
     anim_->hide();
     elements_.push_back(anim_);
@@ -169,6 +173,7 @@ void Desktop::paintBackground(QPainter& p) {
 void Desktop::sizeChanged() {
     if (window_->isMinimized()) return;
     updateTrayTip();
+    if (clientRect_) client_->setGeometry(clientRect_());
     if (state_ && state_->PlacementMode) {
         // The window keeps its size while elements are being placed.
         const QSize stored(Config().MainWide, Config().MainDeep);
@@ -311,7 +316,7 @@ void Desktop::setPlacementMode(bool on) {
     state_->BackgroundImage.reset();
     if (on) {
         for (DisplayElement* e : elements_) {
-            auto* h = new PlacementHandle(e, window_, this);
+            auto* h = new PlacementHandle(e, client_, this);
             std::vector<DisplayElement*> others;
             for (DisplayElement* o : elements_)
                 if (o != e) others.push_back(o);

@@ -48,10 +48,10 @@ public:
     // Exit: current.theme saved, the state released, the clock stopped.
     void shutdown();
 
-    // ElementHost
+    // ElementHost (element positions are relative to the client area widget)
     MainState* mainState() override { return state_.get(); }
-    QPoint clientOrigin() const override;
     bool screenSaverMode() const override { return screenSaver_; }
+    void setScreenSaverMode(bool on) { screenSaver_ = on; }
     void entryTextPainted() override { updateTrayTip(); }
 
     // Window events.
@@ -80,6 +80,7 @@ public:
     bool saveSnapshot(const std::string& path);
 
     DisplayElement* element(int id) const;
+    QWidget* clientArea() const { return client_; }
     AnimationElement* animation() const { return anim_; }
     const std::vector<PlacementHandle*>& handles() const { return handles_; }
     bool dragging() const { return dragging_; }
@@ -92,6 +93,9 @@ private:
     QRect elementGeometry(int id) const;
 
     QWidget* window_;
+    // The client area: the elements and handles live in it, so nothing of them
+    // shows over the window's frame.
+    QWidget* client_;
     std::function<QRect()> clientRect_;
     bool screenSaver_;
     std::unique_ptr<MainState> state_;

@@ -319,7 +319,7 @@ void PlacementHandle::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     DragLimits lim;
-    const QWidget* top = parentWidget();
+    const QWidget* top = window();
     lim.outerWide = top ? top->width() : 0;
     lim.outerDeep = top ? top->height() : 0;
     for (DisplayElement* o : others_) {
