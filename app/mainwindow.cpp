@@ -111,10 +111,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (shutDown_) return;
-    if (!screenSaverMode_) {
-        Config().MainWide = width();
-        Config().MainDeep = height();
-    }
+    // Stores MainWide and MainDeep (not in screen-saver mode), or, while elements are
+    // being placed, puts the window back to the stored size.
     desktop_->sizeChanged();
 }
 

@@ -12,6 +12,7 @@
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"
 #include "dialogs/messages.h"
+#include "imaging/qt/dibdraw.h"
 #include "app/core/strings.h"
 #include "platform/files.h"
 
@@ -54,27 +55,7 @@ void FillCanvas(DibHandle canvas, uint32_t colour) {
 
 }  // namespace
 
-void PaintDib(QPainter& painter, int x, int y, DibHandle dib) {
-    q::Locked<BitmapInfoHeader> h(dib);
-    if (!h || h->biWidth <= 0 || h->biHeight <= 0) return;
-    const int w = h->biWidth, ht = h->biHeight, bits = h->biBitCount;
-    if (bits != 24 && bits != 8) return;
-    const size_t stride = DibStride(w, bits);
-    const uint8_t* rows = DibBits(h.get());
-    QImage img;
-    if (bits == 24) {
-        img = QImage(w, ht, QImage::Format_BGR888);
-        for (int r = 0; r < ht; ++r) std::memcpy(img.scanLine(r), rows + size_t(ht - 1 - r) * stride, size_t(w) * 3);
-    } else {
-        img = QImage(w, ht, QImage::Format_Indexed8);
-        const uint8_t* table = reinterpret_cast<const uint8_t*>(h.get()) + h->biSize;
-        QList<QRgb> colours(256);
-        for (int i = 0; i < 256; ++i) colours[i] = qRgb(table[4 * i + 2], table[4 * i + 1], table[4 * i]);
-        img.setColorTable(colours);
-        for (int r = 0; r < ht; ++r) std::memcpy(img.scanLine(r), rows + size_t(ht - 1 - r) * stride, size_t(w));
-    }
-    painter.drawImage(x, y, img);
-}
+void PaintDib(QPainter& painter, int x, int y, DibHandle dib) { DrawDib(painter, x, y, dib); }
 
 // ---- the common frame ----------------------------------------------------------
 
@@ -183,11 +164,17 @@ bool AnimationElement::loadAnimation(const std::string& name) {
 
 bool AnimationElement::loadAnimationFile(const std::string& path) {
     release();
-    animation_ = LoadGifAnimation(path.c_str(), [this](int textId) { ShowMessage(this, LoadText(textId)); });
+    animation_ = LoadGifAnimation(path.c_str(), [this, &path](int textId) {
+        // Every size or theme change reloads: one message per file, not one per reload.
+        if (reported_ == path) return;
+        reported_ = path;
+        ShowMessage(this, LoadText(textId));
+    });
     if (!animation_) {
         update();
         return false;
     }
+    reported_.clear();
     {
         q::Locked<GifAnimation> a(animation_);
         resize(std::max(1, int(a->screenWidth)), std::max(1, int(a->screenHeight)));

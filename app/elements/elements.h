@@ -41,7 +41,7 @@ inline constexpr uint32_t kDesktopColour = 0xA56E3A;
 extern int AnimWide;
 extern int AnimDeep;
 
-// Draws a 24- or 8-bit packed DIB with its top-left corner at (x, y).
+// Draws a packed DIB with its top-left corner at (x, y), as it stands (a plain copy).
 void PaintDib(class QPainter& painter, int x, int y, DibHandle dib);
 
 class DisplayElement : public QWidget {
@@ -118,6 +118,8 @@ private:
     void startTimer(int frame);
     MemHandle animation_ = nullptr;
     QTimer timer_;
+    // A file that could not be opened is reported once, not at every reload.
+    std::string reported_;
 };
 
 // A placement handle over an element: move only (picture, moon, animation) or move

@@ -54,7 +54,7 @@ struct GifImage {
 std::vector<uint8_t> Gif(int w, int h, const std::vector<GifImage>& images) {
     std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), 0, uint8_t(h), 0, 0x81, 0, 0};
     const uint8_t table[12] = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-    g.insert(g.end(), table, table + 12);
+    for (uint8_t b : table) g.push_back(b);
     for (const GifImage& im : images) {
         const uint8_t flags = im.transparentIndex >= 0 ? 1 : 0;
         g.insert(g.end(), {0x21, 0xF9, 4, flags, uint8_t(im.delayCs), 0,
