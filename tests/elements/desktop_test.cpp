@@ -193,3 +193,20 @@ TEST_F(DesktopTest, ClockTickKeepsTheEntryAtMidnight) {
     EXPECT_EQ(std::string(text.get()).substr(0, 26), "Tuesday December 8, 2026 \x97");
     EXPECT_EQ(q::EntryTextOf(s), before);
 }
+
+TEST_F(DesktopTest, MissingYearFileIsRetriedAtTheNextPaint) {
+    std::filesystem::remove(root_ + "/program/Quellary3.year");
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    w.show();
+    QImage first = w.grab().toImage();
+    q::MainState& s = *w.desktop.mainState();
+    EXPECT_FALSE(s.Entry.EntryText);
+    // The text element shows its piece of the background: the same as beside it.
+    const QRect text = w.desktop.element(kTextElement)->geometry().translated(1, 1);
+    EXPECT_EQ(first.pixel(text.center()), first.pixel(text.left() + 5, text.bottom() - 5));
+    WriteYear(root_ + "/program/Quellary3.year");
+    w.grab();
+    EXPECT_EQ(q::EntryTextOf(s).substr(0, 8), "Day 341\r");
+}
