@@ -8,6 +8,7 @@
 #include "app/core/strings.h"
 #include "app/elements/elements.h"
 #include "app/elements/resources.h"
+#include "app/elements/textrender.h"
 #include "dialogs/messages.h"
 #include "platform/text.h"
 
@@ -47,10 +48,7 @@ void StartupScreen::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    QFont f("Arial");
-    f.setPixelSize(14);  // a cell height of 16
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(StyleFont("Arial", 16, true, false));
     const QRect box(width() - 392 + 1, height() - 58 + 1, 380 - 2, 50 - 2);
     const int flags = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
     const QString text = windowTitle();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,8 @@
 #include "app/core/settings.h"
 #include "app/elements/animlist.h"
 #include "app/elements/animselect.h"
+#include "app/elements/resources.h"
+#include "app/elements/startupscreen.h"
 #include "app_fixture.h"
 #include "platform/files.h"
 
@@ -98,4 +103,24 @@ TEST_F(AnimationList, DialogSelectsTheCurrentAnimationAndEnablesButtons) {
     EXPECT_FALSE(box.findChild<QPushButton*>("id1")->isEnabled());
     EXPECT_FALSE(box.findChild<QPushButton*>("id102")->isEnabled());
     EXPECT_FALSE(box.findChild<QPushButton*>("id104")->isEnabled());
+}
+
+TEST_F(AnimationList, StartupScreenClosesOnAClickAndNoticeAgrees) {
+    SetResourceFolder(QUELLARY_PROGRAM_DIR "/resources");
+    QPointer<StartupScreen> screen = StartupScreen::Show(nullptr);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->size(), QSize(482, 302));  // the picture and its frame
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::MiddleButton, Qt::MiddleButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(screen, &click);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    SetResourceFolder({});
+
+    Config().ShowInitialCopyright = 1;
+    NoticeBox notice(nullptr);
+    notice.findChild<QPushButton*>("id1")->click();
+    EXPECT_EQ(Config().ShowInitialCopyright, 0);
+    EXPECT_EQ(notice.result(), QDialog::Accepted);
 }
