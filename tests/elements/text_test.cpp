@@ -93,3 +93,6 @@ TEST_F(TextRender, Cp1252TextAndLineEnds) {
     EXPECT_EQ(DisplayText("a\r\nb\rc\x97"), QString::fromUtf8("a\nb\nc\u2014"));
     EXPECT_EQ(DisplayText(std::string_view("ab\0cd", 5)), "ab");
 }
+
+// Qt's font database keeps fontconfig's caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
