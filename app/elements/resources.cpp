@@ -60,14 +60,20 @@ DibHandle LoadResourceBitmap(const std::string& name) {
     return dib.release();
 }
 
+// Loaded at first use; a picture that is missing is looked for again next time.
+static DibHandle Cached(Block& block, const char* name) {
+    if (!block) block.reset(LoadResourceBitmap(name));
+    return block.get();
+}
+
 DibHandle MoonStrip() {
-    static Block strip(LoadResourceBitmap("moon.bmp"));
-    return strip.get();
+    static Block strip;
+    return Cached(strip, "moon.bmp");
 }
 
 DibHandle MoonMask() {
-    static Block mask(LoadResourceBitmap("moonmask.bmp"));
-    return mask.get();
+    static Block mask;
+    return Cached(mask, "moonmask.bmp");
 }
 
 QCursor ResourceCursor(int id) {

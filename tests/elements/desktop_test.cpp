@@ -10,6 +10,7 @@
 
 #include "app/core/settings.h"
 #include "app/elements/desktop.h"
+#include "app/elements/resources.h"
 #include "dialogs/messages.h"
 #include "app_fixture.h"
 #include "platform/system.h"
@@ -120,6 +121,16 @@ TEST_F(DesktopTest, MenusInBothModes) {
     EXPECT_EQ(MenuTexts(placing.get()),
               (std::vector<std::string>{"&Manual", "-", "&Placement*", "Se&lect animation", "-", "&About",
                                         "S&ystem information", "-", "E&xit"}));
+    // Everything grey but the white text and the handles' outlines.
+    SetResourceFolder(QUELLARY_PROGRAM_DIR "/resources");
+    w.show();
+    QImage grey = w.grab().toImage();
+    grey.save(QString::fromStdString(::testing::TempDir() + "placement.png"));
+    const QRgb moon = grey.pixel(1 + 644 + 50, 1 + 16 + 50);
+    EXPECT_TRUE(qRed(moon) == qGreen(moon) && qGreen(moon) == qBlue(moon));
+    EXPECT_NE(moon, qRgb(0xA0, 0xA0, 0xA0));  // the moon is there, in grey
+    SetResourceFolder({});
+    EXPECT_EQ(grey.pixel(300, 560), qRgb(0xA0, 0xA0, 0xA0));
     std::vector<std::string> ids;
     for (PlacementHandle* h : w.desktop.handles()) ids.push_back(h->objectName().toStdString());
     EXPECT_EQ(ids, (std::vector<std::string>{"id710", "id713", "id711", "id714", "id715"}));
