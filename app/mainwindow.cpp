@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -151,6 +152,15 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (!desktop_->mouseRelease(event)) QWidget::mouseReleaseEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Alt+Space opens the window's own menu, as a system menu would.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
+        desktop_->showSystemMenu(mapToGlobal(clientRect().topLeft()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {

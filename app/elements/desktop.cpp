@@ -35,6 +35,45 @@ QString Q(const std::string& cp1252) { return QString::fromStdString(q::Cp1252To
 
 }  // namespace
 
+bool IsAvailable(int command) {
+    switch (command) {
+    case kCmdSetup:
+    case kCmdStartupManager:
+    case kCmdTheme:
+    case kCmdCalendar:
+    case kCmdPersonalDays:
+    case kCmdMusic:
+    case kCmdSearch:
+    case kCmdSystemInformation: return HasCommandHandler(command);
+    default: return true;
+    }
+}
+
+QMenu* Desktop::buildSystemMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName("SystemMenu");
+    for (const MenuEntry& m : SystemMenuEntries()) {
+        if (m.separator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromStdString(m.text));
+        a->setData(m.command);
+        // Sizing is done with the mouse on the window's frame.
+        a->setEnabled(m.command != kCmdSize && IsAvailable(m.command));
+    }
+    return menu;
+}
+
+void Desktop::showSystemMenu(const QPoint& globalPos) {
+    std::unique_ptr<QMenu> menu(buildSystemMenu(window_));
+    if (QAction* chosen = menu->exec(globalPos)) {
+        const int id = chosen->data().toInt();
+        // Posted, as the window system's own commands are.
+        if (IsPostedSystemCommand(id)) QMetaObject::invokeMethod(this, [this, id] { command(id); }, Qt::QueuedConnection);
+    }
+}
+
 void SetCommandHandler(int command, CommandHandler handler) {
     if (handler) Handlers()[command] = std::move(handler);
     else Handlers().erase(command);
@@ -239,6 +278,8 @@ QMenu* Desktop::buildPopupMenu(QWidget* parent) {
         }
         QAction* a = menu->addAction(QString::fromStdString(m.text));
         a->setData(m.command);
+        // Dialogs this build does not have yet stay in the menu, greyed.
+        a->setEnabled(IsAvailable(m.command));
         if (m.command == kCmdPlacement) {
             a->setCheckable(true);
             a->setChecked(m.checked);

@@ -28,6 +28,8 @@ namespace q::elements {
 using CommandHandler = std::function<bool(QWidget* window, MainState& state)>;
 void SetCommandHandler(int command, CommandHandler handler);
 bool HasCommandHandler(int command);
+// Whether a menu command can be carried out in this build.
+bool IsAvailable(int command);
 
 class Desktop : public QObject, public ElementHost {
     Q_OBJECT
@@ -70,6 +72,9 @@ public:
     // The pop-up menu as it would open now (the caller owns it).
     QMenu* buildPopupMenu(QWidget* parent);
     void showPopupMenu(const QPoint& globalPos);
+    // The window's own menu (Alt+Space), the replacement of a system menu.
+    QMenu* buildSystemMenu(QWidget* parent);
+    void showSystemMenu(const QPoint& globalPos);
     void setPlacementMode(bool on);
     bool placementMode() const { return state_ && state_->PlacementMode; }
     void updateTrayTip();

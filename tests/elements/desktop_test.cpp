@@ -115,6 +115,14 @@ TEST_F(DesktopTest, MenusInBothModes) {
     std::unique_ptr<QMenu> normal(w.desktop.buildPopupMenu(&w));
     EXPECT_EQ(MenuTexts(normal.get()).size(), 16u);
     EXPECT_EQ(MenuTexts(normal.get()).front(), "&Calendar");
+    // The calendar is not in this build yet: greyed until its dialog registers.
+    EXPECT_FALSE(normal->actions().front()->isEnabled());
+    SetCommandHandler(kCmdCalendar, [](QWidget*, q::MainState&) { return true; });
+    std::unique_ptr<QMenu> withCalendar(w.desktop.buildPopupMenu(&w));
+    EXPECT_TRUE(withCalendar->actions().front()->isEnabled());
+    SetCommandHandler(kCmdCalendar, {});
+    std::unique_ptr<QMenu> system(w.desktop.buildSystemMenu(&w));
+    EXPECT_EQ(MenuTexts(system.get()).size(), 9u);
     w.desktop.setPlacementMode(true);
     EXPECT_EQ(w.desktop.handles().size(), 5u);
     std::unique_ptr<QMenu> placing(w.desktop.buildPopupMenu(&w));
