@@ -128,6 +128,12 @@ void MainWindow::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::black);
     }
     desktop_->paintBackground(p);
+    if (desktop_->dragging()) {
+        // The thin border a window gets while it is dragged.
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 Qt::Edges MainWindow::edgesAt(const QPoint& p) const {
