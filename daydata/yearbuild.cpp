@@ -138,8 +138,10 @@ std::vector<uint8_t> PackedDibFromBmp(const std::vector<uint8_t>& file) {
     size_t given = bits <= 8 ? std::min<size_t>(clrUsed ? clrUsed : entries, entries) : 0;
     if (tableAt + given * 4 > file.size() || offBits > file.size() || file.size() - offBits < image) return {};
 
-    std::vector<uint8_t> dib(40 + entries * 4 + image, 0);
-    std::copy(file.begin() + 14, file.begin() + 54, dib.begin());
+    size_t total;
+    if (file.size() < 54 || !AddSize(40 + entries * 4, image, total)) return {};
+    std::vector<uint8_t> dib(total, 0);
+    std::memcpy(dib.data(), file.data() + 14, 40);
     PutLE32(dib.data(), 40);
     PutLE32(dib.data() + 8, rowsCount);
     PutLE32(dib.data() + 20, uint32_t(image));

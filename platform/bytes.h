@@ -131,33 +131,26 @@ private:
 class ByteWriter {
 public:
     void u8(uint8_t v) { buf_.push_back(v); }
-    void u16(uint16_t v) {
-        uint8_t b[2];
-        PutLE16(b, v);
-        buf_.insert(buf_.end(), b, b + 2);
-    }
-    void u32(uint32_t v) {
-        uint8_t b[4];
-        PutLE32(b, v);
-        buf_.insert(buf_.end(), b, b + 4);
-    }
+    void u16(uint16_t v) { PutLE16(grow(2), v); }
+    void u32(uint32_t v) { PutLE32(grow(4), v); }
     void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
-    void f32(float f) {
-        uint32_t v;
-        std::memcpy(&v, &f, 4);
-        u32(v);
-    }
+    void f32(float f) { PutLEFloat(grow(4), f); }
     void bytes(const void* p, size_t n) {
-        auto* b = static_cast<const uint8_t*>(p);
-        buf_.insert(buf_.end(), b, b + n);
+        if (n) std::memcpy(grow(n), p, n);
     }
-    void zeros(size_t n) { buf_.insert(buf_.end(), n, 0); }
+    void zeros(size_t n) { grow(n); }
     void text(std::string_view s) { bytes(s.data(), s.size()); }
     size_t size() const { return buf_.size(); }
     std::vector<uint8_t>& data() { return buf_; }
     const std::vector<uint8_t>& data() const { return buf_; }
 
 private:
+    // Room for n more bytes (zeroed), at the end.
+    uint8_t* grow(size_t n) {
+        size_t at = buf_.size();
+        buf_.resize(at + n);
+        return buf_.data() + at;
+    }
     std::vector<uint8_t> buf_;
 };
 

@@ -109,7 +109,8 @@ inline std::vector<uint8_t> Bmp(const std::vector<uint8_t>& dib) {
     f[1] = 'M';
     Put32(f, 2, uint32_t(14 + dib.size()));
     Put32(f, 10, 54);
-    f.insert(f.end(), dib.begin(), dib.end());
+    f.resize(14 + dib.size());
+    if (!dib.empty()) std::memcpy(f.data() + 14, dib.data(), dib.size());
     return f;
 }
 

@@ -86,7 +86,10 @@ bool ReadCalendar(const std::string& path, int section, int rank, std::vector<st
             continue;
         }
         if (line[0] == '\t') {  // continues the entry before it
-            if (last) last->text += " " + Trim(line);
+            if (last) {
+                last->text += ' ';
+                last->text += Trim(line);
+            }
             continue;
         }
         size_t tab = line.find('\t');
