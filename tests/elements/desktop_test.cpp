@@ -229,3 +229,25 @@ TEST_F(DesktopTest, MissingYearFileIsRetriedAtTheNextPaint) {
     w.grab();
     EXPECT_EQ(q::EntryTextOf(s).substr(0, 8), "Day 341\r");
 }
+
+TEST_F(DesktopTest, SizeChangeRendersTheBackgroundOnceAndReloadsTheAnimation) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    w.show();
+    w.grab();
+    q::MainState& s = *w.desktop.mainState();
+    ASSERT_TRUE(s.BackgroundImage);
+    const MemHandle first = s.BackgroundImage.get();
+    w.grab();
+    EXPECT_EQ(s.BackgroundImage.get(), first);  // cached between paints
+    w.resize(800, 600);
+    EXPECT_FALSE(s.BackgroundImage);
+    w.grab();
+    q::Locked<BitmapInfoHeader> h(s.BackgroundImage.get());
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->biWidth, 798);  // the client area inside the one-pixel border
+    EXPECT_EQ(h->biHeight, 598);
+    // The animation was asked for again: its file is missing, reported once only.
+    EXPECT_EQ(messages_.size(), 1u);
+}
