@@ -297,8 +297,7 @@ void Desktop::command(int id) {
     if (screenSaver_) return;
     if (auto it = Handlers().find(id); it != Handlers().end() && id != kCmdExit) {
         if (!state_ && id != kCmdSetup && id != kCmdStartupManager && id != kCmdSystemInformation) return;
-        static MainState empty;
-        const bool ok = it->second(window_, state_ ? *state_ : empty);
+        const bool ok = it->second(window_, state_.get());
         switch (id) {
         case kCmdSetup:
             applyZOrder();

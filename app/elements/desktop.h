@@ -23,9 +23,11 @@ class QWidget;
 
 namespace q::elements {
 
-// A dialog of another part of the program, run for a menu command. Returns true
-// when it ended with OK (the theme and personal-day commands then refresh).
-using CommandHandler = std::function<bool(QWidget* window, MainState& state)>;
+// A dialog of another part of the program, run for a menu command. `state` is null
+// when the window has none (only setup, the startup manager and the system
+// information run then). Returns true when it ended with OK (the theme and
+// personal-day commands then refresh).
+using CommandHandler = std::function<bool(QWidget* window, MainState* state)>;
 void SetCommandHandler(int command, CommandHandler handler);
 bool HasCommandHandler(int command);
 // Whether a menu command can be carried out in this build.

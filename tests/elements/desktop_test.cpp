@@ -117,7 +117,7 @@ TEST_F(DesktopTest, MenusInBothModes) {
     EXPECT_EQ(MenuTexts(normal.get()).front(), "&Calendar");
     // The calendar is not in this build yet: greyed until its dialog registers.
     EXPECT_FALSE(normal->actions().front()->isEnabled());
-    SetCommandHandler(kCmdCalendar, [](QWidget*, q::MainState&) { return true; });
+    SetCommandHandler(kCmdCalendar, [](QWidget*, q::MainState*) { return true; });
     std::unique_ptr<QMenu> withCalendar(w.desktop.buildPopupMenu(&w));
     EXPECT_TRUE(withCalendar->actions().front()->isEnabled());
     SetCommandHandler(kCmdCalendar, {});
