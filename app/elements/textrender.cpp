@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -56,20 +58,41 @@ bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::st
 
     const QRect box(rect.left + 1, rect.top + 1, (rect.right - 1) - (rect.left + 1), (rect.bottom - 1) - (rect.top + 1));
     if (box.width() > 0 && box.height() > 0) {
-        const int align = (justification == 0 ? Qt::AlignLeft : justification == 2 ? Qt::AlignRight : Qt::AlignHCenter) |
-                          Qt::AlignTop | Qt::TextWordWrap;
-        const QString shown = DisplayText(text);
+        // Lines follow one another at the font's cell height, as the styles mean it;
+        // a line feed always starts a new line, and an empty one leaves a gap.
+        QString shown = DisplayText(text);
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextOption option(justification == 0   ? Qt::AlignLeft
+                           : justification == 2 ? Qt::AlignRight
+                                                : Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        QTextLayout layout(shown, font, &work);
+        layout.setTextOption(option);
+        const qreal step = std::max<qreal>(1, std::round(QFontMetricsF(font, &work).height()));
+        layout.beginLayout();
+        for (qreal y = 0;; y += step) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(box.width());
+            line.setPosition(QPointF(0, y));
+            if (y > box.height()) break;  // the rest would not show
+        }
+        layout.endLayout();
+
         QPainter p(&work);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(font);
-        p.setClipRect(QRect(0, 0, w, ht));
+        auto draw = [&](int dx, int dy) {
+            const QRect r = box.translated(dx, dy);
+            p.setClipRect(r);
+            layout.draw(&p, r.topLeft());
+        };
         if (outline) {
             p.setPen(ToQColor(outlineColour));
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) p.drawText(box.translated(dx, dy), align, shown);
+                for (int dx = -1; dx <= 1; ++dx) draw(dx, dy);
         }
         p.setPen(ToQColor(textColour));
-        p.drawText(box, align, shown);
+        draw(0, 0);
     }
     for (int y = 0; y < ht; ++y) std::memcpy(bits + size_t(ht - 1 - y) * stride, work.constScanLine(y), size_t(w) * 3);
     return true;
