@@ -64,7 +64,8 @@ TEST(Snapshot, TheWholeWindowWithTheMoonOfTheDate) {
     // The moon element sits at (644, 16) of the client area, inside a 4-pixel frame.
     const int x = 4 + 644 + 50, y = 4 + 16 + 50;
     EXPECT_GT(Brightness(full, x, y), Brightness(dark, x, y) + 300);
-    // The configuration was written at the end, as at any exit.
+    // The configuration and the current theme were written at the end, as at any exit.
     EXPECT_TRUE(fs::exists(home / "Brontvale/QUELLARY3.INI"));
+    EXPECT_GE(fs::file_size(home / "Brontvale/Quellary 3/Themes/current.theme"), 1027u + 729u);
     fs::remove_all(home);
 }
