@@ -313,20 +313,10 @@ MemHandle BMPReadGraphicFile(const char* path) {
 CODEC_EXPORTS_END
 
 
-CODEC_EXPORTS_BEGIN
-uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) {
-    OutputFile out;
-    if (!FileCreate(out, path)) return error = kCreateError, 0;
-    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
-    auto fail = [&](uint16_t code) -> uint16_t {
-        if (bi) MemUnlock(dib);
-        FileAbandon(out);
-        error = code;
-        return 0;
-    };
-    if (!bi) return fail(kMemoryError);
-    // The block must hold what its header says it holds.
-    if (!DibIsWellFormed(bi, MemSize(dib))) return fail(kBadFile);
+namespace {
+
+// The file header, the information header and the table, then the rows as they stand.
+uint16_t WriteBmp(const BitmapInfoHeader* bi, int fd) {
     const int bits = bi->biBitCount;
     const size_t table = bits <= 8 ? 4 * (size_t(1) << bits) : 0;
     const size_t stride = DibStride(bi->biWidth, bits);
@@ -334,20 +324,20 @@ uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) {
     const size_t image = stride * size_t(bi->biHeight);
     const size_t offset = 14 + 40 + table;
     uint64_t fileSize = uint64_t(offset) + image;
-    if (fileSize > 0xFFFFFFFFu) return fail(kBadFile);
+    if (fileSize > 0xFFFFFFFFu) return kBadFile;
     std::vector<uint8_t> head(offset);
     q::PutLE16(head.data(), kBmpType);
     q::PutLE32(head.data() + 2, uint32_t(fileSize));
     q::PutLE32(head.data() + 10, uint32_t(offset));
     std::memcpy(head.data() + 14, bi, 40);
     std::memcpy(head.data() + 54, reinterpret_cast<const uint8_t*>(bi) + bi->biSize, table);
-    if (!FileWriteExact(out.fd, head.data(), head.size())) return fail(kWriteError);
-    if (!FileWriteExact(out.fd, reinterpret_cast<const uint8_t*>(bi) + rowsAt, image)) return fail(kWriteError);
-    MemUnlock(dib);
-    bi = nullptr;
-    if (!FileCommit(out)) return error = kWriteError, 0;
-    error = kNoError;
-    return 1;
+    if (!FileWriteExact(fd, head.data(), head.size())) return kWriteError;
+    if (!FileWriteExact(fd, reinterpret_cast<const uint8_t*>(bi) + rowsAt, image)) return kWriteError;
+    return kNoError;
 }
-CODEC_EXPORTS_END
 
+}  // namespace
+
+CODEC_EXPORTS_BEGIN
+uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteBmp); }
+CODEC_EXPORTS_END

@@ -266,6 +266,24 @@ void FileAbandon(OutputFile& out) {
     out.temp[0] = '\0';
 }
 
+uint16_t WriteDibFile(const char* path, DibHandle dib, DibWriter body) {
+    OutputFile out;
+    if (!FileCreate(out, path)) return error = kCreateError, 0;
+    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
+    // The block must hold what its header says it holds.
+    const uint16_t code = !bi ? uint16_t(kMemoryError)
+                          : !DibIsWellFormed(bi, MemSize(dib)) ? uint16_t(kBadFile)
+                                                               : body(bi, out.fd);
+    if (bi) MemUnlock(dib);
+    if (code != kNoError) {
+        FileAbandon(out);
+        return error = code, 0;
+    }
+    if (!FileCommit(out)) return error = kWriteError, 0;
+    error = kNoError;
+    return 1;
+}
+
 int getbyte(int fd) {
     uint8_t b;
     for (;;) {

@@ -77,6 +77,13 @@ bool FileCreate(OutputFile& out, const char* path);
 bool FileCommit(OutputFile& out);   // close and rename; false on failure (temp removed)
 void FileAbandon(OutputFile& out);  // close and remove the temp file
 
+// What every writer does around its format: the temporary file is created, the
+// block locked and checked with DibIsWellFormed, `body` writes the file to `fd`
+// and answers kNoError or a failure code; then the block is unlocked and the file
+// renamed into place, or removed. Sets `error`; 1 on success, 0 on failure.
+using DibWriter = uint16_t (*)(const BitmapInfoHeader* dib, int fd);
+uint16_t WriteDibFile(const char* path, DibHandle dib, DibWriter body);
+
 // The shared 2048-byte buffer, used for reading or writing one file at a time.
 constexpr int kByteBufferSize = 2048;
 extern uint8_t bytebuffer[kByteBufferSize];

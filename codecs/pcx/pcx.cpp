@@ -253,18 +253,10 @@ extern "C" MemHandle PCXReadGraphicFile(const char* path) {
     return dib;
 }
 
-extern "C" uint16_t PCXWriteGraphicFile(const char* path, MemHandle dib) {
-    OutputFile out;
-    if (!FileCreate(out, path)) return error = kCreateError, 0;
-    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
-    auto fail = [&](uint16_t code) -> uint16_t {
-        if (bi) MemUnlock(dib);
-        FileAbandon(out);
-        error = code;
-        return 0;
-    };
-    if (!bi) return fail(kMemoryError);
-    if (!DibIsWellFormed(bi, MemSize(dib))) return fail(kBadFile);
+namespace {
+
+// Run-length coded lines, the 256-colour palette at the end of an 8-bit file.
+uint16_t WritePcx(const BitmapInfoHeader* bi, int fd) {
     const int bits = bi->biBitCount;
     const size_t width = size_t(bi->biWidth);
     const size_t height = size_t(bi->biHeight);
@@ -296,13 +288,13 @@ extern "C" uint16_t PCXWriteGraphicFile(const char* path, MemHandle dib) {
         head[65] = 3;
     }
     q::PutLE16(head + 66, uint16_t(bpl));
-    if (!FileWriteExact(out.fd, head, kHeadSize)) return fail(kWriteError);
+    if (!FileWriteExact(fd, head, kHeadSize)) return kWriteError;
 
     std::vector<uint8_t> planes;
     try {
         planes.resize(4 * bpl + 1);
     } catch (...) {
-        return fail(kMemoryError);
+        return kMemoryError;
     }
     const uint8_t* rows = DibRows(bi);
     const size_t stride = DibStride(width, bits);
@@ -311,7 +303,7 @@ extern "C" uint16_t PCXWriteGraphicFile(const char* path, MemHandle dib) {
         const uint8_t* row = rows + (height - 1 - y) * stride;
         bool ok = true;
         if (bits == 1 || bits == 8) {
-            ok = PCXWriteLine(row, out.fd, bpl);
+            ok = PCXWriteLine(row, fd, bpl);
         } else if (bits == 4) {
             std::fill(planes.begin(), planes.end(), 0);
             for (size_t x = 0; x < width; ++x) {
@@ -319,7 +311,7 @@ extern "C" uint16_t PCXWriteGraphicFile(const char* path, MemHandle dib) {
                 for (unsigned j = 0; j < 4; ++j)
                     if (v & bittable[j]) planes[j * bpl + x / 8] |= masktable[x & 7];
             }
-            for (unsigned j = 0; j < 4 && ok; ++j) ok = PCXWriteLine(planes.data() + j * bpl, out.fd, bpl);
+            for (unsigned j = 0; j < 4 && ok; ++j) ok = PCXWriteLine(planes.data() + j * bpl, fd, bpl);
         } else {
             const size_t px = bits == 32 ? 4 : 3;
             for (size_t x = 0; x < width; ++x) {
@@ -327,20 +319,20 @@ extern "C" uint16_t PCXWriteGraphicFile(const char* path, MemHandle dib) {
                 planes[bpl + x] = row[px * x + 1];
                 planes[2 * bpl + x] = row[px * x + 0];
             }
-            for (unsigned j = 0; j < 3 && ok; ++j) ok = PCXWriteLine(planes.data() + j * bpl, out.fd, bpl);
+            for (unsigned j = 0; j < 3 && ok; ++j) ok = PCXWriteLine(planes.data() + j * bpl, fd, bpl);
         }
-        if (!ok) return fail(kWriteError);
+        if (!ok) return kWriteError;
     }
-    if (putbufferedbyte(-1, out.fd) < 0) return fail(kWriteError);
+    if (putbufferedbyte(-1, fd) < 0) return kWriteError;
     if (bits == 8) {
         uint8_t tail[769];
         tail[0] = kPaletteMark;
         std::memcpy(tail + 1, palette, 768);
-        if (!FileWriteExact(out.fd, tail, sizeof tail)) return fail(kWriteError);
+        if (!FileWriteExact(fd, tail, sizeof tail)) return kWriteError;
     }
-    MemUnlock(dib);
-    bi = nullptr;
-    if (!FileCommit(out)) return error = kWriteError, 0;
-    error = kNoError;
-    return 1;
+    return kNoError;
 }
+
+}  // namespace
+
+extern "C" uint16_t PCXWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WritePcx); }

@@ -299,18 +299,10 @@ extern "C" MemHandle TGAReadGraphicFile(const char* path) {
     return dib;
 }
 
-extern "C" uint16_t TGAWriteGraphicFile(const char* path, MemHandle dib) {
-    OutputFile out;
-    if (!FileCreate(out, path)) return error = kCreateError, 0;
-    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
-    auto fail = [&](uint16_t code) -> uint16_t {
-        if (bi) MemUnlock(dib);
-        FileAbandon(out);
-        error = code;
-        return 0;
-    };
-    if (!bi) return fail(kMemoryError);
-    if (!DibIsWellFormed(bi, MemSize(dib))) return fail(kBadFile);
+namespace {
+
+// Uncompressed, top row first.
+uint16_t WriteTga(const BitmapInfoHeader* bi, int fd) {
     const int bits = bi->biBitCount;
     const size_t width = size_t(bi->biWidth);
     const size_t height = size_t(bi->biHeight);
@@ -324,7 +316,7 @@ extern "C" uint16_t TGAWriteGraphicFile(const char* path, MemHandle dib) {
     try {
         line.resize(lineBytes + 1);
     } catch (...) {
-        return fail(kMemoryError);
+        return kMemoryError;
     }
     uint8_t head[kHeadSize] = {};
     if (bits == 1) {
@@ -343,13 +335,13 @@ extern "C" uint16_t TGAWriteGraphicFile(const char* path, MemHandle dib) {
     q::PutLE16(head + 12, uint16_t(width));
     q::PutLE16(head + 14, uint16_t(height));
     head[17] = kTopFirst;
-    if (!FileWriteExact(out.fd, head, kHeadSize)) return fail(kWriteError);
+    if (!FileWriteExact(fd, head, kHeadSize)) return kWriteError;
     if (bits > 1 && bits <= 8) {
         resetbuffer();
         for (int i = 0; i < 256; ++i)
             for (int k = 2; k >= 0; --k)
-                if (putbufferedbyte(palette[3 * i + k], out.fd) < 0) return fail(kWriteError);
-        if (putbufferedbyte(-1, out.fd) < 0) return fail(kWriteError);
+                if (putbufferedbyte(palette[3 * i + k], fd) < 0) return kWriteError;
+        if (putbufferedbyte(-1, fd) < 0) return kWriteError;
     }
     const uint8_t* rows = DibRows(bi);
     const size_t stride = DibStride(width, bits);
@@ -363,11 +355,11 @@ extern "C" uint16_t TGAWriteGraphicFile(const char* path, MemHandle dib) {
             for (size_t x = 0; x < width; ++x) std::memcpy(&line[3 * x], row + 4 * x, 3);
             data = line.data();
         }
-        if (!FileWriteExact(out.fd, data, lineBytes)) return fail(kWriteError);
+        if (!FileWriteExact(fd, data, lineBytes)) return kWriteError;
     }
-    MemUnlock(dib);
-    bi = nullptr;
-    if (!FileCommit(out)) return error = kWriteError, 0;
-    error = kNoError;
-    return 1;
+    return kNoError;
 }
+
+}  // namespace
+
+extern "C" uint16_t TGAWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteTga); }
