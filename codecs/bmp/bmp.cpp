@@ -316,12 +316,10 @@ CODEC_EXPORTS_END
 namespace {
 
 // The file header, the information header and the table, then the rows as they stand.
-uint16_t WriteBmp(const BitmapInfoHeader* bi, int fd) {
-    const int bits = bi->biBitCount;
-    const size_t table = bits <= 8 ? 4 * (size_t(1) << bits) : 0;
-    const size_t stride = DibStride(bi->biWidth, bits);
-    const size_t rowsAt = bi->biSize + 4 * size_t(bi->biClrUsed);
-    const size_t image = stride * size_t(bi->biHeight);
+uint16_t WriteBmp(const DibImage& img, int fd) {
+    const BitmapInfoHeader* bi = img.header;
+    const size_t table = img.bits <= 8 ? 4 * (size_t(1) << img.bits) : 0;
+    const size_t image = img.stride * img.height;
     const size_t offset = 14 + 40 + table;
     uint64_t fileSize = uint64_t(offset) + image;
     if (fileSize > 0xFFFFFFFFu) return kBadFile;
@@ -332,7 +330,7 @@ uint16_t WriteBmp(const BitmapInfoHeader* bi, int fd) {
     std::memcpy(head.data() + 14, bi, 40);
     std::memcpy(head.data() + 54, reinterpret_cast<const uint8_t*>(bi) + bi->biSize, table);
     if (!FileWriteExact(fd, head.data(), head.size())) return kWriteError;
-    if (!FileWriteExact(fd, reinterpret_cast<const uint8_t*>(bi) + rowsAt, image)) return kWriteError;
+    if (!FileWriteExact(fd, img.rows, image)) return kWriteError;
     return kNoError;
 }
 

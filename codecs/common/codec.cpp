@@ -266,14 +266,24 @@ void FileAbandon(OutputFile& out) {
     out.temp[0] = '\0';
 }
 
+DibImage::DibImage(const BitmapInfoHeader* dib)
+    : header(dib),
+      bits(dib->biBitCount),
+      width(size_t(dib->biWidth)),
+      height(size_t(dib->biHeight)),
+      stride(DibStride(dib->biWidth, dib->biBitCount)),
+      rows(DibRows(dib)),
+      colours(0) {
+    colours = GetDibPalette(dib, palette);  // after `palette` is zeroed
+}
+
 uint16_t WriteDibFile(const char* path, DibHandle dib, DibWriter body) {
     OutputFile out;
     if (!FileCreate(out, path)) return error = kCreateError, 0;
     auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
     // The block must hold what its header says it holds.
-    const uint16_t code = !bi ? uint16_t(kMemoryError)
-                          : !DibIsWellFormed(bi, MemSize(dib)) ? uint16_t(kBadFile)
-                                                               : body(bi, out.fd);
+    uint16_t code = kMemoryError;
+    if (bi) code = DibIsWellFormed(bi, MemSize(dib)) ? body(DibImage(bi), out.fd) : uint16_t(kBadFile);
     if (bi) MemUnlock(dib);
     if (code != kNoError) {
         FileAbandon(out);

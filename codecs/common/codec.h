@@ -77,11 +77,27 @@ bool FileCreate(OutputFile& out, const char* path);
 bool FileCommit(OutputFile& out);   // close and rename; false on failure (temp removed)
 void FileAbandon(OutputFile& out);  // close and remove the temp file
 
+// A checked DIB (see DibIsWellFormed) as a writer sees it.
+struct DibImage {
+    explicit DibImage(const BitmapInfoHeader* dib);
+    // Row `y` counted from the top (a DIB stores the bottom row first).
+    const uint8_t* RowFromTop(size_t y) const { return rows + (height - 1 - y) * stride; }
+
+    const BitmapInfoHeader* header;
+    int bits;
+    size_t width;
+    size_t height;
+    size_t stride;
+    const uint8_t* rows;
+    int colours;               // entries GetDibPalette gave (0 above 8 bits)
+    uint8_t palette[768] = {};  // red, green, blue; zeros past the table
+};
+
 // What every writer does around its format: the temporary file is created, the
 // block locked and checked with DibIsWellFormed, `body` writes the file to `fd`
 // and answers kNoError or a failure code; then the block is unlocked and the file
 // renamed into place, or removed. Sets `error`; 1 on success, 0 on failure.
-using DibWriter = uint16_t (*)(const BitmapInfoHeader* dib, int fd);
+using DibWriter = uint16_t (*)(const DibImage& image, int fd);
 uint16_t WriteDibFile(const char* path, DibHandle dib, DibWriter body);
 
 // The shared 2048-byte buffer, used for reading or writing one file at a time.

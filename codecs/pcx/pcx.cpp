@@ -256,12 +256,11 @@ extern "C" MemHandle PCXReadGraphicFile(const char* path) {
 namespace {
 
 // Run-length coded lines, the 256-colour palette at the end of an 8-bit file.
-uint16_t WritePcx(const BitmapInfoHeader* bi, int fd) {
-    const int bits = bi->biBitCount;
-    const size_t width = size_t(bi->biWidth);
-    const size_t height = size_t(bi->biHeight);
-    uint8_t palette[768] = {};
-    GetDibPalette(bi, palette);
+uint16_t WritePcx(const DibImage& img, int fd) {
+    const int bits = img.bits;
+    const size_t width = img.width;
+    const size_t height = img.height;
+    const uint8_t* palette = img.palette;
 
     uint8_t head[kHeadSize] = {};
     head[0] = kManufacturer;
@@ -296,11 +295,9 @@ uint16_t WritePcx(const BitmapInfoHeader* bi, int fd) {
     } catch (...) {
         return kMemoryError;
     }
-    const uint8_t* rows = DibRows(bi);
-    const size_t stride = DibStride(width, bits);
     resetbuffer();
     for (size_t y = 0; y < height; ++y) {
-        const uint8_t* row = rows + (height - 1 - y) * stride;
+        const uint8_t* row = img.RowFromTop(y);
         bool ok = true;
         if (bits == 1 || bits == 8) {
             ok = PCXWriteLine(row, fd, bpl);

@@ -302,12 +302,11 @@ extern "C" MemHandle TGAReadGraphicFile(const char* path) {
 namespace {
 
 // Uncompressed, top row first.
-uint16_t WriteTga(const BitmapInfoHeader* bi, int fd) {
-    const int bits = bi->biBitCount;
-    const size_t width = size_t(bi->biWidth);
-    const size_t height = size_t(bi->biHeight);
-    uint8_t palette[768] = {};
-    GetDibPalette(bi, palette);
+uint16_t WriteTga(const DibImage& img, int fd) {
+    const int bits = img.bits;
+    const size_t width = img.width;
+    const size_t height = img.height;
+    const uint8_t* palette = img.palette;
 
     // 1 bit stays 1 bit (grey type); 4 and 8 bits become 8-bit colour-mapped; 24-
     // and 32-bit images are written as 24 bits (a 32-bit pixel's fourth byte dropped).
@@ -343,10 +342,8 @@ uint16_t WriteTga(const BitmapInfoHeader* bi, int fd) {
                 if (putbufferedbyte(palette[3 * i + k], fd) < 0) return kWriteError;
         if (putbufferedbyte(-1, fd) < 0) return kWriteError;
     }
-    const uint8_t* rows = DibRows(bi);
-    const size_t stride = DibStride(width, bits);
     for (size_t y = 0; y < height; ++y) {
-        const uint8_t* row = rows + (height - 1 - y) * stride;
+        const uint8_t* row = img.RowFromTop(y);
         const uint8_t* data = row;
         if (bits == 4) {
             for (size_t x = 0; x < width; ++x) line[x] = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
