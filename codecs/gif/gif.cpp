@@ -199,29 +199,19 @@ MemHandle GIFReadGraphicFile(const char* path) {
 CODEC_EXPORTS_END
 
 
-CODEC_EXPORTS_BEGIN
-uint16_t GIFWriteGraphicFile(const char* path, MemHandle dib) {
-    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
-    if (!bi) return error = kMemoryError, 0;
-    auto fail = [&](uint16_t code, OutputFile* out) -> uint16_t {
-        MemUnlock(dib);
-        if (out) FileAbandon(*out);
-        error = code;
-        return 0;
-    };
-    if (!DibIsWellFormed(bi, MemSize(dib))) return fail(kBadFile, nullptr);
-    const int bits = bi->biBitCount;
-    if (bits > 8) return fail(kTooManyBits, nullptr);
-    OutputFile out;
-    if (!FileCreate(out, path)) return fail(kCreateError, nullptr);
-    const int w = bi->biWidth, h = bi->biHeight;
-    uint8_t pal[768] = {};
-    const int colours = GetDibPalette(bi, pal);
+namespace {
+
+// One image, its palette the global colour map.
+uint16_t WriteGif(const DibImage& img, int fd) {
+    const int bits = img.bits;
+    const int w = int(img.width), h = int(img.height);
+    const uint8_t* pal = img.palette;
+    const int colours = img.colours;
     std::vector<GifColorType> colors(static_cast<size_t>(colours));
     for (int i = 0; i < colours; ++i) colors[size_t(i)] = {pal[3 * i], pal[3 * i + 1], pal[3 * i + 2]};
     int e = 0;
-    GifFileType* gif = EGifOpen(&out.fd, WriteFn, &e);
-    if (!gif) return fail(kWriteError, &out);
+    GifFileType* gif = EGifOpen(&fd, WriteFn, &e);
+    if (!gif) return kWriteError;
     ColorMapObject* map = GifMakeMapObject(colours, colors.data());
     bool ok = map != nullptr;
     if (ok) {
@@ -229,11 +219,9 @@ uint16_t GIFWriteGraphicFile(const char* path, MemHandle dib) {
         ok = EGifPutScreenDesc(gif, w, h, bits, 0, map) == GIF_OK &&
              EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
     }
-    const uint8_t* rows = DibRows(bi);
-    const size_t stride = DibStride(w, bits);
     std::vector<GifPixelType> line(static_cast<size_t>(w));
     for (int y = 0; ok && y < h; ++y) {
-        const uint8_t* src = rows + size_t(h - 1 - y) * stride;
+        const uint8_t* src = img.RowFromTop(size_t(y));
         for (int x = 0; x < w; ++x)
             line[size_t(x)] = bits == 8 ? src[x]
                               : bits == 4 ? ((x & 1) ? src[x >> 1] & 15 : src[x >> 1] >> 4)
@@ -243,11 +231,21 @@ uint16_t GIFWriteGraphicFile(const char* path, MemHandle dib) {
     int closeError = 0;
     if (EGifCloseFile(gif, &closeError) != GIF_OK) ok = false;
     GifFreeMapObject(map);
-    if (!ok) return fail(kWriteError, &out);
+    return ok ? kNoError : kWriteError;
+}
+
+}  // namespace
+
+CODEC_EXPORTS_BEGIN
+uint16_t GIFWriteGraphicFile(const char* path, MemHandle dib) {
+    // A deeper image is refused before any file is made.
+    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
+    if (!bi) return error = kMemoryError, 0;
+    const uint16_t code = !DibIsWellFormed(bi, MemSize(dib)) ? uint16_t(kBadFile)
+                          : bi->biBitCount > 8              ? uint16_t(kTooManyBits)
+                                                            : uint16_t(kNoError);
     MemUnlock(dib);
-    if (!FileCommit(out)) return error = kWriteError, 0;
-    error = kNoError;
-    return 1;
+    if (code != kNoError) return error = code, 0;
+    return WriteDibFile(path, dib, WriteGif);
 }
 CODEC_EXPORTS_END
-

@@ -216,67 +216,45 @@ struct WriteState {
     jpeg_compress_struct cinfo;
     ErrorManager err;
     FILE* file = nullptr;
-    OutputFile out;
-    MemHandle dib = nullptr;
-    bool locked = false;
     bool created = false;
     uint8_t* rowBuf = nullptr;
 };
 
-void Release(WriteState& s, bool commit) {
+// Whether the stream closed cleanly.
+bool Release(WriteState& s) {
     if (s.created) jpeg_destroy_compress(&s.cinfo);
-    bool ok = commit;
+    bool ok = true;
     if (s.file) {
         if (std::fclose(s.file) != 0) ok = false;
         s.file = nullptr;
     }
-    if (s.locked) MemUnlock(s.dib);
     delete[] s.rowBuf;
     s.rowBuf = nullptr;
-    s.locked = s.created = false;
-    if (ok) {
-        if (!FileCommit(s.out)) error = kWriteError;
-    } else {
-        FileAbandon(s.out);
-    }
+    s.created = false;
+    return ok;
 }
 
-}  // namespace
-
-CODEC_EXPORTS_BEGIN
-uint16_t JPGWriteGraphicFile(const char* path, MemHandle dib) {
-    static WriteState s;
+// Colour at the quality we always use; an image with the grey palette stays grey.
+uint16_t WriteJpeg(const DibImage& img, int fd) {
+    static WriteState s;  // static: untouched by the jump
     s = WriteState{};
-    if (!FileCreate(s.out, path)) return error = kCreateError, 0;
     InstallErrors(s.err);
     s.cinfo.err = &s.err.pub;
-    s.dib = dib;
     if (setjmp(s.err.jump)) {
-        Release(s, false);
-        error = kWriteError;
-        return 0;
+        Release(s);
+        return kWriteError;
     }
-    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
-    if (!bi) {
-        Release(s, false);
-        return error = kMemoryError, 0;
-    }
-    s.locked = true;
-    if (!DibIsWellFormed(bi, MemSize(dib))) {
-        Release(s, false);
-        return error = kBadFile, 0;
-    }
-    int fd = dup(s.out.fd);
-    s.file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    // libjpeg writes through stdio, on a descriptor of its own.
+    int own = dup(fd);
+    s.file = own >= 0 ? fdopen(own, "wb") : nullptr;
     if (!s.file) {
-        if (fd >= 0) ::close(fd);
-        Release(s, false);
-        return error = kCreateError, 0;
+        if (own >= 0) ::close(own);
+        Release(s);
+        return kCreateError;
     }
-    const int bits = bi->biBitCount;
-    const uint32_t w = uint32_t(bi->biWidth), h = uint32_t(bi->biHeight);
-    uint8_t pal[768] = {};
-    GetDibPalette(bi, pal);
+    const int bits = img.bits;
+    const uint32_t w = uint32_t(img.width), h = uint32_t(img.height);
+    const uint8_t* pal = img.palette;
     bool greyPalette = bits == 8;
     for (int i = 0; greyPalette && i < 256; ++i)
         greyPalette = pal[3 * i] == i && pal[3 * i + 1] == i && pal[3 * i + 2] == i;
@@ -290,12 +268,10 @@ uint16_t JPGWriteGraphicFile(const char* path, MemHandle dib) {
     jpeg_set_defaults(&s.cinfo);
     jpeg_set_quality(&s.cinfo, kQuality, TRUE);
     jpeg_start_compress(&s.cinfo, TRUE);
-    const uint8_t* rows = DibRows(bi);
-    const size_t stride = DibStride(w, bits);
     const bool direct = greyPalette || bits >= 24;
     if (!direct) s.rowBuf = new uint8_t[size_t(w) * 3];
     while (s.cinfo.next_scanline < h) {
-        const uint8_t* src = rows + size_t(h - 1 - s.cinfo.next_scanline) * stride;
+        const uint8_t* src = img.RowFromTop(s.cinfo.next_scanline);
         JSAMPROW rp = const_cast<uint8_t*>(src);
         if (!direct) {
             // Palette images go out as colour: look each index up.
@@ -312,10 +288,13 @@ uint16_t JPGWriteGraphicFile(const char* path, MemHandle dib) {
     }
     jpeg_finish_compress(&s.cinfo);
     bool flushed = std::fflush(s.file) == 0 && !std::ferror(s.file);
-    error = kNoError;
-    Release(s, flushed);
-    if (!flushed) error = kWriteError;
-    return error == kNoError ? 1 : 0;
+    // A stream that fails to close has not written the file either.
+    if (!Release(s)) flushed = false;
+    return flushed ? kNoError : kWriteError;
 }
-CODEC_EXPORTS_END
 
+}  // namespace
+
+CODEC_EXPORTS_BEGIN
+uint16_t JPGWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteJpeg); }
+CODEC_EXPORTS_END

@@ -303,63 +303,38 @@ struct WriteState {
     png_structp png = nullptr;
     png_infop info = nullptr;
     IoState io;
-    OutputFile out;
-    MemHandle dib = nullptr;
-    bool locked = false;
-    uint8_t* scratch = nullptr;
 };
 
 void Release(WriteState& s) {
     if (s.png) png_destroy_write_struct(&s.png, s.info ? &s.info : nullptr);
     s.png = nullptr;
     s.info = nullptr;
-    if (s.locked) MemUnlock(s.dib);
-    s.locked = false;
-    delete[] s.scratch;
-    s.scratch = nullptr;
 }
 
-}  // namespace
-
-CODEC_EXPORTS_BEGIN
-uint16_t PNGWriteGraphicFile(const char* path, MemHandle dib) {
-    static WriteState s;
+// Palette images at their own depth, the others as 24-bit RGB.
+uint16_t WritePng(const DibImage& img, int fd) {
+    static WriteState s;  // static: untouched by the jump
     s = WriteState{};
-    if (!FileCreate(s.out, path)) return error = kCreateError, 0;
-    s.dib = dib;
-    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
-    if (!bi) {
-        FileAbandon(s.out);
-        return error = kMemoryError, 0;
-    }
-    s.locked = true;
-    if (!DibIsWellFormed(bi, MemSize(dib))) {
-        Release(s);
-        FileAbandon(s.out);
-        return error = kBadFile, 0;
-    }
     s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorFn, WarningFn);
     s.info = s.png ? png_create_info_struct(s.png) : nullptr;
     if (!s.info) {
         Release(s);
-        FileAbandon(s.out);
-        return error = kMemoryError, 0;
+        return kMemoryError;
     }
     if (setjmp(png_jmpbuf(s.png))) {
         Release(s);
-        FileAbandon(s.out);
-        return error = kWriteError, 0;
+        return kWriteError;
     }
-    s.io.fd = s.out.fd;
+    s.io.fd = fd;
     resetbuffer();
     png_set_write_fn(s.png, &s.io, WriteFn, FlushFn);
-    const int bits = bi->biBitCount;
-    const uint32_t w = uint32_t(bi->biWidth), h = uint32_t(bi->biHeight);
+    const int bits = img.bits;
+    const uint32_t w = uint32_t(img.width), h = uint32_t(img.height);
     if (bits <= 8) {
         png_set_IHDR(s.png, s.info, w, h, bits, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        uint8_t pal[768];
-        int n = GetDibPalette(bi, pal);
+        const uint8_t* pal = img.palette;
+        const int n = img.colours;
         png_color colours[256];
         for (int i = 0; i < n; ++i) colours[i] = {pal[3 * i], pal[3 * i + 1], pal[3 * i + 2]};
         png_set_PLTE(s.png, s.info, colours, n);
@@ -370,20 +345,15 @@ uint16_t PNGWriteGraphicFile(const char* path, MemHandle dib) {
     png_write_info(s.png, s.info);
     if (bits >= 24) png_set_bgr(s.png);
     if (bits == 32) png_set_filler(s.png, 0, PNG_FILLER_AFTER);
-    const uint8_t* rows = DibRows(bi);
-    const size_t stride = DibStride(w, bits);
-    for (uint32_t y = 0; y < h; ++y)
-        png_write_row(s.png, const_cast<uint8_t*>(rows + size_t(h - 1 - y) * stride));
+    for (uint32_t y = 0; y < h; ++y) png_write_row(s.png, const_cast<uint8_t*>(img.RowFromTop(y)));
     png_write_end(s.png, s.info);
-    if (putbufferedbyte(-1, s.out.fd) < 0) {
-        Release(s);
-        FileAbandon(s.out);
-        return error = kWriteError, 0;
-    }
+    const bool flushed = putbufferedbyte(-1, fd) >= 0;
     Release(s);
-    if (!FileCommit(s.out)) return error = kWriteError, 0;
-    error = kNoError;
-    return 1;
+    return flushed ? kNoError : kWriteError;
 }
-CODEC_EXPORTS_END
 
+}  // namespace
+
+CODEC_EXPORTS_BEGIN
+uint16_t PNGWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WritePng); }
+CODEC_EXPORTS_END
