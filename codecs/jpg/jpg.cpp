@@ -95,48 +95,8 @@ bool OpenAndReadHeader(ReadState& s, const char* path) {
 
 bool IsGrey(const jpeg_decompress_struct& c) { return c.jpeg_color_space == JCS_GRAYSCALE; }
 
-}  // namespace
-
-CODEC_EXPORTS_BEGIN
-const char* JPGGetFileExtension(void) { return "JPG"; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t JPGGetLibraryVersion(void) { return 0x0100; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle JPGGetFileInformation(const char* path) {
-    static ReadState s;  // static: untouched by the jump
-    s = ReadState{};
-    InstallErrors(s.err);
-    s.cinfo.err = &s.err.pub;
-    if (setjmp(s.err.jump)) {
-        uint16_t code = CodeOf(s.err);
-        Release(s);
-        error = code;
-        return nullptr;
-    }
-    if (!OpenAndReadHeader(s, path)) {
-        uint16_t code = error;
-        Release(s);
-        error = code;
-        return nullptr;
-    }
-    uint8_t grey[768];
-    bool g = IsGrey(s.cinfo);
-    MemHandle info = CreateDibHeader(uint16_t(s.cinfo.image_width), uint16_t(s.cinfo.image_height),
-                                     g ? GetGreyPalette(grey) : nullptr, g ? 8 : 24);
-    Release(s);
-    if (!info) return error = kMemoryError, nullptr;
-    error = kNoError;
-    return info;
-}
-CODEC_EXPORTS_END
-
-
-CODEC_EXPORTS_BEGIN
-MemHandle JPGReadGraphicFile(const char* path) {
+// Information and reading in one: with `pixels` false it stops at the header.
+MemHandle ReadJpeg(const char* path, bool pixels) {
     static ReadState s;  // static: untouched by the jump
     s = ReadState{};
     InstallErrors(s.err);
@@ -156,6 +116,14 @@ MemHandle JPGReadGraphicFile(const char* path) {
     const bool grey = IsGrey(s.cinfo);
     const uint16_t bits = grey ? 8 : 24;
     const uint32_t w = s.cinfo.image_width, h = s.cinfo.image_height;
+    uint8_t pal[768];
+    if (!pixels) {
+        MemHandle info = CreateDibHeader(uint16_t(w), uint16_t(h), grey ? GetGreyPalette(pal) : nullptr, bits);
+        Release(s);
+        if (!info) return error = kMemoryError, nullptr;
+        error = kNoError;
+        return info;
+    }
     const size_t stride = DibStride(w, bits);
     if (!PlausibleImage(uint64_t(stride) * h, FileSize(fileno(s.file)), kMaxExpansion)) {
         Release(s);
@@ -165,7 +133,6 @@ MemHandle JPGReadGraphicFile(const char* path) {
     s.cinfo.out_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_EXT_BGR;
     // Bound libjpeg's own working memory too (progressive files keep every coefficient).
     s.cinfo.mem->max_memory_to_use = long(512) << 20;
-    uint8_t pal[768];
     s.dib = CreateDib(uint16_t(w), uint16_t(h), grey ? GetGreyPalette(pal) : nullptr, bits);
     auto* bi = s.dib ? static_cast<BitmapInfoHeader*>(MemLock(s.dib)) : nullptr;
     if (!bi) {
@@ -207,10 +174,6 @@ MemHandle JPGReadGraphicFile(const char* path) {
     error = kNoError;
     return out;
 }
-CODEC_EXPORTS_END
-
-
-namespace {
 
 struct WriteState {
     jpeg_compress_struct cinfo;
@@ -294,6 +257,22 @@ uint16_t WriteJpeg(const DibImage& img, int fd) {
 }
 
 }  // namespace
+
+CODEC_EXPORTS_BEGIN
+const char* JPGGetFileExtension(void) { return "JPG"; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+uint16_t JPGGetLibraryVersion(void) { return 0x0100; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle JPGGetFileInformation(const char* path) { return ReadJpeg(path, false); }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle JPGReadGraphicFile(const char* path) { return ReadJpeg(path, true); }
+CODEC_EXPORTS_END
 
 CODEC_EXPORTS_BEGIN
 uint16_t JPGWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteJpeg); }

@@ -162,18 +162,8 @@ void Composite(uint8_t* dst, const uint8_t* src, uint32_t width) {
     }
 }
 
-}  // namespace
-
-CODEC_EXPORTS_BEGIN
-const char* PNGGetFileExtension(void) { return "PNG"; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t PNGGetLibraryVersion(void) { return 0x0100; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle PNGGetFileInformation(const char* path) {
+// Information and reading in one: with `pixels` false it stops at the header.
+MemHandle ReadPng(const char* path, bool pixels) {
     static ReadState s;  // static: untouched by the jump
     s = ReadState{};
     if (!OpenAndReadHeader(s, path)) {
@@ -189,32 +179,13 @@ MemHandle PNGGetFileInformation(const char* path) {
         return nullptr;
     }
     ReadHeaderFields(s);
-    MemHandle info = CreateDibHeader(uint16_t(s.width), uint16_t(s.height), s.palette, s.bits);
-    Release(s);
-    if (!info) return error = kMemoryError, nullptr;
-    error = kNoError;
-    return info;
-}
-CODEC_EXPORTS_END
-
-
-CODEC_EXPORTS_BEGIN
-MemHandle PNGReadGraphicFile(const char* path) {
-    static ReadState s;
-    s = ReadState{};
-    if (!OpenAndReadHeader(s, path)) {
-        uint16_t code = error;
+    if (!pixels) {
+        MemHandle info = CreateDibHeader(uint16_t(s.width), uint16_t(s.height), s.palette, s.bits);
         Release(s);
-        error = code;
-        return nullptr;
+        if (!info) return error = kMemoryError, nullptr;
+        error = kNoError;
+        return info;
     }
-    if (setjmp(png_jmpbuf(s.png))) {
-        uint16_t code = FailureCode(s);
-        Release(s);
-        error = code;
-        return nullptr;
-    }
-    ReadHeaderFields(s);
     const bool palette = s.colorType == PNG_COLOR_TYPE_PALETTE;
     const size_t stride = DibStride(s.width, s.bits);
     if (!PlausibleImage(uint64_t(s.width) * s.height * 4, FileSize(s.io.fd), kMaxExpansion)) {
@@ -294,10 +265,6 @@ MemHandle PNGReadGraphicFile(const char* path) {
     error = kNoError;
     return out;
 }
-CODEC_EXPORTS_END
-
-
-namespace {
 
 struct WriteState {
     png_structp png = nullptr;
@@ -353,6 +320,22 @@ uint16_t WritePng(const DibImage& img, int fd) {
 }
 
 }  // namespace
+
+CODEC_EXPORTS_BEGIN
+const char* PNGGetFileExtension(void) { return "PNG"; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+uint16_t PNGGetLibraryVersion(void) { return 0x0100; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle PNGGetFileInformation(const char* path) { return ReadPng(path, false); }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle PNGReadGraphicFile(const char* path) { return ReadPng(path, true); }
+CODEC_EXPORTS_END
 
 CODEC_EXPORTS_BEGIN
 uint16_t PNGWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WritePng); }
