@@ -4,29 +4,21 @@
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "imaging/gifanim.h"
 
 namespace {
 
 constexpr int kWidth = 480, kHeight = 360, kFrames = 24;
 
-std::string TempFile(const char* name) {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/quellary_bench_" + std::to_string(::getpid()) + "_" + name;
-}
-
 // An animation as giflib writes it: 256 colours, smooth shapes with some noise,
 // a control block and a different picture in every frame.
 struct Animation {
-    std::string path = TempFile("anim.gif");
+    std::string path = bench::TempFile("anim.gif");
     Animation() {
         int err = 0;
         GifFileType* gif = EGifOpenFileName(path.c_str(), false, &err);
@@ -89,29 +81,14 @@ void BM_GifAnimation_Giflib(benchmark::State& state) {
 BENCHMARK(BM_GifAnimation_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GifAnimation_Giflib)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    TheAnimation();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto a = reporter.times.find("BM_GifAnimation_Ours"), b = reporter.times.find("BM_GifAnimation_Giflib");
-    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0) {
-        double r = a->second / b->second;
-        std::printf("GIF %d frames of %dx%d: ours / DGifSlurp = %.2f (aim: at most 1.5)%s\n", kFrames, kWidth, kHeight, r,
-                    r > 1.5 ? "  SLOWER" : "");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(
+        argc, argv, [] { TheAnimation(); },
+        [](const bench::RatioReporter& r) {
+            const std::string what = "GIF " + std::to_string(kFrames) + " frames of " + std::to_string(kWidth) + "x" +
+                                     std::to_string(kHeight) + ":";
+            r.Print(what.c_str(), "BM_GifAnimation_Ours", "BM_GifAnimation_Giflib", "DGifSlurp", 1.5);
+        });
 }

@@ -3,17 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_BMP
 #include <stb/stb_image.h>
 
+#include "bench/bench_support.h"
 #include "codecs/common/codec.h"
 #include "codecs/common/codec_exports.h"
 #include "imaging/dib.h"
@@ -24,12 +22,10 @@ CODEC_DECLARE_EXPORTS(BMP)
 
 namespace {
 
-constexpr int kSide = 4096;
+using bench::TempFile;
 
-std::string TempFile(const char* name) {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/quellary_bench_" + std::to_string(::getpid()) + "_" + name;
-}
+constexpr int kSide = 4096;
+constexpr int64_t kPixels = int64_t(kSide) * kSide;
 
 void WriteBmp(const std::string& path, int bits, uint32_t compression, const std::vector<uint8_t>& palette,
               const std::vector<uint8_t>& pixels) {
@@ -52,9 +48,7 @@ void WriteBmp(const std::string& path, int bits, uint32_t compression, const std
     w.u32(0);
     w.bytes(palette.data(), palette.size());
     w.bytes(pixels.data(), pixels.size());
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(w.data().data(), 1, w.size(), f);
-    std::fclose(f);
+    bench::SaveFile(path, w.data());
 }
 
 // Picture-like 8-bit content: runs of 1 to 24 equal pixels.
@@ -136,25 +130,9 @@ Files& TheFiles() {
 }
 
 void Ours(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        MemHandle h = BMPReadGraphicFile(path.c_str());
-        if (!h) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(h);
-        MemFree(h);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide);
+    bench::TimeRead<BMPReadGraphicFile>(state, path, kPixels);
 }
-
-void Stb(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        int w, h, n;
-        unsigned char* p = stbi_load(path.c_str(), &w, &h, &n, 0);
-        if (!p) state.SkipWithError("stb failed");
-        benchmark::DoNotOptimize(p);
-        stbi_image_free(p);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide);
-}
+void Stb(benchmark::State& state, const std::string& path) { bench::TimeStb(state, path, kPixels); }
 
 void BM_Bmp24_Ours(benchmark::State& s) { Ours(s, TheFiles().rgb24); }
 void BM_Bmp24_Stb(benchmark::State& s) { Stb(s, TheFiles().rgb24); }
@@ -208,32 +186,14 @@ void BM_CropDib(benchmark::State& state) {
 }
 BENCHMARK(BM_CropDib)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    TheFiles();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* what, const char* ours, const char* theirs) {
-        auto a = reporter.times.find(ours), b = reporter.times.find(theirs);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
-        std::printf("%-34s ours / stb_image = %.2f\n", what, a->second / b->second);
-    };
-    ratio("BMP 4096x4096 24-bit:", "BM_Bmp24_Ours", "BM_Bmp24_Stb");
-    ratio("BMP 4096x4096 8-bit:", "BM_Bmp8_Ours", "BM_Bmp8_Stb");
-    ratio("RLE8 4096x4096 (stb: uncompressed):", "BM_Rle8_Ours", "BM_Bmp8_Stb");
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(
+        argc, argv, [] { TheFiles(); },
+        [](const bench::RatioReporter& r) {
+            r.Print("BMP 4096x4096 24-bit:", "BM_Bmp24_Ours", "BM_Bmp24_Stb", "stb_image");
+            r.Print("BMP 4096x4096 8-bit:", "BM_Bmp8_Ours", "BM_Bmp8_Stb", "stb_image");
+            r.Print("RLE8 4096x4096 (stb: uncompressed):", "BM_Rle8_Ours", "BM_Bmp8_Stb", "stb_image");
+        });
 }

@@ -3,11 +3,7 @@
 // time ratios at the end.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +11,7 @@
 #define STBI_ONLY_TGA
 #include <stb/stb_image.h>
 
+#include "bench/bench_support.h"
 #include "codecs/common/codec_exports.h"
 #include "platform/bytes.h"
 #include "platform/dib_layout.h"
@@ -25,18 +22,10 @@ CODEC_DECLARE_EXPORTS(PCX)
 
 namespace {
 
+using bench::TempFile;
+
 constexpr int kSide = 2048;
-
-std::string TempFile(const char* name) {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/quellary_bench_" + std::to_string(::getpid()) + "_" + name;
-}
-
-void Save(const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
+constexpr int64_t kImageBytes = int64_t(kSide) * kSide * 3;
 
 // Picture-like content: runs of 1 to 24 equal pixels, blue, green, red.
 std::vector<uint8_t> Pixels() {
@@ -100,8 +89,8 @@ struct Files {
         std::vector<uint8_t> px = Pixels();
         std::vector<uint8_t> raw24 = TgaHeader(2);
         raw24.insert(raw24.end(), px.begin(), px.end());
-        Save(raw, raw24);
-        Save(rle, EncodeRle(px));
+        bench::SaveFile(raw, raw24);
+        bench::SaveFile(rle, EncodeRle(px));
         image = TGAReadGraphicFile(raw.c_str());
         // An 8-bit version of the same picture for the PCX files.
         const size_t stride8 = DibStride(kSide, 8);
@@ -128,41 +117,19 @@ Files& TheFiles() {
     return files;
 }
 
-template <MemHandle (*Read)(const char*)>
-void Ours(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        MemHandle h = Read(path.c_str());
-        if (!h) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(h);
-        MemFree(h);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 3);
-}
-
-void Stb(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        int w, h, n;
-        unsigned char* p = stbi_load(path.c_str(), &w, &h, &n, 0);
-        if (!p) state.SkipWithError("stb failed");
-        benchmark::DoNotOptimize(p);
-        stbi_image_free(p);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 3);
-}
-
 template <uint16_t (*Write)(const char*, MemHandle)>
 void Writer(benchmark::State& state, MemHandle image) {
     for (auto _ : state)
         if (!Write(TheFiles().out.c_str(), image)) state.SkipWithError("write failed");
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSide * kSide * 3);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kImageBytes);
 }
 
-void BM_Tga24_Ours(benchmark::State& s) { Ours<TGAReadGraphicFile>(s, TheFiles().raw); }
-void BM_Tga24_Stb(benchmark::State& s) { Stb(s, TheFiles().raw); }
-void BM_TgaRle24_Ours(benchmark::State& s) { Ours<TGAReadGraphicFile>(s, TheFiles().rle); }
-void BM_TgaRle24_Stb(benchmark::State& s) { Stb(s, TheFiles().rle); }
-void BM_Pcx24_Read(benchmark::State& s) { Ours<PCXReadGraphicFile>(s, TheFiles().pcx24); }
-void BM_Pcx8_Read(benchmark::State& s) { Ours<PCXReadGraphicFile>(s, TheFiles().pcx8); }
+void BM_Tga24_Ours(benchmark::State& s) { bench::TimeRead<TGAReadGraphicFile>(s, TheFiles().raw, kImageBytes); }
+void BM_Tga24_Stb(benchmark::State& s) { bench::TimeStb(s, TheFiles().raw, kImageBytes); }
+void BM_TgaRle24_Ours(benchmark::State& s) { bench::TimeRead<TGAReadGraphicFile>(s, TheFiles().rle, kImageBytes); }
+void BM_TgaRle24_Stb(benchmark::State& s) { bench::TimeStb(s, TheFiles().rle, kImageBytes); }
+void BM_Pcx24_Read(benchmark::State& s) { bench::TimeRead<PCXReadGraphicFile>(s, TheFiles().pcx24, kImageBytes); }
+void BM_Pcx8_Read(benchmark::State& s) { bench::TimeRead<PCXReadGraphicFile>(s, TheFiles().pcx8, kImageBytes); }
 void BM_Tga24_Write(benchmark::State& s) { Writer<TGAWriteGraphicFile>(s, TheFiles().image); }
 void BM_Pcx24_Write(benchmark::State& s) { Writer<PCXWriteGraphicFile>(s, TheFiles().image); }
 BENCHMARK(BM_Tga24_Ours)->Unit(benchmark::kMillisecond);
@@ -174,32 +141,13 @@ BENCHMARK(BM_Pcx8_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tga24_Write)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pcx24_Write)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    TheFiles();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* what, const char* ours, const char* theirs, double limit) {
-        auto a = reporter.times.find(ours), b = reporter.times.find(theirs);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
-        double r = a->second / b->second;
-        std::printf("%-30s ours / stb_image = %.2f (aim: at most %.1f)%s\n", what, r, limit, r > limit ? "  SLOWER" : "");
-    };
-    ratio("TGA 2048x2048 24-bit:", "BM_Tga24_Ours", "BM_Tga24_Stb", 1.0);
-    ratio("TGA 2048x2048 24-bit RLE:", "BM_TgaRle24_Ours", "BM_TgaRle24_Stb", 1.5);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(
+        argc, argv, [] { TheFiles(); },
+        [](const bench::RatioReporter& r) {
+            r.Print("TGA 2048x2048 24-bit:", "BM_Tga24_Ours", "BM_Tga24_Stb", "stb_image", 1.0);
+            r.Print("TGA 2048x2048 24-bit RLE:", "BM_TgaRle24_Ours", "BM_TgaRle24_Stb", "stb_image", 1.5);
+        });
 }
