@@ -247,34 +247,8 @@ bool ReadPixels(int fd, const BmpHeader& h, BitmapInfoHeader* bi) {
     return true;
 }
 
-}  // namespace
-
-CODEC_EXPORTS_BEGIN
-const char* BMPGetFileExtension(void) { return "BMP"; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t BMPGetLibraryVersion(void) { return 0x0100; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle BMPGetFileInformation(const char* path) {
-    int fd = FileOpen(path);
-    if (fd < 0) return error = kOpenError, nullptr;
-    BmpHeader h;
-    bool ok = ReadHeader(fd, h);
-    FileClose(fd);
-    if (!ok) return nullptr;
-    MemHandle info = CreateDibHeader(uint16_t(h.width), uint16_t(h.height), h.palette, h.bits > 8 ? 24 : h.bits);
-    if (!info) return error = kMemoryError, nullptr;
-    error = kNoError;
-    return info;
-}
-CODEC_EXPORTS_END
-
-
-CODEC_EXPORTS_BEGIN
-MemHandle BMPReadGraphicFile(const char* path) {
+// Information and reading in one: with `pixels` false it stops at the header.
+MemHandle ReadBmp(const char* path, bool pixels) {
     int fd = FileOpen(path);
     if (fd < 0) return error = kOpenError, nullptr;
     BmpHeader h;
@@ -282,8 +256,12 @@ MemHandle BMPReadGraphicFile(const char* path) {
         FileClose(fd);
         return nullptr;
     }
-    // Refuse to allocate for pixels the file cannot hold.
     uint16_t bits = h.bits > 8 ? 24 : h.bits;
+    if (!pixels) {
+        FileClose(fd);
+        return InformationDib(uint16_t(h.width), uint16_t(h.height), h.palette, bits);
+    }
+    // Refuse to allocate for pixels the file cannot hold.
     uint64_t image = uint64_t(DibStride(h.width, bits)) * h.height;
     int64_t fileSize = FileSize(fd);
     if (h.compression == 0) {
@@ -310,10 +288,6 @@ MemHandle BMPReadGraphicFile(const char* path) {
     error = kNoError;
     return dib;
 }
-CODEC_EXPORTS_END
-
-
-namespace {
 
 // The file header, the information header and the table, then the rows as they stand.
 uint16_t WriteBmp(const DibImage& img, int fd) {
@@ -335,6 +309,22 @@ uint16_t WriteBmp(const DibImage& img, int fd) {
 }
 
 }  // namespace
+
+CODEC_EXPORTS_BEGIN
+const char* BMPGetFileExtension(void) { return "BMP"; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+uint16_t BMPGetLibraryVersion(void) { return 0x0100; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle BMPGetFileInformation(const char* path) { return ReadBmp(path, false); }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle BMPReadGraphicFile(const char* path) { return ReadBmp(path, true); }
+CODEC_EXPORTS_END
 
 CODEC_EXPORTS_BEGIN
 uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteBmp); }

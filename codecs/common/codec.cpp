@@ -79,6 +79,12 @@ DibHandle CreateDibHeader(uint16_t width, uint16_t depth, const uint8_t* rgbPale
     return MakeDib(width, depth, rgbPalette, bits, false);
 }
 
+DibHandle InformationDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits) {
+    DibHandle info = CreateDibHeader(width, depth, rgbPalette, bits);
+    error = info ? kNoError : kMemoryError;
+    return info;
+}
+
 uint8_t* DibRows(BitmapInfoHeader* dib) {
     return reinterpret_cast<uint8_t*>(dib) + dib->biSize + 4 * size_t(dib->biClrUsed);
 }

@@ -30,6 +30,9 @@ extern const uint8_t bittable[8];   // bit of plane n in a planar pixel value
 // Packed DIBs. `depth` is the height, as in the rest of the codecs.
 DibHandle CreateDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits);
 DibHandle CreateDibHeader(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits);
+// What a library's GetFileInformation answers: CreateDibHeader's block with
+// `error` kNoError, or null with kMemoryError.
+DibHandle InformationDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits);
 uint16_t AdjustDIBits(uint16_t bits);
 // Where the rows of a locked DIB begin: header + biSize + 4 * biClrUsed.
 uint8_t* DibRows(BitmapInfoHeader* dib);

@@ -122,36 +122,16 @@ void PackRow(uint8_t* dst, const uint8_t* idx, int width, int bits) {
     }
 }
 
-}  // namespace
-
-CODEC_EXPORTS_BEGIN
-const char* GIFGetFileExtension(void) { return "GIF"; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t GIFGetLibraryVersion(void) { return 0x0100; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle GIFGetFileInformation(const char* path) {
-    FirstImage f;
-    bool ok = OpenFirstImage(path, f);
-    Close(f);
-    if (!ok) return nullptr;
-    MemHandle info = CreateDibHeader(uint16_t(f.width), uint16_t(f.height), f.palette, f.bits);
-    if (!info) return error = kMemoryError, nullptr;
-    error = kNoError;
-    return info;
-}
-CODEC_EXPORTS_END
-
-
-CODEC_EXPORTS_BEGIN
-MemHandle GIFReadGraphicFile(const char* path) {
+// Information and reading in one: with `pixels` false it stops at the header.
+MemHandle ReadGif(const char* path, bool pixels) {
     FirstImage f;
     if (!OpenFirstImage(path, f)) {
         Close(f);
         return nullptr;
+    }
+    if (!pixels) {
+        Close(f);
+        return InformationDib(uint16_t(f.width), uint16_t(f.height), f.palette, f.bits);
     }
     const size_t stride = DibStride(f.width, f.bits);
     if (!PlausibleImage(uint64_t(f.width) * f.height, FileSize(f.fd), kMaxExpansion)) {
@@ -196,10 +176,6 @@ MemHandle GIFReadGraphicFile(const char* path) {
     error = kNoError;
     return dib;
 }
-CODEC_EXPORTS_END
-
-
-namespace {
 
 // One image, its palette the global colour map.
 uint16_t WriteGif(const DibImage& img, int fd) {
@@ -235,6 +211,22 @@ uint16_t WriteGif(const DibImage& img, int fd) {
 }
 
 }  // namespace
+
+CODEC_EXPORTS_BEGIN
+const char* GIFGetFileExtension(void) { return "GIF"; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+uint16_t GIFGetLibraryVersion(void) { return 0x0100; }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle GIFGetFileInformation(const char* path) { return ReadGif(path, false); }
+CODEC_EXPORTS_END
+
+CODEC_EXPORTS_BEGIN
+MemHandle GIFReadGraphicFile(const char* path) { return ReadGif(path, true); }
+CODEC_EXPORTS_END
 
 CODEC_EXPORTS_BEGIN
 uint16_t GIFWriteGraphicFile(const char* path, MemHandle dib) {

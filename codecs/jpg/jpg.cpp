@@ -118,11 +118,8 @@ MemHandle ReadJpeg(const char* path, bool pixels) {
     const uint32_t w = s.cinfo.image_width, h = s.cinfo.image_height;
     uint8_t pal[768];
     if (!pixels) {
-        MemHandle info = CreateDibHeader(uint16_t(w), uint16_t(h), grey ? GetGreyPalette(pal) : nullptr, bits);
         Release(s);
-        if (!info) return error = kMemoryError, nullptr;
-        error = kNoError;
-        return info;
+        return InformationDib(uint16_t(w), uint16_t(h), grey ? GetGreyPalette(pal) : nullptr, bits);
     }
     const size_t stride = DibStride(w, bits);
     if (!PlausibleImage(uint64_t(stride) * h, FileSize(fileno(s.file)), kMaxExpansion)) {

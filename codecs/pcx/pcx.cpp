@@ -183,33 +183,21 @@ bool DataCanFit(const PcxHeader& h, int64_t fileSize) {
     return perLine * h.height <= uint64_t(std::max<int64_t>(0, fileSize - int64_t(kHeadSize)));
 }
 
-}  // namespace
-
-extern "C" const char* PCXGetFileExtension(void) { return "PCX"; }
-
-extern "C" uint16_t PCXGetLibraryVersion(void) { return 0x0100; }
-
-extern "C" MemHandle PCXGetFileInformation(const char* path) {
-    int fd = FileOpen(path);
-    if (fd < 0) return error = kOpenError, nullptr;
-    PcxHeader h;
-    uint8_t palette[768];
-    bool ok = ReadHeader(fd, h) && ReadPalette(fd, h, palette);
-    FileClose(fd);
-    if (!ok) return nullptr;
-    MemHandle info = CreateDibHeader(uint16_t(h.width), uint16_t(h.height), palette, h.depth);
-    if (!info) return error = kMemoryError, nullptr;
-    error = kNoError;
-    return info;
-}
-
-extern "C" MemHandle PCXReadGraphicFile(const char* path) {
+// Information and reading in one: with `pixels` false it stops at the header
+// (and the palette, which an 8-bit file keeps at its end).
+MemHandle ReadPcx(const char* path, bool pixels) {
     int fd = FileOpen(path);
     if (fd < 0) return error = kOpenError, nullptr;
     PcxHeader h;
     if (!ReadHeader(fd, h)) {
         FileClose(fd);
         return nullptr;
+    }
+    if (!pixels) {
+        uint8_t palette[768];
+        bool ok = ReadPalette(fd, h, palette);
+        FileClose(fd);
+        return ok ? InformationDib(uint16_t(h.width), uint16_t(h.height), palette, h.depth) : nullptr;
     }
     // Lines the file cannot hold would fail at its end; fail before allocating.
     if (!DataCanFit(h, FileSize(fd))) {
@@ -252,8 +240,6 @@ extern "C" MemHandle PCXReadGraphicFile(const char* path) {
     error = kNoError;
     return dib;
 }
-
-namespace {
 
 // Run-length coded lines, the 256-colour palette at the end of an 8-bit file.
 uint16_t WritePcx(const DibImage& img, int fd) {
@@ -331,5 +317,13 @@ uint16_t WritePcx(const DibImage& img, int fd) {
 }
 
 }  // namespace
+
+extern "C" const char* PCXGetFileExtension(void) { return "PCX"; }
+
+extern "C" uint16_t PCXGetLibraryVersion(void) { return 0x0100; }
+
+extern "C" MemHandle PCXGetFileInformation(const char* path) { return ReadPcx(path, false); }
+
+extern "C" MemHandle PCXReadGraphicFile(const char* path) { return ReadPcx(path, true); }
 
 extern "C" uint16_t PCXWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WritePcx); }

@@ -180,11 +180,8 @@ MemHandle ReadPng(const char* path, bool pixels) {
     }
     ReadHeaderFields(s);
     if (!pixels) {
-        MemHandle info = CreateDibHeader(uint16_t(s.width), uint16_t(s.height), s.palette, s.bits);
         Release(s);
-        if (!info) return error = kMemoryError, nullptr;
-        error = kNoError;
-        return info;
+        return InformationDib(uint16_t(s.width), uint16_t(s.height), s.palette, s.bits);
     }
     const bool palette = s.colorType == PNG_COLOR_TYPE_PALETTE;
     const size_t stride = DibStride(s.width, s.bits);

@@ -226,27 +226,8 @@ bool DataCanFit(const TGAHEAD& h, int64_t fileSize, int64_t at) {
     return perLine * h.height <= uint64_t(std::max<int64_t>(0, fileSize - at));
 }
 
-}  // namespace
-
-extern "C" const char* TGAGetFileExtension(void) { return "TGA"; }
-
-extern "C" uint16_t TGAGetLibraryVersion(void) { return 0x0100; }
-
-extern "C" MemHandle TGAGetFileInformation(const char* path) {
-    int fd = FileOpen(path);
-    if (fd < 0) return error = kOpenError, nullptr;
-    TGAHEAD h;
-    uint8_t palette[768];
-    bool ok = ReadHeader(fd, h, palette);
-    FileClose(fd);
-    if (!ok) return nullptr;
-    MemHandle info = CreateDibHeader(h.width, h.height, palette, ImageDepth(h));
-    if (!info) return error = kMemoryError, nullptr;
-    error = kNoError;
-    return info;
-}
-
-extern "C" MemHandle TGAReadGraphicFile(const char* path) {
+// Information and reading in one: with `pixels` false it stops at the header.
+MemHandle ReadTga(const char* path, bool pixels) {
     int fd = FileOpen(path);
     if (fd < 0) return error = kOpenError, nullptr;
     TGAHEAD h;
@@ -254,6 +235,10 @@ extern "C" MemHandle TGAReadGraphicFile(const char* path) {
     if (!ReadHeader(fd, h, palette)) {
         FileClose(fd);
         return nullptr;
+    }
+    if (!pixels) {
+        FileClose(fd);
+        return InformationDib(h.width, h.height, palette, ImageDepth(h));
     }
     // A header can promise far more pixels than the file holds; such a file would
     // fail at its end anyway, so it fails before the image is allocated.
@@ -298,8 +283,6 @@ extern "C" MemHandle TGAReadGraphicFile(const char* path) {
     error = kNoError;
     return dib;
 }
-
-namespace {
 
 // Uncompressed, top row first.
 uint16_t WriteTga(const DibImage& img, int fd) {
@@ -358,5 +341,13 @@ uint16_t WriteTga(const DibImage& img, int fd) {
 }
 
 }  // namespace
+
+extern "C" const char* TGAGetFileExtension(void) { return "TGA"; }
+
+extern "C" uint16_t TGAGetLibraryVersion(void) { return 0x0100; }
+
+extern "C" MemHandle TGAGetFileInformation(const char* path) { return ReadTga(path, false); }
+
+extern "C" MemHandle TGAReadGraphicFile(const char* path) { return ReadTga(path, true); }
 
 extern "C" uint16_t TGAWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteTga); }
