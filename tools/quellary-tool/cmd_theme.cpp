@@ -17,7 +17,7 @@ void Int(const char* key, int64_t v) { std::printf("%s=%lld\n", key, static_cast
 void Colour(const char* key, uint32_t c) {
     std::printf("%s=0x%06X (#%02X%02X%02X)\n", key, c, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-void Rect(const char* key, const DibRect& r) {
+void Rect(const char* key, DibRect r) {  // by value: the record is packed
     std::printf("%s=%d,%d,%d,%d\n", key, r.left, r.top, r.right, r.bottom);
 }
 void Hex(const char* key, const uint8_t* p, size_t n) {
