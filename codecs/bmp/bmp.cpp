@@ -310,22 +310,4 @@ uint16_t WriteBmp(const DibImage& img, int fd) {
 
 }  // namespace
 
-CODEC_EXPORTS_BEGIN
-const char* BMPGetFileExtension(void) { return "BMP"; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t BMPGetLibraryVersion(void) { return 0x0100; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle BMPGetFileInformation(const char* path) { return ReadBmp(path, false); }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle BMPReadGraphicFile(const char* path) { return ReadBmp(path, true); }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t BMPWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteBmp); }
-CODEC_EXPORTS_END
+CODEC_DEFINE_EXPORTS(BMP, ReadBmp, WriteWith<WriteBmp>)

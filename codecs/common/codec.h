@@ -102,6 +102,11 @@ struct DibImage {
 // renamed into place, or removed. Sets `error`; 1 on success, 0 on failure.
 using DibWriter = uint16_t (*)(const DibImage& image, int fd);
 uint16_t WriteDibFile(const char* path, DibHandle dib, DibWriter body);
+// WriteDibFile with its body fixed, for CODEC_DEFINE_EXPORTS.
+template <DibWriter body>
+uint16_t WriteWith(const char* path, DibHandle dib) {
+    return WriteDibFile(path, dib, body);
+}
 
 // The shared 2048-byte buffer, used for reading or writing one file at a time.
 constexpr int kByteBufferSize = 2048;

@@ -1,7 +1,8 @@
 // The five C functions every codec library exports, declared for one prefix:
 // CODEC_DECLARE_EXPORTS(BMP) declares BMPGetFileExtension ... BMPWriteGraphicFile.
 //
-// A format module defines them between CODEC_EXPORTS_BEGIN and CODEC_EXPORTS_END.
+// A format module defines them with CODEC_DEFINE_EXPORTS (or by hand between
+// CODEC_EXPORTS_BEGIN and CODEC_EXPORTS_END).
 // Built with CODEC_LOCAL_COPY, the same module instead defines C++ functions in
 // namespace codec_local: a program can then link its own copy next to the shared
 // libraries without a clash, and read that copy's `codec::error`.
@@ -28,3 +29,15 @@
 #define CODEC_EXPORTS_BEGIN
 #define CODEC_EXPORTS_END
 #endif
+
+// The five exports of a format module: `read(path, pixels)` answers information
+// (pixels false: the header only) and reading, `write(path, dib)` writing. The
+// extension is the prefix; every library is version 1.0.
+#define CODEC_DEFINE_EXPORTS(P, read, write)                                                    \
+    CODEC_EXPORTS_BEGIN                                                                         \
+    const char* P##GetFileExtension(void) { return #P; }                                        \
+    uint16_t P##GetLibraryVersion(void) { return 0x0100; }                                      \
+    MemHandle P##GetFileInformation(const char* path) { return read(path, false); }             \
+    MemHandle P##ReadGraphicFile(const char* path) { return read(path, true); }                 \
+    uint16_t P##WriteGraphicFile(const char* path, MemHandle dib) { return write(path, dib); }  \
+    CODEC_EXPORTS_END

@@ -210,27 +210,8 @@ uint16_t WriteGif(const DibImage& img, int fd) {
     return ok ? kNoError : kWriteError;
 }
 
-}  // namespace
-
-CODEC_EXPORTS_BEGIN
-const char* GIFGetFileExtension(void) { return "GIF"; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t GIFGetLibraryVersion(void) { return 0x0100; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle GIFGetFileInformation(const char* path) { return ReadGif(path, false); }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle GIFReadGraphicFile(const char* path) { return ReadGif(path, true); }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t GIFWriteGraphicFile(const char* path, MemHandle dib) {
-    // A deeper image is refused before any file is made.
+// A deeper image is refused before any file is made.
+uint16_t WriteGifFile(const char* path, MemHandle dib) {
     auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(dib));
     if (!bi) return error = kMemoryError, 0;
     const uint16_t code = !DibIsWellFormed(bi, MemSize(dib)) ? uint16_t(kBadFile)
@@ -240,4 +221,7 @@ uint16_t GIFWriteGraphicFile(const char* path, MemHandle dib) {
     if (code != kNoError) return error = code, 0;
     return WriteDibFile(path, dib, WriteGif);
 }
-CODEC_EXPORTS_END
+
+}  // namespace
+
+CODEC_DEFINE_EXPORTS(GIF, ReadGif, WriteGifFile)

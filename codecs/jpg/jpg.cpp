@@ -255,22 +255,4 @@ uint16_t WriteJpeg(const DibImage& img, int fd) {
 
 }  // namespace
 
-CODEC_EXPORTS_BEGIN
-const char* JPGGetFileExtension(void) { return "JPG"; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t JPGGetLibraryVersion(void) { return 0x0100; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle JPGGetFileInformation(const char* path) { return ReadJpeg(path, false); }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle JPGReadGraphicFile(const char* path) { return ReadJpeg(path, true); }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t JPGWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteJpeg); }
-CODEC_EXPORTS_END
+CODEC_DEFINE_EXPORTS(JPG, ReadJpeg, WriteWith<WriteJpeg>)

@@ -318,12 +318,4 @@ uint16_t WritePcx(const DibImage& img, int fd) {
 
 }  // namespace
 
-extern "C" const char* PCXGetFileExtension(void) { return "PCX"; }
-
-extern "C" uint16_t PCXGetLibraryVersion(void) { return 0x0100; }
-
-extern "C" MemHandle PCXGetFileInformation(const char* path) { return ReadPcx(path, false); }
-
-extern "C" MemHandle PCXReadGraphicFile(const char* path) { return ReadPcx(path, true); }
-
-extern "C" uint16_t PCXWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WritePcx); }
+CODEC_DEFINE_EXPORTS(PCX, ReadPcx, WriteWith<WritePcx>)

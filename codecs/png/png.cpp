@@ -318,22 +318,4 @@ uint16_t WritePng(const DibImage& img, int fd) {
 
 }  // namespace
 
-CODEC_EXPORTS_BEGIN
-const char* PNGGetFileExtension(void) { return "PNG"; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t PNGGetLibraryVersion(void) { return 0x0100; }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle PNGGetFileInformation(const char* path) { return ReadPng(path, false); }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-MemHandle PNGReadGraphicFile(const char* path) { return ReadPng(path, true); }
-CODEC_EXPORTS_END
-
-CODEC_EXPORTS_BEGIN
-uint16_t PNGWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WritePng); }
-CODEC_EXPORTS_END
+CODEC_DEFINE_EXPORTS(PNG, ReadPng, WriteWith<WritePng>)

@@ -342,12 +342,4 @@ uint16_t WriteTga(const DibImage& img, int fd) {
 
 }  // namespace
 
-extern "C" const char* TGAGetFileExtension(void) { return "TGA"; }
-
-extern "C" uint16_t TGAGetLibraryVersion(void) { return 0x0100; }
-
-extern "C" MemHandle TGAGetFileInformation(const char* path) { return ReadTga(path, false); }
-
-extern "C" MemHandle TGAReadGraphicFile(const char* path) { return ReadTga(path, true); }
-
-extern "C" uint16_t TGAWriteGraphicFile(const char* path, MemHandle dib) { return WriteDibFile(path, dib, WriteTga); }
+CODEC_DEFINE_EXPORTS(TGA, ReadTga, WriteWith<WriteTga>)
