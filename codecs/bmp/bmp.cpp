@@ -219,11 +219,7 @@ bool ReadPixels(int fd, const BmpHeader& h, BitmapInfoHeader* bi) {
             // Widen a batch of rows at a time.
             const size_t batch = std::max<size_t>(1, (size_t(256) << 10) / fileRow);
             std::vector<uint8_t> buf;
-            try {
-                buf.resize(std::min(batch, height) * fileRow);
-            } catch (...) {
-                return error = kMemoryError, false;
-            }
+            if (!TryResize(buf, std::min(batch, height) * fileRow)) return error = kMemoryError, false;
             for (size_t y = 0; y < height;) {
                 size_t n = std::min(batch, height - y);
                 if (!FileReadExact(fd, buf.data(), n * fileRow)) return error = kReadError, false;
@@ -274,19 +270,14 @@ MemHandle ReadBmp(const char* path, bool pixels) {
         FileClose(fd);
         return error = kMemoryError, nullptr;
     }
-    MemHandle dib = CreateDib(uint16_t(h.width), uint16_t(h.height), h.palette, bits);
-    auto* bi = dib ? static_cast<BitmapInfoHeader*>(MemLock(dib)) : nullptr;
-    if (!bi) {
-        MemFree(dib);
+    NewDib dib(uint16_t(h.width), uint16_t(h.height), h.palette, bits);
+    if (!dib.header()) {
         FileClose(fd);
         return error = kMemoryError, nullptr;
     }
-    bool ok = ReadPixels(fd, h, bi);
-    MemUnlock(dib);
+    bool ok = ReadPixels(fd, h, dib.header());
     FileClose(fd);
-    if (!ok) return MemFree(dib);
-    error = kNoError;
-    return dib;
+    return ok ? dib.Finish() : nullptr;
 }
 
 // The file header, the information header and the table, then the rows as they stand.

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/memblock.h"
 
@@ -83,6 +84,38 @@ DibHandle InformationDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalet
     DibHandle info = CreateDibHeader(width, depth, rgbPalette, bits);
     error = info ? kNoError : kMemoryError;
     return info;
+}
+
+NewDib::NewDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits)
+    : dib_(CreateDib(width, depth, rgbPalette, bits)) {
+    header_ = dib_ ? static_cast<BitmapInfoHeader*>(MemLock(dib_)) : nullptr;
+    if (!header_) {
+        dib_ = MemFree(dib_);
+        return;
+    }
+    rows_ = DibRows(header_);
+    stride_ = DibStride(header_->biWidth, header_->biBitCount);
+}
+
+NewDib::~NewDib() {
+    if (header_) MemUnlock(dib_);
+    MemFree(dib_);
+}
+
+DibHandle NewDib::Finish() {
+    if (header_) MemUnlock(dib_);
+    header_ = nullptr;
+    error = kNoError;
+    return std::exchange(dib_, nullptr);
+}
+
+bool TryResize(std::vector<uint8_t>& v, size_t n) {
+    try {
+        v.resize(n);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 uint8_t* DibRows(BitmapInfoHeader* dib) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/dib_layout.h"
 
@@ -37,6 +38,33 @@ uint16_t AdjustDIBits(uint16_t bits);
 // Where the rows of a locked DIB begin: header + biSize + 4 * biClrUsed.
 uint8_t* DibRows(BitmapInfoHeader* dib);
 const uint8_t* DibRows(const BitmapInfoHeader* dib);
+
+// A DIB being decoded: made and locked at once, unlocked on the way out and
+// freed unless Finish() hands it over. Not for readers that leave by longjmp,
+// which would skip the destructor.
+class NewDib {
+public:
+    NewDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits);
+    ~NewDib();
+    NewDib(const NewDib&) = delete;
+    NewDib& operator=(const NewDib&) = delete;
+
+    BitmapInfoHeader* header() const { return header_; }  // null when memory ran out
+    size_t stride() const { return stride_; }
+    uint8_t* Row(size_t y) const { return rows_ + y * stride_; }  // bottom row first
+    uint8_t* RowFromTop(size_t y) const { return Row(size_t(header_->biHeight) - 1 - y); }
+    // The finished image, unlocked, with `error` kNoError.
+    DibHandle Finish();
+
+private:
+    DibHandle dib_ = nullptr;
+    BitmapInfoHeader* header_ = nullptr;
+    uint8_t* rows_ = nullptr;
+    size_t stride_ = 0;
+};
+
+// Scratch memory: false, not an exception, when there is not enough.
+bool TryResize(std::vector<uint8_t>& v, size_t n);
 
 // Palettes: RGB runs of 3 bytes (red, green, blue).
 int GetDibPalette(const BitmapInfoHeader* dib, uint8_t* rgbOut);

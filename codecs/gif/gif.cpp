@@ -133,28 +133,19 @@ MemHandle ReadGif(const char* path, bool pixels) {
         Close(f);
         return InformationDib(uint16_t(f.width), uint16_t(f.height), f.palette, f.bits);
     }
-    const size_t stride = DibStride(f.width, f.bits);
     if (!PlausibleImage(uint64_t(f.width) * f.height, FileSize(f.fd), kMaxExpansion)) {
         Close(f);
         return error = kMemoryError, nullptr;
     }
-    MemHandle dib = CreateDib(uint16_t(f.width), uint16_t(f.height), f.palette, f.bits);
-    auto* bi = dib ? static_cast<BitmapInfoHeader*>(MemLock(dib)) : nullptr;
+    NewDib dib(uint16_t(f.width), uint16_t(f.height), f.palette, f.bits);
     std::vector<uint8_t> line;
-    try {
-        line.resize(size_t(f.width));
-    } catch (...) {
-        bi = nullptr;
-    }
-    if (!bi) {
-        MemFree(dib);
+    if (!dib.header() || !TryResize(line, size_t(f.width))) {
         Close(f);
         return error = kMemoryError, nullptr;
     }
-    uint8_t* rows = DibRows(bi);
     auto store = [&](int y) -> bool {
         if (DGifGetLine(f.gif, line.data(), f.width) != GIF_OK) return false;
-        PackRow(rows + size_t(f.height - 1 - y) * stride, line.data(), f.width, f.bits);
+        PackRow(dib.RowFromTop(size_t(y)), line.data(), f.width, f.bits);
         return true;
     };
     bool ok = true;
@@ -166,15 +157,9 @@ MemHandle ReadGif(const char* path, bool pixels) {
         for (int y = 0; ok && y < f.height; ++y) ok = store(y);
     }
     uint16_t code = ok ? uint16_t(kNoError) : CodeOfGifError(f.gif->Error);
-    MemUnlock(dib);
     Close(f);
-    if (!ok) {
-        MemFree(dib);
-        error = code;
-        return nullptr;
-    }
-    error = kNoError;
-    return dib;
+    if (!ok) return error = code, nullptr;
+    return dib.Finish();
 }
 
 // One image, its palette the global colour map.

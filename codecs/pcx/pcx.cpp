@@ -204,41 +204,26 @@ MemHandle ReadPcx(const char* path, bool pixels) {
         FileClose(fd);
         return error = kReadError, nullptr;
     }
-    MemHandle dib = CreateDib(uint16_t(h.width), uint16_t(h.height), nullptr, h.depth);
-    auto* bi = dib ? static_cast<BitmapInfoHeader*>(MemLock(dib)) : nullptr;
+    NewDib dib(uint16_t(h.width), uint16_t(h.height), nullptr, h.depth);
     std::vector<uint8_t> line;
-    bool ok = bi != nullptr;
-    if (ok) {
-        try {
-            line.resize(h.lineLength + 1024);
-        } catch (...) {
-            ok = false;
-        }
-    }
-    if (!ok) {
-        if (bi) MemUnlock(dib);
-        MemFree(dib);
+    if (!dib.header() || !TryResize(line, h.lineLength + 1024)) {
         FileClose(fd);
         return error = kMemoryError, nullptr;
     }
-    uint8_t* rows = DibRows(bi);
-    const size_t stride = DibStride(h.width, bi->biBitCount);
     resetbuffer();
+    bool ok = true;
     for (size_t y = 0; y < h.height && ok; ++y) {
         ok = PCXReadLine(line.data(), fd, h.lineLength);
-        if (ok) StoreLine(h, line.data(), rows + (h.height - 1 - y) * stride);
+        if (ok) StoreLine(h, line.data(), dib.RowFromTop(y));
         else error = kReadError;
     }
     uint8_t palette[768];
     if (ok) {
         ok = ReadPalette(fd, h, palette);
-        if (ok) PutDibPalette(bi, palette);
+        if (ok) PutDibPalette(dib.header(), palette);
     }
-    MemUnlock(dib);
     FileClose(fd);
-    if (!ok) return MemFree(dib);
-    error = kNoError;
-    return dib;
+    return ok ? dib.Finish() : nullptr;
 }
 
 // Run-length coded lines, the 256-colour palette at the end of an 8-bit file.
@@ -276,11 +261,7 @@ uint16_t WritePcx(const DibImage& img, int fd) {
     if (!FileWriteExact(fd, head, kHeadSize)) return kWriteError;
 
     std::vector<uint8_t> planes;
-    try {
-        planes.resize(4 * bpl + 1);
-    } catch (...) {
-        return kMemoryError;
-    }
+    if (!TryResize(planes, 4 * bpl + 1)) return kMemoryError;
     resetbuffer();
     for (size_t y = 0; y < height; ++y) {
         const uint8_t* row = img.RowFromTop(y);

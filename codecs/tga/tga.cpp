@@ -248,40 +248,23 @@ MemHandle ReadTga(const char* path, bool pixels) {
         FileClose(fd);
         return error = kReadError, nullptr;
     }
-    MemHandle dib = CreateDib(h.width, h.height, palette, ImageDepth(h));
-    auto* bi = dib ? static_cast<BitmapInfoHeader*>(MemLock(dib)) : nullptr;
+    NewDib dib(h.width, h.height, palette, ImageDepth(h));
     std::vector<uint8_t> scratch;
-    bool ok = bi != nullptr;
-    if (ok) {
-        try {
-            scratch.resize(size_t(h.width) * 4 + 1024);
-        } catch (...) {
-            ok = false;
-        }
-    }
-    if (!ok) {
-        if (bi) MemUnlock(dib);
-        MemFree(dib);
+    if (!dib.header() || !TryResize(scratch, size_t(h.width) * 4 + 1024)) {
         FileClose(fd);
         return error = kMemoryError, nullptr;
     }
-    uint8_t* rows = DibRows(bi);
-    const size_t stride = DibStride(h.width, bi->biBitCount);
     const bool topFirst = h.descriptor & kTopFirst;
+    bool ok = true;
     for (size_t r = 0; r < h.height && ok; ++r) {
         // DIB rows run bottom-up, so a bottom-first file fills them in order.
-        uint8_t* row = rows + (topFirst ? h.height - 1 - r : r) * stride;
+        uint8_t* row = topFirst ? dib.RowFromTop(r) : dib.Row(r);
         ok = TGAReadLine(row, scratch.data(), fd, h);
         if (ok) TGAReverse(row, h);
     }
-    MemUnlock(dib);
     FileClose(fd);
-    if (!ok) {
-        error = kReadError;
-        return MemFree(dib);
-    }
-    error = kNoError;
-    return dib;
+    if (!ok) return error = kReadError, nullptr;
+    return dib.Finish();
 }
 
 // Uncompressed, top row first.
@@ -295,11 +278,7 @@ uint16_t WriteTga(const DibImage& img, int fd) {
     // and 32-bit images are written as 24 bits (a 32-bit pixel's fourth byte dropped).
     const size_t lineBytes = bits == 1 ? (width + 7) / 8 : bits <= 8 ? width : 3 * width;
     std::vector<uint8_t> line;
-    try {
-        line.resize(lineBytes + 1);
-    } catch (...) {
-        return kMemoryError;
-    }
+    if (!TryResize(line, lineBytes + 1)) return kMemoryError;
     uint8_t head[kHeadSize] = {};
     if (bits == 1) {
         head[2] = 3;
