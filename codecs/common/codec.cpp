@@ -86,27 +86,32 @@ DibHandle InformationDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalet
     return info;
 }
 
+BitmapInfoHeader* CreateLockedDib(DibHandle& dib, uint16_t width, uint16_t depth, const uint8_t* rgbPalette,
+                                  uint16_t bits) {
+    dib = CreateDib(width, depth, rgbPalette, bits);
+    auto* header = dib ? static_cast<BitmapInfoHeader*>(MemLock(dib)) : nullptr;
+    if (!header) dib = MemFree(dib);
+    return header;
+}
+
+DibHandle HandOverDib(DibHandle& dib) {
+    MemUnlock(dib);
+    error = kNoError;
+    return std::exchange(dib, nullptr);
+}
+
 NewDib::NewDib(uint16_t width, uint16_t depth, const uint8_t* rgbPalette, uint16_t bits)
-    : dib_(CreateDib(width, depth, rgbPalette, bits)) {
-    header_ = dib_ ? static_cast<BitmapInfoHeader*>(MemLock(dib_)) : nullptr;
-    if (!header_) {
-        dib_ = MemFree(dib_);
-        return;
-    }
+    : header_(CreateLockedDib(dib_, width, depth, rgbPalette, bits)) {
+    if (!header_) return;
     rows_ = DibRows(header_);
     stride_ = DibStride(header_->biWidth, header_->biBitCount);
 }
 
 NewDib::~NewDib() {
-    if (header_) MemUnlock(dib_);
-    MemFree(dib_);
-}
-
-DibHandle NewDib::Finish() {
-    if (header_) MemUnlock(dib_);
-    header_ = nullptr;
-    error = kNoError;
-    return std::exchange(dib_, nullptr);
+    if (dib_) {
+        MemUnlock(dib_);
+        MemFree(dib_);
+    }
 }
 
 bool TryResize(std::vector<uint8_t>& v, size_t n) {

@@ -39,6 +39,12 @@ uint16_t AdjustDIBits(uint16_t bits);
 uint8_t* DibRows(BitmapInfoHeader* dib);
 const uint8_t* DibRows(const BitmapInfoHeader* dib);
 
+// CreateDib, locked: the header, or null (and `dib` null) when memory runs out.
+BitmapInfoHeader* CreateLockedDib(DibHandle& dib, uint16_t width, uint16_t depth, const uint8_t* rgbPalette,
+                                  uint16_t bits);
+// A decoded DIB handed over: unlocked, `dib` cleared, `error` kNoError.
+DibHandle HandOverDib(DibHandle& dib);
+
 // A DIB being decoded: made and locked at once, unlocked on the way out and
 // freed unless Finish() hands it over. Not for readers that leave by longjmp,
 // which would skip the destructor.
@@ -54,7 +60,7 @@ public:
     uint8_t* Row(size_t y) const { return rows_ + y * stride_; }  // bottom row first
     uint8_t* RowFromTop(size_t y) const { return Row(size_t(header_->biHeight) - 1 - y); }
     // The finished image, unlocked, with `error` kNoError.
-    DibHandle Finish();
+    DibHandle Finish() { return HandOverDib(dib_); }
 
 private:
     DibHandle dib_ = nullptr;

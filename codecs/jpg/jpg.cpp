@@ -130,11 +130,8 @@ MemHandle ReadJpeg(const char* path, bool pixels) {
     s.cinfo.out_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_EXT_BGR;
     // Bound libjpeg's own working memory too (progressive files keep every coefficient).
     s.cinfo.mem->max_memory_to_use = long(512) << 20;
-    s.dib = CreateDib(uint16_t(w), uint16_t(h), grey ? GetGreyPalette(pal) : nullptr, bits);
-    auto* bi = s.dib ? static_cast<BitmapInfoHeader*>(MemLock(s.dib)) : nullptr;
+    auto* bi = CreateLockedDib(s.dib, uint16_t(w), uint16_t(h), grey ? GetGreyPalette(pal) : nullptr, bits);
     if (!bi) {
-        if (s.dib) MemFree(s.dib);
-        s.dib = nullptr;
         Release(s);
         return error = kMemoryError, nullptr;
     }
@@ -164,11 +161,8 @@ MemHandle ReadJpeg(const char* path, bool pixels) {
         Release(s);
         return error = kReadError, nullptr;
     }
-    MemHandle out = s.dib;
-    MemUnlock(out);
-    s.dib = nullptr;
+    MemHandle out = HandOverDib(s.dib);
     Release(s);
-    error = kNoError;
     return out;
 }
 

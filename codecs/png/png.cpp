@@ -206,11 +206,8 @@ MemHandle ReadPng(const char* path, bool pixels) {
     const int passes = png_set_interlace_handling(s.png);
     png_read_update_info(s.png, s.info);
     const size_t rowBytes = png_get_rowbytes(s.png, s.info);
-    s.dib = CreateDib(uint16_t(s.width), uint16_t(s.height), palette ? s.palette : nullptr, s.bits);
-    auto* bi = s.dib ? static_cast<BitmapInfoHeader*>(MemLock(s.dib)) : nullptr;
+    auto* bi = CreateLockedDib(s.dib, uint16_t(s.width), uint16_t(s.height), palette ? s.palette : nullptr, s.bits);
     if (!bi) {
-        MemFree(s.dib);
-        s.dib = nullptr;
         Release(s);
         return error = kMemoryError, nullptr;
     }
@@ -255,11 +252,8 @@ MemHandle ReadPng(const char* path, bool pixels) {
         }
     }
     png_read_end(s.png, nullptr);
-    MemHandle out = s.dib;
-    MemUnlock(out);
-    s.dib = nullptr;
+    MemHandle out = HandOverDib(s.dib);
     Release(s);
-    error = kNoError;
     return out;
 }
 
