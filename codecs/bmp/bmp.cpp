@@ -94,41 +94,62 @@ bool ReadHeader(int fd, BmpHeader& h) {
     return true;
 }
 
+// One step of a run-length stream: a run of `count` pixels of `value`, a
+// literal of `count` pixels (the caller reads them), an end of line or of the
+// bitmap, or kEnd when the data ends first. A delta would move the position;
+// here it is read and dropped.
+enum class Rle { kRun, kLiteral, kEndOfLine, kEndOfBitmap, kEnd };
+
+inline Rle NextRle(int fd, int& count, int& value) {
+    for (;;) {
+        int n = getbufferedbyte(fd);
+        if (n < 0) return Rle::kEnd;
+        int v = getbufferedbyte(fd);
+        if (v < 0) return Rle::kEnd;
+        if (n > 0) {
+            count = n;
+            value = v;
+            return Rle::kRun;
+        }
+        if (v == 0) return Rle::kEndOfLine;
+        if (v == 1) return Rle::kEndOfBitmap;
+        if (v == 2) {
+            if (getbufferedbyte(fd) < 0 || getbufferedbyte(fd) < 0) return Rle::kEnd;
+            continue;
+        }
+        count = v;
+        return Rle::kLiteral;
+    }
+}
+
 // One RLE8 row into `row` of `length` bytes: 1 end of line, -1 end of bitmap,
 // 0 when the data ends first.
 int BMPgetrle8(uint8_t* row, int fd, size_t length) {
     std::memset(row, 0, length);
     size_t i = 0;
-    for (;;) {
-        int n = getbufferedbyte(fd);
-        if (n < 0) return 0;
-        if (n > 0) {
-            int v = getbufferedbyte(fd);
-            if (v < 0) return 0;
-            if (i < length) std::memset(row + i, v, std::min<size_t>(size_t(n), length - i));
-            i += size_t(n);
-            continue;
+    for (int n = 0, v = 0;;) {
+        switch (NextRle(fd, n, v)) {
+            case Rle::kEnd: return 0;
+            case Rle::kEndOfLine: return 1;
+            case Rle::kEndOfBitmap: return -1;
+            case Rle::kRun:
+                if (i < length) std::memset(row + i, v, std::min<size_t>(size_t(n), length - i));
+                i += size_t(n);
+                break;
+            case Rle::kLiteral:
+                for (int left = n; left > 0;) {
+                    if (bytesleft == 0 && refillbuffer(fd) < 0) return 0;
+                    int take = std::min(left, bytesleft);
+                    if (i < length)
+                        std::memcpy(row + i, bytebuffer + nextbyte, std::min<size_t>(size_t(take), length - i));
+                    i += size_t(take);
+                    nextbyte += take;
+                    bytesleft -= take;
+                    left -= take;
+                }
+                if ((n & 1) && getbufferedbyte(fd) < 0) return 0;
+                break;
         }
-        int c = getbufferedbyte(fd);
-        if (c < 0) return 0;
-        if (c == 0) return 1;
-        if (c == 1) return -1;
-        if (c == 2) {
-            // A delta would move the position; here it is read and dropped.
-            if (getbufferedbyte(fd) < 0 || getbufferedbyte(fd) < 0) return 0;
-            continue;
-        }
-        int left = c;
-        while (left > 0) {
-            if (bytesleft == 0 && refillbuffer(fd) < 0) return 0;
-            int take = std::min(left, bytesleft);
-            if (i < length) std::memcpy(row + i, bytebuffer + nextbyte, std::min<size_t>(size_t(take), length - i));
-            i += size_t(take);
-            nextbyte += take;
-            bytesleft -= take;
-            left -= take;
-        }
-        if ((c & 1) && getbufferedbyte(fd) < 0) return 0;
     }
 }
 
@@ -142,37 +163,32 @@ inline void PutNibble(uint8_t* row, size_t i, int v) {
 int BMPgetrle4(uint8_t* row, int fd, size_t pixels) {
     std::memset(row, 0, (pixels + 1) / 2);
     size_t i = 0;
-    for (;;) {
-        int n = getbufferedbyte(fd);
-        if (n < 0) return 0;
-        if (n > 0) {
-            int v = getbufferedbyte(fd);
-            if (v < 0) return 0;
-            for (int k = 0; k < n; ++k, ++i)
-                if (i < pixels) PutNibble(row, i, (k & 1) ? v : (v >> 4));
-            continue;
-        }
-        int c = getbufferedbyte(fd);
-        if (c < 0) return 0;
-        if (c == 0) return 1;
-        if (c == 1) return i == pixels ? 1 : 0;
-        if (c == 2) {
-            if (getbufferedbyte(fd) < 0 || getbufferedbyte(fd) < 0) return 0;
-            continue;
-        }
-        // c pixels in (c + 1) / 2 bytes; an odd count leaves the last low nibble unused.
-        int bytes = (c + 1) / 2;
-        for (int k = 0; k < bytes; ++k) {
-            int v = getbufferedbyte(fd);
-            if (v < 0) return 0;
-            if (i < pixels) PutNibble(row, i, v >> 4);
-            ++i;
-            if (2 * k + 1 < c) {
-                if (i < pixels) PutNibble(row, i, v);
-                ++i;
+    for (int n = 0, v = 0;;) {
+        switch (NextRle(fd, n, v)) {
+            case Rle::kEnd: return 0;
+            case Rle::kEndOfLine: return 1;
+            case Rle::kEndOfBitmap: return i == pixels ? 1 : 0;
+            case Rle::kRun:
+                for (int k = 0; k < n; ++k, ++i)
+                    if (i < pixels) PutNibble(row, i, (k & 1) ? v : (v >> 4));
+                break;
+            case Rle::kLiteral: {
+                // n pixels in (n + 1) / 2 bytes; an odd count leaves the last low nibble unused.
+                int bytes = (n + 1) / 2;
+                for (int k = 0; k < bytes; ++k) {
+                    int b = getbufferedbyte(fd);
+                    if (b < 0) return 0;
+                    if (i < pixels) PutNibble(row, i, b >> 4);
+                    ++i;
+                    if (2 * k + 1 < n) {
+                        if (i < pixels) PutNibble(row, i, b);
+                        ++i;
+                    }
+                }
+                if ((bytes & 1) && getbufferedbyte(fd) < 0) return 0;
+                break;
             }
         }
-        if ((bytes & 1) && getbufferedbyte(fd) < 0) return 0;
     }
 }
 
