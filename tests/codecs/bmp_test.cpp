@@ -13,6 +13,7 @@
 #include "codecs/common/codec_exports.h"
 #include "platform/bytes.h"
 #include "platform/memblock.h"
+#include "tests/codecs/test_files.h"
 
 CODEC_DECLARE_EXPORTS(BMP)
 
@@ -20,28 +21,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string TempPath(const std::string& name) {
-    std::string dir = ::testing::TempDir();
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    return dir + "bmp_" + std::to_string(::getpid()) + "_" + name;
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-Bytes ReadFile(const std::string& path) {
-    Bytes out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(uint8_t(c));
-    std::fclose(f);
-    return out;
-}
+using codectest::ReadFile;
+using codectest::TempPath;
+using codectest::WriteFile;
 
 // A BMP with a 40-byte information header. `palette` holds 4-byte entries as they
 // go into the file; `pixels` the data as stored from the offset.

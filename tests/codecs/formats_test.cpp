@@ -15,6 +15,7 @@
 #include "imaging/dib.h"
 #include "imaging/formats.h"
 #include "platform/memblock.h"
+#include "tests/codecs/test_files.h"
 
 namespace {
 
@@ -22,21 +23,8 @@ using Bytes = std::vector<uint8_t>;
 
 const std::string kFixtures = std::string(QUELLARY_SOURCE_DIR) + "/tests/codecs/fixtures/";
 
-std::string TempPath(const std::string& name) {
-    std::string dir = ::testing::TempDir();
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    return dir + "formats_" + std::to_string(::getpid()) + "_" + name;
-}
-
-Bytes ReadFile(const std::string& path) {
-    Bytes out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(uint8_t(c));
-    std::fclose(f);
-    return out;
-}
+using codectest::ReadFile;
+using codectest::TempPath;
 
 struct Dib {
     DibHandle h;

@@ -12,32 +12,13 @@
 
 #include "codecs/common/codec.h"
 #include "platform/memblock.h"
+#include "tests/codecs/test_files.h"
 
 namespace {
 
-std::string TempPath(const char* name) {
-    std::string dir = ::testing::TempDir();
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    return dir + "support_" + std::to_string(::getpid()) + "_" + name;
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-    std::vector<uint8_t> out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(uint8_t(c));
-    std::fclose(f);
-    return out;
-}
-
+using codectest::ReadFile;
+using codectest::TempPath;
+using codectest::WriteFile;
 TEST(CodecSupport, AdjustDIBits) {
     const std::pair<int, int> cases[] = {{0, 24}, {1, 1}, {2, 4}, {3, 4}, {4, 4}, {5, 8}, {7, 8},
                                          {8, 8},  {9, 24}, {16, 24}, {24, 24}, {32, 24}};
@@ -144,7 +125,7 @@ TEST(CodecSupport, ErrorTexts) {
 
 TEST(CodecSupport, BufferedReaderReadsEveryByteThenEnds) {
     std::string empty = TempPath("empty");
-    WriteBytes(empty, {});
+    WriteFile(empty, {});
     int fd = codec::FileOpen(empty.c_str());
     ASSERT_GE(fd, 0);
     codec::resetbuffer();
@@ -154,7 +135,7 @@ TEST(CodecSupport, BufferedReaderReadsEveryByteThenEnds) {
     std::vector<uint8_t> data(2049);
     for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 31 + 7);
     std::string path = TempPath("2049");
-    WriteBytes(path, data);
+    WriteFile(path, data);
     fd = codec::FileOpen(path.c_str());
     ASSERT_GE(fd, 0);
     codec::resetbuffer();
@@ -183,7 +164,7 @@ TEST(CodecSupport, BufferedWriterFlushesFullBuffersAndRemainder) {
     EXPECT_EQ(codec::putbufferedbyte(-1, fd), 0);
     EXPECT_EQ(codec::FileSeek(fd, 0, SEEK_CUR), 2049);
     ::close(fd);
-    auto bytes = ReadAll(path);
+    auto bytes = ReadFile(path);
     ASSERT_EQ(bytes.size(), 2049u);
     EXPECT_EQ(bytes[255], 255);
     EXPECT_EQ(bytes[2048], 0xAB);
@@ -202,12 +183,12 @@ TEST(CodecSupport, BufferedWriterFlushesFullBuffersAndRemainder) {
 
 TEST(CodecSupport, OutputFileReplacesOnlyWhenComplete) {
     std::string path = TempPath("target");
-    WriteBytes(path, {1, 2, 3});
+    WriteFile(path, {1, 2, 3});
     codec::OutputFile out;
     ASSERT_TRUE(codec::FileCreate(out, path.c_str()));
     ASSERT_TRUE(codec::FileWriteExact(out.fd, "xy", 2));
     codec::FileAbandon(out);
-    EXPECT_EQ(ReadAll(path), (std::vector<uint8_t>{1, 2, 3}));  // old file kept
+    EXPECT_EQ(ReadFile(path), (std::vector<uint8_t>{1, 2, 3}));  // old file kept
     struct stat st {};
     EXPECT_NE(::stat(out.temp, &st), 0);
 
@@ -215,12 +196,12 @@ TEST(CodecSupport, OutputFileReplacesOnlyWhenComplete) {
     std::string temp = out.temp;
     ASSERT_TRUE(codec::FileWriteExact(out.fd, "xy", 2));
     ASSERT_TRUE(codec::FileCommit(out));
-    EXPECT_EQ(ReadAll(path), (std::vector<uint8_t>{'x', 'y'}));
+    EXPECT_EQ(ReadFile(path), (std::vector<uint8_t>{'x', 'y'}));
     EXPECT_NE(::stat(temp.c_str(), &st), 0);
     std::remove(path.c_str());
 
     EXPECT_FALSE(codec::FileCreate(out, "/nonexistent-folder/x.bmp"));
-    WriteBytes(path, {9});
+    WriteFile(path, {9});
     EXPECT_EQ(codec::DeleteFileA(path.c_str()), 0);
     EXPECT_NE(::stat(path.c_str(), &st), 0);
 }

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/codecs/test_files.h"
+
 namespace {
 
 const std::string kTool = std::string(QUELLARY_PROGRAM_DIR) + "/quellary-tool";
@@ -30,11 +32,7 @@ Result RunTool(const std::string& args) {
     return r;
 }
 
-std::string Temp(const std::string& name) {
-    std::string dir = ::testing::TempDir();
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    return dir + "tool_" + std::to_string(::getpid()) + "_" + name;
-}
+std::string Temp(const std::string& name) { return codectest::TempPath(name); }
 
 TEST(ImageTool, InfoPrintsFourLines) {
     Result r = RunTool("image info '" + kFixtures + "im_pal.png'");
