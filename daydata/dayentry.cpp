@@ -119,7 +119,8 @@ namespace q {
 DayLoadOptions DayLoadOptionsFromSettings(bool browsing) {
     DayLoadOptions o;
     const Settings& s = Config();
-    if (IsPlainFileName(s.YearPath)) o.yearPath = ProgramPath(s.YearPath);
+    if (IsPlainFileName(s.YearPath))
+        o.yearPath = FindFileNoCase(ProgramPath(), s.YearPath).value_or(ProgramPath(s.YearPath));
     o.personalFolder = PersonalPath();
     o.tempFolder = ProductFolderPath();
     o.browsing = browsing;

@@ -34,9 +34,9 @@ bool LoadPersonalEntry(DayEntry& entry, int month, int day, const DayLoadOptions
 
 namespace q {
 
-// The options from the program's settings and folders: ProgramPath(YearPath)
-// (a YearPath that is not a plain file name finds no file), the Personal folder
-// and the product folder for temporary files.
+// The options from the program's settings and folders: ProgramPath(YearPath),
+// matched without regard to case (a YearPath that is not a plain file name finds
+// no file), the Personal folder and the product folder for temporary files.
 DayLoadOptions DayLoadOptionsFromSettings(bool browsing);
 
 }  // namespace q

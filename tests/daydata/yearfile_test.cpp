@@ -8,6 +8,7 @@
 #include "daydata/dayentry.h"
 #include "daydata/yearfile.h"
 #include "fake_formats.h"
+#include "app/core/settings.h"
 #include "fixture.h"
 #include "platform/files.h"
 
@@ -273,6 +274,24 @@ TEST_F(TempDir, MissingOrShortYearFile) {
     Save(y);
     EXPECT_TRUE(q::LoadDayEntry(e, 1, 1, opts));
     EXPECT_EQ(Str(e.EntryText.get()), "day 0");
+}
+
+TEST_F(TempDir, YearFileFromTheSettingsIsFoundWhateverItsCase) {
+    fixture::Year y;
+    y.AllTexts("day ");
+    ASSERT_TRUE(q::WriteFileAtomic(dir + "/quellary3.YEAR", y.f));
+    Config() = Settings();
+    Config().ApplicationPath = dir + "/";
+    Config().YearPath = "Quellary3.year";
+    q::DayLoadOptions o = q::DayLoadOptionsFromSettings(false);
+    EXPECT_EQ(o.yearPath, dir + "/quellary3.YEAR");
+    o.personalFolder = personal;
+    q::DayEntry e;
+    EXPECT_TRUE(q::LoadDayEntry(e, 1, 2, o));
+    EXPECT_EQ(Str(e.EntryText.get()), "day 1");
+    Config().YearPath = "../quellary3.YEAR";  // never a path
+    EXPECT_EQ(q::DayLoadOptionsFromSettings(false).yearPath, "");
+    Config() = Settings();
 }
 
 TEST(PackedDib, Validation) {
