@@ -21,16 +21,13 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
-// A plain GIF LZW encoder of our own, kept apart from the decoder under test: codes
-// least significant bit first, widening one code after the table passes a power of
-// two, a clear code when the table is full (or, deferring, none: the table then
-// stays as it is and codes stay 12 bits wide).
-Bytes LzwEncode(const Bytes& pixels, int minCodeSize, bool deferClear = false) {
+// Packs codes, each with its width, least significant bit first (the encoder's
+// output, and hand-made broken streams).
+Bytes CodesOf(const std::vector<std::pair<int, int>>& codes) {
     Bytes out;
     uint32_t acc = 0;
     int bits = 0;
-    int width = minCodeSize + 1;
-    auto put = [&](int code) {
+    for (auto [code, width] : codes) {
         acc |= uint32_t(code) << bits;
         bits += width;
         while (bits >= 8) {
@@ -38,7 +35,19 @@ Bytes LzwEncode(const Bytes& pixels, int minCodeSize, bool deferClear = false) {
             acc >>= 8;
             bits -= 8;
         }
-    };
+    }
+    if (bits) out.push_back(uint8_t(acc));
+    return out;
+}
+
+// A plain GIF LZW encoder of our own, kept apart from the decoder under test: codes
+// least significant bit first, widening one code after the table passes a power of
+// two, a clear code when the table is full (or, deferring, none: the table then
+// stays as it is and codes stay 12 bits wide).
+Bytes LzwEncode(const Bytes& pixels, int minCodeSize, bool deferClear = false) {
+    std::vector<std::pair<int, int>> codes;
+    int width = minCodeSize + 1;
+    auto put = [&](int code) { codes.push_back({code, width}); };
     const int clear = 1 << minCodeSize;
     std::map<std::pair<int, int>, int> dict;
     int next = clear + 2;
@@ -69,27 +78,9 @@ Bytes LzwEncode(const Bytes& pixels, int minCodeSize, bool deferClear = false) {
         put(cur);
     }
     put(clear + 1);
-    if (bits) out.push_back(uint8_t(acc));
-    return out;
+    return CodesOf(codes);
 }
 
-// Writes raw codes, each with its width (for hand-made broken streams).
-Bytes CodesOf(const std::vector<std::pair<int, int>>& codes) {
-    Bytes out;
-    uint32_t acc = 0;
-    int bits = 0;
-    for (auto [code, width] : codes) {
-        acc |= uint32_t(code) << bits;
-        bits += width;
-        while (bits >= 8) {
-            out.push_back(uint8_t(acc));
-            acc >>= 8;
-            bits -= 8;
-        }
-    }
-    if (bits) out.push_back(uint8_t(acc));
-    return out;
-}
 Bytes Codes(std::initializer_list<std::pair<int, int>> codes) { return CodesOf(codes); }
 Bytes Codes(std::initializer_list<int> codes, int width) {
     std::vector<std::pair<int, int>> v;
