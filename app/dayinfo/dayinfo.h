@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/memblock.h"
+#include "platform/system.h"
 
 namespace q {
 
@@ -12,15 +13,8 @@ constexpr size_t kDayInfoLimit = 8191;  // characters of the working text
 extern const char* const kDayMeanings[7];  // Sunday .. Saturday
 extern const char* const kTides[8];        // "HH:MM-HH:MM;line\nline\nline"
 
-struct DayInfoTime {
-    int year = 2000;
-    int month = 1;    // 1..12
-    int weekday = 0;  // 0 Sunday .. 6 Saturday
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+// The date and time shown: the state's local-time record as it is.
+using DayInfoTime = LocalTime;
 
 struct DayInfoOptions {
     bool ShowDate = true;

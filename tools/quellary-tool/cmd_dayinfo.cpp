@@ -52,15 +52,7 @@ int DayInfoCommand(int argc, char** argv) {
         return 2;
     }
     Config() = settings;
-    q::DayInfoTime t;
-    t.year = now.year;
-    t.month = now.month;
-    t.day = now.day;
-    t.weekday = now.weekday;
-    t.hour = now.hour;
-    t.minute = now.minute;
-    t.second = now.second;
-    std::string text = q::DayInfoText(t, q::DayInfoOptionsFromSettings());
+    std::string text = q::DayInfoText(now, q::DayInfoOptionsFromSettings());
     if (!raw) text = q::Cp1252ToUtf8(text);
     text += '\n';
     std::fwrite(text.data(), 1, text.size(), stdout);
