@@ -56,7 +56,6 @@ public:
     NewDib& operator=(const NewDib&) = delete;
 
     BitmapInfoHeader* header() const { return header_; }  // null when memory ran out
-    size_t stride() const { return stride_; }
     uint8_t* Row(size_t y) const { return rows_ + y * stride_; }  // bottom row first
     uint8_t* RowFromTop(size_t y) const { return Row(size_t(header_->biHeight) - 1 - y); }
     // The finished image, unlocked, with `error` kNoError.
@@ -126,7 +125,7 @@ struct DibImage {
     size_t height;
     size_t stride;
     const uint8_t* rows;
-    int colours;               // entries GetDibPalette gave (0 above 8 bits)
+    int colours;                // entries GetDibPalette gave (0 above 8 bits)
     uint8_t palette[768] = {};  // red, green, blue; zeros past the table
 };
 
