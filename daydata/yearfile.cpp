@@ -164,17 +164,21 @@ MemHandle Inflate(EntrySource& src, uint32_t storedSize, uint32_t size, size_t e
             zs.next_out = window;
             zs.avail_out = kChunk;
             int r = inflate(&zs, Z_PARTIAL_FLUSH);
-            size_t n = kChunk - zs.avail_out;
+            size_t n = kChunk - zs.avail_out, k = 0;
             if (n && produced < outSize) {
-                size_t k = std::min(n, outSize - produced);
+                k = std::min(n, outSize - produced);
                 std::memcpy(out.get() + produced, window, k);
                 produced += k;
             }
             if (r == Z_STREAM_END) break;
-            if (r == Z_OK) continue;
-            // Z_BUF_ERROR with nothing left to feed: the stream stops short.
-            ok = false;
-            break;
+            if (r != Z_OK) {
+                // Z_BUF_ERROR with nothing left to feed: the stream stops short.
+                ok = false;
+                break;
+            }
+            // Past the declared size everything is discarded: inflating the rest
+            // of a stream that packs gigabytes into a few kilobytes only costs time.
+            if (n > k) break;
         }
     }
     inflateEnd(&zs);

@@ -122,6 +122,39 @@ TEST(Inflate, TextsAndTheirDeclaredSizes) {
     EXPECT_LT(t4.size(), size_t(1) << 20);
 }
 
+// Counts what the loader reads, to see how far it inflates.
+class CountingSource final : public q::EntrySource {
+public:
+    explicit CountingSource(std::span<const uint8_t> data) : inner_(data) {}
+    bool Seek(uint64_t pos) override { return inner_.Seek(pos); }
+    size_t Read(void* out, size_t n) override {
+        size_t k = inner_.Read(out, n);
+        read += k;
+        return k;
+    }
+    uint64_t Size() const override { return inner_.Size(); }
+    uint64_t Position() const override { return inner_.Position(); }
+    size_t read = 0;
+
+private:
+    q::MemorySource inner_;
+};
+
+TEST(Inflate, StopsOnceTheDeclaredSizeIsExceeded) {
+    // 32 MB of one letter, over 30 KB stored, declared as 16 bytes: nothing past
+    // the block is kept, so the rest of the stream is not inflated either.
+    fixture::Year y;
+    y.Text(0, std::vector<uint8_t>(size_t(32) << 20, 'z'), 16);
+    q::YearHeader h;
+    ASSERT_TRUE(q::ParseYearHeader(y.f, h));
+    ASSERT_GT(h.TextStoredSize[0], 3u * 8192);
+    CountingSource src(y.f);
+    q::Block t(q::ReadEntryText(src, h, 0));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(Str(t.get()), std::string(16, 'z'));
+    EXPECT_LE(src.read, 2u * 8192);
+}
+
 TEST(Inflate, BadStreamsFail) {
     fixture::Year y;
     auto good = fixture::Zlib(Noise(20000));
