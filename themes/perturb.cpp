@@ -122,7 +122,7 @@ std::array<uint8_t, 768> PerturbationPalette(const TextureParams& p) {
 std::vector<float> PerturbationBubbleMap(const TextureParams& p, int w, int h) {
     const int count = std::clamp(p.BubbleCount, 0, kBubbleCountMax);
     if (count < 1 || w < 1 || h < 1) return {};
-    const int S = std::min({std::max(1, p.BubbleSize), w / 2, h / 2});
+    const int S = std::min({std::clamp(p.BubbleSize, 1, kBubbleSizeMax), w / 2, h / 2});
     std::vector<float> map(size_t(w) * h, 0.0f);
     TextureRandom& rnd = TextureState().random;
     rnd.seed(p.SeedValue[0]);

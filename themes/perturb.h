@@ -9,6 +9,9 @@
 #include "themes/texture_params.h"
 
 inline constexpr int32_t kBubbleCountMax = 1024;
+// The editor's largest bubble size; a bubble costs (2 * size)^2 cells, so a larger
+// size from a damaged record would make a window-sized texture take seconds.
+inline constexpr int32_t kBubbleSizeMax = 64;
 // Added at the exact centre of a "Luminous" bubble, where its formula divides by 0.
 inline constexpr float kLuminousCentre = 1e30f;
 

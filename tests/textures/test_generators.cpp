@@ -332,6 +332,23 @@ TEST(Perturbation, BubblesWrapAcrossEdges) {
     EXPECT_EQ(sum, float(want));
 }
 
+// A bubble costs (2 S)^2 cells, so a size from a damaged record would make a
+// full-window texture take seconds: it is held to the editor's largest, 64.
+TEST(Perturbation, BubbleSizeHeldToTheEditorsRange) {
+    const int w = 300, h = 300;
+    TextureParams p = Params(5, w, h);
+    p.BubbleCount = 1;
+    p.BubbleShape = kBubbleEllipse;
+    p.BubbleSize = 100;
+    auto map = PerturbationBubbleMap(p, w, h);
+    float sum = 0;
+    for (float v : map) sum += v;
+    int want = 0;
+    for (int dy = -64; dy < 64; ++dy)
+        for (int dx = -64; dx < 64; ++dx) want += dx * dx + dy * dy <= 64 * 64;
+    EXPECT_EQ(sum, float(want));
+}
+
 TEST(Perturbation, BubbleShapes) {
     TextureParams p = Params(5, 16, 16);
     p.BubbleCount = 1;
