@@ -14,6 +14,7 @@
 #include "themes/texturegroup.h"
 #include "themes/tilegroup.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/data_lookup.h"
 
 namespace {
 
@@ -28,16 +29,6 @@ void Help() {
         "  OUT                the image to write; its extension picks the format (bmp, tga, pcx, png, ...)\n"
         "  --texture G:N      make the material the texture N of the texture group G\n"
         "  --tile-group FILE  take a tile material's tile from FILE instead of the current group\n");
-}
-
-// A path as given; a bare name is also looked for in the user's product folder
-// and among the program's defaults.
-std::string FindData(const std::string& arg) {
-    if (q::FileExists(arg) || !q::IsPlainFileName(arg)) return arg;
-    for (const std::string& folder :
-         {q::JoinPath(q::AppDataFolder(), "Brontvale/Quellary 3"), q::JoinPath(q::ExecutableFolder(), "defaults")})
-        if (auto hit = q::FindFileNoCase(folder, arg)) return *hit;
-    return arg;
 }
 
 // The material of a theme, or the record itself; null when it is neither.
@@ -69,7 +60,7 @@ bool ApplyTexture(MemHandle material, const std::string& spec) {
     if (colon == std::string::npos) return false;
     std::vector<TextureItem> items;
     int32_t writeable = 1;
-    if (!ReadTextureGroupFile(FindData(spec.substr(0, colon)), items, writeable)) return false;
+    if (!ReadTextureGroupFile(tool::FindDataFile(spec.substr(0, colon)), items, writeable)) return false;
     std::string name = spec.substr(colon + 1);
     for (const TextureItem& item : items) {
         if (!q::EqualsNoCase(item.name, name)) continue;
@@ -111,7 +102,7 @@ int RenderCommand(int argc, char** argv) {
         std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
-    q::Block material(LoadMaterial(FindData(input)));
+    q::Block material(LoadMaterial(tool::FindDataFile(input)));
     if (!material) {
         std::fprintf(stderr, "quellary-tool render: %s is neither a readable theme nor a material\n", input.c_str());
         return 1;

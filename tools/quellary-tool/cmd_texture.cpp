@@ -11,18 +11,9 @@
 #include "themes/texture_generate.h"
 #include "themes/texturegroup.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/data_lookup.h"
 
 namespace {
-
-// A path as given; a bare name is also looked for in the user's product folder
-// and among the program's defaults.
-std::string FindGroup(const std::string& arg) {
-    if (q::FileExists(arg) || !q::IsPlainFileName(arg)) return arg;
-    for (const std::string& folder :
-         {ProductFolderPath(), q::JoinPath(q::ExecutableFolder(), "defaults")})
-        if (auto hit = q::FindFileNoCase(folder, arg)) return *hit;
-    return arg;
-}
 
 void PrintItem(const TextureItem& item, bool all) {
     TextureParams p = item.params;
@@ -60,7 +51,7 @@ int TextureCommand(int argc, char** argv) {
         std::fprintf(stderr, "usage: quellary-tool texture list GROUP [--all]\n");
         return 2;
     }
-    std::string path = FindGroup(argv[1]);
+    std::string path = tool::FindDataFile(argv[1]);
     std::vector<TextureItem> items;
     int32_t writeable = 1;
     if (!ReadTextureGroupFile(path, items, writeable)) {

@@ -9,18 +9,9 @@
 #include "platform/text.h"
 #include "themes/tilegroup.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/data_lookup.h"
 
 namespace {
-
-// A path as given; a bare name is also looked for in the user's product folder
-// and among the program's defaults.
-std::string FindGroup(const std::string& arg) {
-    if (q::FileExists(arg) || !q::IsPlainFileName(arg)) return arg;
-    for (const std::string& folder :
-         {q::JoinPath(q::AppDataFolder(), "Brontvale/Quellary 3"), q::JoinPath(q::ExecutableFolder(), "defaults")})
-        if (auto hit = q::FindFileNoCase(folder, arg)) return *hit;
-    return arg;
-}
 
 std::string Name(const uint8_t* p) {
     size_t n = strnlen(reinterpret_cast<const char*>(p), tile_offsets::kNameSize);
@@ -39,7 +30,7 @@ int TileCommand(int argc, char** argv) {
         std::fprintf(stderr, "usage: quellary-tool tile list GROUP\n");
         return 2;
     }
-    std::string path = FindGroup(argv[1]);
+    std::string path = tool::FindDataFile(argv[1]);
     auto bytes = q::ReadFileBytes(path);
     if (!bytes) {
         std::fprintf(stderr, "quellary-tool tile: cannot read %s\n", path.c_str());
