@@ -341,10 +341,11 @@ private:
         return true;
     }
 
-    // Index rows to the 24-bit frame. Depths up to 4 keep the low nibble of an
-    // index, larger ones the byte, as a 4- or 8-bit image of the frame would; a
-    // two-colour frame is coloured from its palette too (never forced to black
-    // and white). Rows the data did not reach show palette entry 0.
+    // Index rows to the 24-bit frame. A two-colour frame takes entry 1 for any
+    // non-zero index, depths up to 4 keep the low nibble of an index, larger ones
+    // the byte, as a 1-, 4- or 8-bit image of the frame would; a two-colour frame
+    // is coloured from its palette too (never forced to black and white). Rows the
+    // data did not reach show palette entry 0.
     bool Convert(DibHandle image, const GifImageDescriptor& desc, const uint8_t* palette, int depth, size_t rows) {
         q::Locked<BitmapInfoHeader> dib(image);
         if (!dib) return false;
@@ -353,7 +354,7 @@ private:
         const unsigned mask = depth <= 4 ? 15 : 255;
         uint8_t lut[256][3];
         for (unsigned i = 0; i < 256; ++i) {
-            const uint8_t* c = palette + 3 * (i & mask);
+            const uint8_t* c = palette + 3 * (depth == 1 ? (i != 0) : (i & mask));
             lut[i][0] = c[2];
             lut[i][1] = c[1];
             lut[i][2] = c[0];

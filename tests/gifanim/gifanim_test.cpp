@@ -279,6 +279,17 @@ TEST(GifAnimation, TwoColourFramesKeepTheirPaletteColours) {
     EXPECT_TRUE(Same(PixelAt(a.frame(0).image, 1, 0), {0, 0, 200}));
 }
 
+TEST(GifAnimation, TwoColourFramesShowEveryNonZeroIndexAsTheSecondColour) {
+    // A two-colour frame is a 1-bit image: indices 2 and 3, which its code size
+    // allows, set the bit like 1 does.
+    Gif g(4, 1, {{200, 0, 0}, {0, 0, 200}}, 1);
+    g.image(0, 0, 4, 1, {0, 1, 2, 3});
+    Anim a = Load(g.done());
+    ASSERT_EQ(a.count(), 1);
+    EXPECT_TRUE(Same(PixelAt(a.frame(0).image, 0, 0), {200, 0, 0}));
+    for (int x = 1; x < 4; ++x) EXPECT_TRUE(Same(PixelAt(a.frame(0).image, x, 0), {0, 0, 200})) << x;
+}
+
 TEST(GifAnimation, InterlacedRowsLandInPassOrder) {
     // Stored row i carries palette index i % 16 in every pixel.
     for (int height : {1, 2, 3, 4, 5, 9, 17}) {
