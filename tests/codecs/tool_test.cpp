@@ -71,4 +71,28 @@ TEST(ImageTool, ConvertAndItsFailures) {
     std::remove(shortFile.c_str());
 }
 
+TEST(ImageTool, TgaAndPcxFailuresGiveTheirLibrarysText) {
+    // An 18-byte TGA header of image type 32, and a PCX whose manufacturer byte is 5.
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* text;
+    } cases[] = {
+        {"bad.tga", std::string("\0\0\x20", 3) + std::string(15, '\0'), "Corrupted or badly formed file"},
+        {"bad.pcx", std::string("\x05", 1) + std::string(127, '\0'), "Error opening the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = Temp(c.name);
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+        std::fclose(f);
+        Result r = RunTool("image info '" + path + "'");
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.out.find(c.text), std::string::npos) << r.out;
+        std::remove(path.c_str());
+    }
+}
+
 }  // namespace

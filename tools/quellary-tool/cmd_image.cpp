@@ -22,6 +22,12 @@ CODEC_DECLARE_EXPORTS(GIF)
 #if QUELLARY_LOCAL_PNG
 CODEC_DECLARE_EXPORTS(PNG)
 #endif
+#if QUELLARY_LOCAL_TGA
+CODEC_DECLARE_EXPORTS(TGA)
+#endif
+#if QUELLARY_LOCAL_PCX
+CODEC_DECLARE_EXPORTS(PCX)
+#endif
 
 namespace {
 
@@ -57,6 +63,12 @@ const LocalRow kLocalRows[] = {
 #endif
 #if QUELLARY_LOCAL_PNG
     LOCAL_ROW("png", PNG),
+#endif
+#if QUELLARY_LOCAL_TGA
+    LOCAL_ROW("tga", TGA),
+#endif
+#if QUELLARY_LOCAL_PCX
+    LOCAL_ROW("pcx", PCX),
 #endif
     {nullptr, nullptr, nullptr, nullptr},
 };
