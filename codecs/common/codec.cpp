@@ -278,6 +278,9 @@ bool FileCreate(OutputFile& out, const char* path) {
     out.fd = -1;
     out.temp[0] = out.target[0] = '\0';
     if (!path || !*path || std::strlen(path) + 32 >= sizeof out.temp) return false;
+    // Only a file is replaced: a folder (or device) of that name cannot be created.
+    struct stat st {};
+    if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return false;
     std::snprintf(out.target, sizeof out.target, "%s", path);
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -295,7 +298,12 @@ bool FileCreate(OutputFile& out, const char* path) {
 
 bool FileCommit(OutputFile& out) {
     if (out.fd < 0) return false;
-    bool ok = ::close(out.fd) == 0;
+    // The new file keeps the permissions of the one it replaces, and is on the disk
+    // before it takes that one's place.
+    struct stat st {};
+    if (::stat(out.target, &st) == 0) ::fchmod(out.fd, st.st_mode & 07777);
+    bool ok = ::fsync(out.fd) == 0;
+    ok = ::close(out.fd) == 0 && ok;
     out.fd = -1;
     if (ok) ok = ::rename(out.temp, out.target) == 0;
     if (!ok) ::unlink(out.temp);

@@ -206,4 +206,28 @@ TEST(CodecSupport, OutputFileReplacesOnlyWhenComplete) {
     EXPECT_NE(::stat(path.c_str(), &st), 0);
 }
 
+TEST(CodecSupport, OutputFileKeepsTheModeOfWhatItReplacesAndIsNeverAFolder) {
+    std::string path = TempPath("private");
+    WriteFile(path, {1});
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    codec::OutputFile out;
+    ASSERT_TRUE(codec::FileCreate(out, path.c_str()));
+    ASSERT_TRUE(codec::FileWriteExact(out.fd, "z", 1));
+    ASSERT_TRUE(codec::FileCommit(out));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    std::remove(path.c_str());
+
+    // A folder of that name cannot be created as a file: nothing is written beside it.
+    std::string folder = TempPath("folder.bmp");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    EXPECT_FALSE(codec::FileCreate(out, folder.c_str()));
+    EXPECT_EQ(out.fd, -1);
+    EXPECT_EQ(out.temp[0], '\0');
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    ::rmdir(folder.c_str());
+}
+
 }  // namespace
