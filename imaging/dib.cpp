@@ -234,7 +234,6 @@ DibHandle ScalePass(DibHandle dib, int p, Axis axis) {
     std::vector<int32_t> a(rowVals), b(rowVals), acc(rowVals);
     if (stretch) {
         if (nh <= 0 || info.height <= 0) return out.release();
-        std::vector<bool> written(size_t(nh), false);
         std::vector<int32_t> rowOut(rowVals);
         auto put = [&](int64_t y, const int32_t* vals) {
             if (y >= 0 && y < nh) PackRow(dst.get(), int32_t(y), vals);
