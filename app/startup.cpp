@@ -23,6 +23,7 @@
 #include "drawwrap/drvkwrpr.h"
 #include "app/mainwindow.h"
 #include "app/savermodes.h"
+#include "dialogs/messages.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -157,6 +158,13 @@ int RunQuellary(int argc, char** argv) {
     }
     const bool unattended = !options.snapshot.empty() || !options.screenshot.empty();
     MainWindow::setInteractive(!unattended);
+    if (unattended) {
+        // Nobody is there to answer a message box: it goes to stderr, answered No.
+        SetMessageHook([](const char*, const std::string& text) {
+            std::fprintf(stderr, "quellary3: %s\n", text.c_str());
+            return kAnswerNo;
+        });
+    }
     if (!options.at.empty()) {
         std::time_t moment = 0;
         ParseMoment(options.at, moment);

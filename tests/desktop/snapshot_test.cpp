@@ -69,3 +69,23 @@ TEST(Snapshot, TheWholeWindowWithTheMoonOfTheDate) {
     EXPECT_GE(fs::file_size(home / "Brontvale/Quellary 3/Themes/current.theme"), 1027u + 729u);
     fs::remove_all(home);
 }
+
+TEST(Snapshot, AMessageDuringAnUnattendedRunDoesNotWaitForAnswer) {
+    char tmpl[] = "/tmp/quellary-snapshot-XXXXXX";
+    fs::path home = ::mkdtemp(tmpl);
+    fs::create_directories(home / "Brontvale");
+    // The animation is missing: its load reports "Error opening file", which nobody is there to see.
+    { std::FILE* f = std::fopen((home / "Brontvale/QUELLARY3.INI").c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fputs("CurrentAnimation = Missing.GIF\r\nShowInitialCopyright = 0\r\n", f);
+      std::fclose(f); }
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string out = (home / "shot.png").string();
+    // `timeout` ends a run that hangs (exit code 124 or 137) instead of the whole test.
+    int rc = q::RunAndWait({"timeout", "-k", "5", "60", QUELLARY_PROGRAM_DIR "/quellary3", "--snapshot", out, "--at",
+                            "2026-12-24 16:35:10"});
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(QImage(QString::fromStdString(out)).isNull());
+    fs::remove_all(home);
+}
