@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -94,6 +96,10 @@ void MainWindow::storePosition() {
 void MainWindow::destruction() {
     if (shutDown_) return;
     shutDown_ = true;
+    // A box still up ends with the window: before the loop runs (start-up's boxes)
+    // quitting alone would leave it, and the program, waiting for an answer.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible()) box->reject();
     // current.theme saved, the state released, the clock stopped.
     desktop_->shutdown();
     if (!screenSaverMode_) WriteConfiguration();

@@ -232,7 +232,8 @@ int RunQuellary(int argc, char** argv) {
         });
     }
 
-    app.exec();
+    // A close request during start-up (inside one of its boxes) has ended the program.
+    if (!window.shutDown()) app.exec();
     if (!window.shutDown()) {
         // The loop ended some other way (the session manager quit us): save anyway.
         window.close();

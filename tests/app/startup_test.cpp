@@ -368,6 +368,23 @@ TEST(Program, SigintIsACloseRequestToo) {
     EXPECT_NE(Slurp(run.ini()).find("\r\nYearPath = Quellary3.year\r\n"), std::string::npos);
 }
 
+TEST(Program, SigtermWhileAStartUpBoxIsUpStillEndsTheProgram) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    fs::create_directories(run.ini().parent_path());
+    // The missing animation's message box is the first thing that waits for the user;
+    // a close request that comes before or while it is up is handled inside it.
+    Spit(run.ini(), "CurrentAnimation = Missing.GIF\r\nShowInitialCopyright = 0\r\nShowStartupWindow = 0\r\n");
+    ASSERT_TRUE(run.start({}));
+    ASSERT_TRUE(run.waitForProductFolder());
+    ASSERT_EQ(::kill(static_cast<pid_t>(run.process.processId()), SIGTERM), 0);
+    const bool ended = run.process.waitForFinished(30000);
+    if (!ended) run.process.kill();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(run.process.exitCode(), 0);
+    EXPECT_NE(Slurp(run.ini()).find("\r\nCurrentAnimation = Missing.GIF\r\n"), std::string::npos);
+}
+
 TEST(Program, ConfigureWithoutAWindowEndsWithoutTouchingTheConfiguration) {
     TempDir screen;
     ProgramRun run(ScreenConfig(screen.path));
