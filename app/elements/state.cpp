@@ -33,16 +33,7 @@ bool LoadEntry(MainState& state) {
 }
 
 bool RebuildDayInfo(MainState& state) {
-    const LocalTime& t = state.DateTime;
-    DayInfoTime d;
-    d.year = t.year;
-    d.month = t.month;
-    d.weekday = t.weekday;
-    d.day = t.day;
-    d.hour = t.hour;
-    d.minute = t.minute;
-    d.second = t.second;
-    return BuildDayInfo(state.DayInfoText, d, DayInfoOptionsFromSettings());
+    return BuildDayInfo(state.DayInfoText, state.DateTime, DayInfoOptionsFromSettings());
 }
 
 int RecomputeMoon(MainState& state) {
