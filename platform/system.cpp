@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <thread>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -145,13 +146,18 @@ static pid_t Spawn(const std::vector<std::string>& argv, const std::string& fold
 }
 
 bool StartDetached(const std::vector<std::string>& argv, const std::string& workingFolder) {
-    // A double spawn would orphan the child to init; instead reap it without blocking
-    // the caller by leaving SIGCHLD handling to the toolkit. Good enough for launches.
     pid_t pid = Spawn(argv, workingFolder);
     if (pid < 0) return false;
     // Reap it if it already failed to exec (exit 127 from posix_spawnp's child).
     int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 127) return false;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+    // Nobody else waits for it (the toolkit only reaps its own children): a small
+    // waiter does, so every launch does not leave a zombie behind until we exit.
+    std::thread([pid] {
+        int st = 0;
+        while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

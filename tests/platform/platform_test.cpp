@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "platform/bytes.h"
 #include "platform/files.h"
@@ -178,6 +180,41 @@ TEST(Processes, StartWithoutAShell) {
     EXPECT_EQ(q::RunAndWait({"test", "a;b", "=", "a;b"}), 0);
     EXPECT_EQ(q::RunAndWait({"/no/such/program"}), -1);
     EXPECT_FALSE(q::StartDetached({"/no/such/program"}));
+}
+
+namespace {
+
+// Children of this process that have ended but were never waited for.
+int ZombieChildren() {
+    int count = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(e.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // "pid (name) S ppid ...": the name may hold spaces, so read after its ')'.
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        long ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && ppid == long(::getpid()) &&
+            state == 'Z')
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST(Processes, ADetachedProgramIsNotLeftAsAZombie) {
+    ASSERT_EQ(ZombieChildren(), 0);
+    ASSERT_TRUE(q::StartDetached({"true"}));
+    // It ends at once; give the one who waits for it time on a busy machine.
+    bool reaped = false;
+    for (int i = 0; i < 200 && !reaped; ++i) {
+        ::usleep(50 * 1000);
+        reaped = i >= 10 && ZombieChildren() == 0;
+    }
+    EXPECT_TRUE(reaped);
 }
 
 TEST(Text, Windows1252RoundTrip) {
