@@ -88,10 +88,4 @@ NoticeBox::NoticeBox(QWidget* owner) : QDialog(owner) {
     CentreOnScreen(this);
 }
 
-void ShowNoticeIfWanted(QWidget* owner) {
-    if (!Config().ShowInitialCopyright) return;
-    NoticeBox box(owner);
-    box.exec();
-}
-
 }  // namespace q::elements

@@ -33,7 +33,5 @@ class NoticeBox : public QDialog {
 public:
     explicit NoticeBox(QWidget* owner);
 };
-// Shows the notice dialog when ShowInitialCopyright is set.
-void ShowNoticeIfWanted(QWidget* owner);
 
 }  // namespace q::elements
