@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files.h"
 #include "platform/system.h"
@@ -49,6 +51,11 @@ AddResult AddAnimation(const std::string& source, const std::string& folder,
     const std::string target = JoinPath(folder, AnimationFileName(r.entry));
     bool replaced = false;
     if (auto existing = FindFileNoCase(folder, AnimationFileName(r.entry))) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(source, *existing, ec)) {
+            r.outcome = AddOutcome::AlreadyThere;
+            return r;
+        }
         if (!confirmOverwrite || !confirmOverwrite()) {
             r.outcome = AddOutcome::Declined;
             return r;

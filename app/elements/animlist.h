@@ -19,7 +19,8 @@ std::string AnimationFileName(const std::string& entry);
 // the first; -1 for an empty list.
 int SelectionAfterRemoval(int removed, int count);
 
-enum class AddOutcome { Added, Replaced, Declined, Failed };
+// AlreadyThere: the file chosen is the folder's own file of that name; nothing changes.
+enum class AddOutcome { Added, Replaced, Declined, Failed, AlreadyThere };
 struct AddResult {
     AddOutcome outcome = AddOutcome::Failed;
     std::string entry;       // the list entry of the added file

@@ -120,6 +120,11 @@ void SelectAnimBox::add() {
         return AskYesNo(this, "An animation by this name already exists. Do you wish to overwrite it?") == kAnswerYes;
     });
     if (r.outcome == AddOutcome::Declined) return;
+    if (r.outcome == AddOutcome::AlreadyThere) {
+        const QList<QListWidgetItem*> same = list_->findItems(Q(r.entry), Qt::MatchFixedString);
+        if (!same.isEmpty()) fill(list_->row(same.front()));
+        return;
+    }
     if (r.removedOld)
         for (QListWidgetItem* old : list_->findItems(Q(r.entry), Qt::MatchFixedString)) delete old;
     if (r.outcome == AddOutcome::Failed) {

@@ -84,6 +84,21 @@ TEST_F(AnimationList, AddAsksBeforeReplacing) {
     EXPECT_EQ(Slurp(folder_ + "/Pony.GIF"), "pony");
 }
 
+TEST_F(AnimationList, AddingAFileOfTheFolderItselfLeavesItThere) {
+    Touch(folder_ + "/Horse.GIF", "GIF89a mine");
+    bool asked = false;
+    AddResult r = AddAnimation(folder_ + "/Horse.GIF", folder_, [&] {
+        asked = true;
+        return true;
+    });
+    // Replacing it by itself would send it to the trash and then find nothing to copy.
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(r.outcome, AddOutcome::AlreadyThere);
+    EXPECT_EQ(r.entry, "Horse");
+    EXPECT_FALSE(r.removedOld);
+    EXPECT_EQ(Slurp(folder_ + "/Horse.GIF"), "GIF89a mine");
+}
+
 TEST_F(AnimationList, DialogSelectsTheCurrentAnimationAndEnablesButtons) {
     Touch(folder_ + "/a.GIF");
     Touch(folder_ + "/Unicorn.GIF");
