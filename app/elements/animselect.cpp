@@ -112,7 +112,9 @@ void SelectAnimBox::preview() {
 
 void SelectAnimBox::add() {
     Settings& s = Config();
-    const QString chosen = QFileDialog::getOpenFileName(this, "Add animation", Q(s.OpenPath), "GIF files (*.gif *.GIF)");
+    // OpenPath is a path as the file system spells it (the chosen file's folder), not display text.
+    const QString chosen = QFileDialog::getOpenFileName(this, "Add animation", QString::fromStdString(s.OpenPath),
+                                                        "GIF files (*.gif *.GIF)");
     if (chosen.isEmpty()) return;
     const std::string source = chosen.toStdString();
     s.OpenPath = FolderOf(source);
