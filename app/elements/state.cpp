@@ -20,16 +20,8 @@ bool InitMainState(MainState& state) {
 }
 
 bool LoadEntry(MainState& state) {
-    const Settings& s = Config();
-    DayLoadOptions o;
-    // The year file is a name in the program folder, never a path.
-    if (!IsPlainFileName(s.YearPath)) return false;
-    o.yearPath = FindFileNoCase(ProgramPath(), s.YearPath).value_or(ProgramPath(s.YearPath));
-    o.personalFolder = PersonalPath();
-    o.tempFolder = ProductFolderPath();
-    o.browsing = state.Browsing;
-    o.includePersonal = s.CalendarIncludePersonal != 0;
-    return LoadDayEntry(state.Entry, state.DateTime.month, state.DateTime.day, o);
+    return LoadDayEntry(state.Entry, state.DateTime.month, state.DateTime.day,
+                        DayLoadOptionsFromSettings(state.Browsing));
 }
 
 bool RebuildDayInfo(MainState& state) {
