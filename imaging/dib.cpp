@@ -84,9 +84,19 @@ struct DibInfo {
     int entries = 0;
 };
 
+// Also the gate of every conversion: only the depths a packed DIB has, and a block
+// that holds the rows its header claims (the pixel loops read whole rows).
 bool ReadInfo(DibHandle dib, DibInfo& info) {
     q::Locked<BitmapInfoHeader> h(dib);
-    if (!h) return false;
+    if (!h || h.size() < sizeof(BitmapInfoHeader)) return false;
+    const int bits = h->biBitCount;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
+    if (h->biWidth < 0 || h->biHeight < 0) return false;
+    size_t rows;
+    const size_t head = sizeof(BitmapInfoHeader) + (bits <= 8 ? 4 * (size_t(1) << bits) : 0);
+    if (!q::MulSize(DibStride(h->biWidth, bits), size_t(h->biHeight), rows) || h.size() < head ||
+        h.size() - head < rows)
+        return false;
     info.width = h->biWidth;
     info.height = h->biHeight;
     info.bits = h->biBitCount;

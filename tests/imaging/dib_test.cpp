@@ -409,3 +409,31 @@ TEST(Dib, CropBeyondTheEdgesFills) {
 }
 
 }  // namespace
+
+TEST(Dib, ConversionsRefuseBlocksThatDoNotHoldTheirRows) {
+    // A 16-bit image: no packed DIB of ours has that depth, and reading it as
+    // three bytes a pixel would run past its rows.
+    const int32_t w = 4, h = 2;
+    Dib odd(MemAlloc(40 + DibStride(w, 16) * h));
+    With(odd.h, [&](BitmapInfoHeader* b) {
+        b->biSize = 40;
+        b->biWidth = w;
+        b->biHeight = h;
+        b->biPlanes = 1;
+        b->biBitCount = 16;
+        return 0;
+    });
+    EXPECT_EQ(DibToTrueColour(odd.h), nullptr);
+    EXPECT_EQ(DibToGrey(odd.h), nullptr);
+    EXPECT_EQ(CropDib(odd.h, DibRect {0, 0, 2, 2}, 0), nullptr);
+    EXPECT_EQ(ScaleDib(odd.h, 50, 100), nullptr);
+
+    // A 24-bit header that claims more rows than its block holds.
+    Dib lying(CreateDib(w, h, nullptr, 24));
+    With(lying.h, [](BitmapInfoHeader* b) {
+        b->biHeight = 1000;
+        return 0;
+    });
+    EXPECT_EQ(DibToTrueColour(lying.h), nullptr);
+    EXPECT_EQ(ScaleDib(lying.h, 200, 200), nullptr);
+}
