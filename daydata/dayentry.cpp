@@ -24,7 +24,7 @@ DibHandle FitPersonalPicture(DibHandle source) {
     int bits = 0;
     if (!GetDibInfo(rgb.get(), &w, &h, &bits, nullptr) || w <= 0 || h <= 0) return nullptr;
     if (w == kPersonalPictureWidth && h == kPersonalPictureHeight) return rgb.release();
-    int percent = std::max(12000 / w, 16500 / h) + 1;
+    int percent = CoverPercent(w, h, kPersonalPictureWidth, kPersonalPictureHeight);
     Block scaled(ScaleDib(rgb.get(), percent, percent));
     if (!scaled) return nullptr;
     int32_t sw = 0, sh = 0;

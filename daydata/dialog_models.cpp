@@ -76,12 +76,6 @@ std::string EditedPersonalDay(bool internalChecked, const std::string* internalL
     return std::string(text);
 }
 
-int CoverPercent(int w, int h, int boxWidth, int boxHeight) {
-    if (w <= 0 || h <= 0) return -1;
-    if (w == boxWidth && h == boxHeight) return 0;
-    return std::max(boxWidth * 100 / w, boxHeight * 100 / h) + 1;
-}
-
 int SelectionAfterRemoval(int removed, int count) {
     if (count <= 0) return -1;
     if (removed < count) return std::max(removed, 0);

@@ -46,9 +46,6 @@ int InternalPictureNumber(std::string_view label);
 std::string EditedPersonalDay(bool internalChecked, const std::string* internalLabel, const std::string* graphic,
                               std::string_view text);
 
-// Percent that scales w x h to cover box (p + 1, p the larger of the two
-// integer ratios), or 0 when the image already has the box's size.
-int CoverPercent(int w, int h, int boxWidth, int boxHeight);
 constexpr int kThumbnailWidth = 60, kThumbnailHeight = 82;
 constexpr int kInternalThumbnailPercent = 49;
 

@@ -1,5 +1,6 @@
 #include "daydata/personal.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -137,5 +138,11 @@ std::string PersonalListLine(std::string_view name) {
 }
 
 bool RecycleFile(const std::string& path) { return MoveToTrash(path); }
+
+int CoverPercent(int w, int h, int boxWidth, int boxHeight) {
+    if (w <= 0 || h <= 0) return -1;
+    if (w == boxWidth && h == boxHeight) return 0;
+    return std::max(boxWidth * 100 / w, boxHeight * 100 / h) + 1;
+}
 
 }  // namespace q

@@ -54,4 +54,8 @@ std::string PersonalListLine(std::string_view fileName);
 // Moves a file to the user's trash; true on success.
 bool RecycleFile(const std::string& path);
 
+// Percent that scales w x h to cover box (p + 1, p the larger of the two
+// integer ratios), or 0 when the image already has the box's size.
+int CoverPercent(int w, int h, int boxWidth, int boxHeight);
+
 }  // namespace q
