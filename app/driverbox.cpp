@@ -10,8 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 #include "dialogs/document.h"
 #include "dialogs/messages.h"
 #include "platform/files.h"

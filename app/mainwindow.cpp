@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/core/paths.h"
-#include "app/core/placement.h"
-#include "app/core/settings.h"
-#include "app/core/strings.h"
+#include "config/paths.h"
+#include "config/placement.h"
+#include "config/settings.h"
+#include "config/strings.h"
 #include "app/elements/desktop.h"
 #include "app/elements/startupscreen.h"
 #include "platform/files.h"

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "app/core/config.h"
+#include "config/config.h"
 
 namespace q::elements {
 class Desktop;

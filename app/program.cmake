@@ -1,9 +1,9 @@
 # Added after every library folder, so the program can link all of them.
-quellary_glob_library(quellary_dayinfo SUBDIR app/dayinfo LIBS quellary_core quellary_daydata)
+quellary_glob_library(quellary_dayinfo SUBDIR app/dayinfo LIBS quellary_config quellary_daydata)
 if(QUELLARY_GUI)
   # elements/: the display elements of the main window (Qt).
   quellary_glob_library(quellary_elements QT SUBDIR app/elements
-    LIBS quellary_core quellary_dayinfo quellary_daydata quellary_themes quellary_imaging quellary_imaging_qt
+    LIBS quellary_config quellary_dayinfo quellary_daydata quellary_themes quellary_imaging quellary_imaging_qt
          quellary_dialogs Qt6::Widgets)
   # The program's own Qt code (start-up, main window) is a library too, so GUI
   # tests can drive it in-process; main.cpp alone makes the executable.
@@ -11,7 +11,7 @@ if(QUELLARY_GUI)
   list(REMOVE_ITEM _app_src ${CMAKE_SOURCE_DIR}/app/main.cpp)
   add_library(quellary_app STATIC ${_app_src})
   target_include_directories(quellary_app PUBLIC ${CMAKE_SOURCE_DIR})
-  foreach(_l quellary_elements quellary_core quellary_dayinfo quellary_daydata quellary_themes quellary_imaging
+  foreach(_l quellary_elements quellary_config quellary_dayinfo quellary_daydata quellary_themes quellary_imaging
              quellary_imaging_qt quellary_sound quellary_dialogs quellary_desktop DRVKWRPR)
     if(TARGET ${_l})
       target_link_libraries(quellary_app PUBLIC ${_l})

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstring>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "app/elements/paint.h"
 #include "app/elements/resources.h"
 #include "app/elements/state.h"

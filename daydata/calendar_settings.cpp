@@ -1,5 +1,5 @@
 // The calendar arithmetic under the user's week start.
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "daydata/calendar.h"
 
 namespace q {

@@ -111,8 +111,8 @@ bool LoadDayEntry(DayEntry& entry, int month, int day, const DayLoadOptions& o) 
 
 }  // namespace q
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 
 namespace q {
 

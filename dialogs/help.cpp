@@ -1,8 +1,8 @@
 #include "dialogs/help.h"
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
-#include "app/core/strings.h"
+#include "config/paths.h"
+#include "config/settings.h"
+#include "config/strings.h"
 #include "dialogs/document.h"
 #include "dialogs/messages.h"
 #include "platform/files.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text.h"

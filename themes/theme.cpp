@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/core/paths.h"
+#include "config/paths.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
 #include "themes/material.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 #include "imaging/dib.h"
 #include "imaging/formats.h"
 #include "platform/bytes.h"

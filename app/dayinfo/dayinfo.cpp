@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "daydata/calendar.h"
 
 namespace q {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 #include "app/elements/animlist.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"

@@ -11,9 +11,9 @@
 #include <QWidget>
 #include <map>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
-#include "app/core/strings.h"
+#include "config/paths.h"
+#include "config/settings.h"
+#include "config/strings.h"
 #include "app/elements/animselect.h"
 #include "app/elements/resources.h"
 #include "dialogs/help.h"

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 #include "app/elements/paint.h"
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"
 #include "dialogs/messages.h"
 #include "imaging/qt/dibdraw.h"
-#include "app/core/strings.h"
+#include "config/strings.h"
 #include "platform/files.h"
 
 namespace q::elements {

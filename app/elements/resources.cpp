@@ -3,8 +3,8 @@
 #include <QPixmap>
 #include <cstring>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
 #include "platform/system.h"

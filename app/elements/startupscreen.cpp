@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/core/settings.h"
-#include "app/core/strings.h"
+#include "config/settings.h"
+#include "config/strings.h"
 #include "app/elements/elements.h"
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 #include "app/dayinfo/dayinfo.h"
 #include "daydata/moon.h"
 #include "platform/files.h"

@@ -10,11 +10,11 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "app/core/config.h"
-#include "app/core/firststart.h"
-#include "app/core/paths.h"
-#include "app/core/settings.h"
-#include "app/core/strings.h"
+#include "config/config.h"
+#include "config/firststart.h"
+#include "config/paths.h"
+#include "config/settings.h"
+#include "config/strings.h"
 #include "platform/system.h"
 
 namespace fs = std::filesystem;

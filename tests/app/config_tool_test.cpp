@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/core/config.h"
+#include "config/config.h"
 
 namespace fs = std::filesystem;
 

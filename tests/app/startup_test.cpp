@@ -22,10 +22,10 @@
 #include <iterator>
 #include <vector>
 
-#include "app/core/config.h"
-#include "app/core/paths.h"
-#include "app/core/placement.h"
-#include "app/core/settings.h"
+#include "config/config.h"
+#include "config/paths.h"
+#include "config/placement.h"
+#include "config/settings.h"
 #include "app/driverbox.h"
 #include "app/mainwindow.h"
 #include "dialogs/document.h"

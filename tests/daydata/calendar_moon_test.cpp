@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "daydata/calendar.h"
 #include "daydata/moon.h"
 #include "daydata/yearfile.h"

@@ -8,7 +8,7 @@
 #include "daydata/dayentry.h"
 #include "daydata/yearfile.h"
 #include "fake_formats.h"
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "fixture.h"
 #include "platform/files.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "app/dayinfo/dayinfo.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "dialogs/document.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"

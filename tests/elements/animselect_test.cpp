@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/core/paths.h"
-#include "app/core/settings.h"
+#include "config/paths.h"
+#include "config/settings.h"
 #include "app/elements/animlist.h"
 #include "app/elements/animselect.h"
 #include "app/elements/resources.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <zlib.h>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
 #include "dialogs/messages.h"

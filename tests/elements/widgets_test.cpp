@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "app/elements/elements.h"
 #include "app_fixture.h"
 #include "themes/theme.h"

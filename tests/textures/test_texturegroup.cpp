@@ -232,7 +232,7 @@ TEST(TextureGroupWriter, CtimeForm) {
 
 }  // namespace
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "platform/memblock.h"
 #include "themes/tilegroup.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/config.h"
+#include "config/config.h"
 #include "platform/system.h"
 #include "tools/quellary-tool/commands.h"
 

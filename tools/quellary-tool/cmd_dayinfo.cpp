@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "app/dayinfo/dayinfo.h"
 #include "platform/text.h"
 #include "tools/quellary-tool/commands.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/paths.h"
+#include "config/paths.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/core/paths.h"
+#include "config/paths.h"
 #include "platform/files.h"
 #include "platform/system.h"
 

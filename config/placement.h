@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/core/config.h"
+#include "config/config.h"
 
 struct Rect {
     int32_t left = 0, top = 0, width = 0, height = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/paths.h"
+#include "config/paths.h"
 
 // Text settings hold at most this many characters (the 260-byte buffers of the file's writer).
 constexpr size_t kConfigTextMax = 259;

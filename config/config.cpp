@@ -1,4 +1,4 @@
-#include "app/core/config.h"
+#include "config/config.h"
 
 #include "platform/files.h"
 #include "platform/system.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 
 // Line length the reader keeps: the rest of a longer line is dropped.
 constexpr size_t kConfigLineMax = 259;

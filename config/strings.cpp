@@ -1,4 +1,4 @@
-#include "app/core/strings.h"
+#include "config/strings.h"
 
 namespace {
 

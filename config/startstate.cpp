@@ -1,4 +1,4 @@
-#include "app/core/startstate.h"
+#include "config/startstate.h"
 
 int ScreenDepth = 24;
 bool IsNtPlatform = true;

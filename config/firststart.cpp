@@ -1,6 +1,6 @@
-#include "app/core/firststart.h"
+#include "config/firststart.h"
 
-#include "app/core/paths.h"
+#include "config/paths.h"
 #include "platform/files.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "app/core/paths.h"
+#include "config/paths.h"
 
-#include "app/core/settings.h"
+#include "config/settings.h"
 #include "platform/files.h"
 #include "platform/system.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/placement.h"
+#include "config/placement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/core/settings.h"
+#include "config/settings.h"
 
 #include <array>
 
