@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/closerequests.h"
+#include "app/commands.h"
 #include "config/config.h"
 #include "config/firststart.h"
 #include "config/paths.h"
@@ -28,7 +30,8 @@
 #include "platform/system.h"
 
 const char* UsageText() {
-    return "usage: quellary3 [--snapshot FILE [--at \"YYYY-MM-DD HH:MM:SS\"]] [--screenshot FILE]\n"
+    return "usage: quellary3 [--snapshot FILE [--at \"YYYY-MM-DD HH:MM:SS\"] [--command N]]\n"
+           "                 [--screenshot FILE]\n"
            "                 [/S | /P ID | /C[:ID] | /A]\n"
            "\n"
            "Quellary 3, a desktop almanac.\n"
@@ -37,6 +40,8 @@ const char* UsageText() {
            "                     save the main window to FILE (by its extension) and exit\n"
            "                     as at a normal exit\n"
            "  --at MOMENT        with --snapshot: show \"YYYY-MM-DD HH:MM:SS\" instead of now\n"
+           "  --command N        with --snapshot: run menu command N once the window is up\n"
+           "                     and save the dialog it opens instead, closed as Cancel\n"
            "  --screenshot FILE  show the main window, save it to FILE (PNG) and exit,\n"
            "                     saving the configuration as at a normal exit\n"
            "  --help             this text\n"
@@ -67,6 +72,19 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
         } else if (a.rfind("--snapshot=", 0) == 0) {
             o.snapshot = a.substr(11);
             if (o.snapshot.empty()) o.error = "--snapshot needs a file name";
+        } else if (a == "--command" || a.rfind("--command=", 0) == 0) {
+            std::string value;
+            if (a == "--command") {
+                if (i + 1 < args.size()) value = args[++i];
+            } else {
+                value = a.substr(10);
+            }
+            // Command numbers are small positive integers; anything else is refused.
+            char* end = nullptr;
+            errno = 0;
+            long n = value.empty() ? 0 : std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || errno != 0 || *end != 0 || n < 1 || n > 65535) o.error = "--command needs a number from 1 to 65535";
+            else o.command = static_cast<int>(n);
         } else if (a.rfind("--at=", 0) == 0) {
             o.at = a.substr(5);
         } else if (a.rfind("--screenshot=", 0) == 0) {
@@ -81,6 +99,7 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
     std::time_t t;
     if (o.error.empty() && !o.at.empty() && !ParseMoment(o.at, t)) o.error = "--at needs \"YYYY-MM-DD HH:MM:SS\"";
     if (o.error.empty() && !o.at.empty() && o.snapshot.empty()) o.error = "--at goes with --snapshot";
+    if (o.error.empty() && o.command != 0 && o.snapshot.empty()) o.error = "--command goes with --snapshot";
     return o;
 }
 
@@ -185,6 +204,7 @@ int RunQuellary(int argc, char** argv) {
     SaverRequest saver = ParseSaverSwitch(options.commandLine);
     if (saver.mode != SaverSwitch::None) return RunSaverMode(saver);
 
+    RegisterCommandHandlers();
     MainWindow window(early);
     RouteCloseRequests(&window);
     Config().ApplicationPath = q::ExecutableFolder();
@@ -205,7 +225,12 @@ int RunQuellary(int argc, char** argv) {
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;
-    if (!options.snapshot.empty()) {
+    if (!options.snapshot.empty() && options.command != 0) {
+        QTimer::singleShot(0, &window, [&window, desktop, &exitCode, &options] {
+            exitCode = SnapshotCommandDialog(&window, desktop, options.command, options.snapshot);
+            window.close();
+        });
+    } else if (!options.snapshot.empty()) {
         // Queued behind the first paints; the grab itself runs every element's paint.
         QTimer::singleShot(0, &window, [&window, desktop, &exitCode, &options] {
             const bool saved = desktop->saveSnapshot(options.snapshot);

@@ -10,6 +10,7 @@ struct StartOptions {
     std::string screenshot;   // --screenshot FILE: grab the main window to FILE (PNG) and close
     std::string snapshot;     // --snapshot FILE: every element painted, saved by FILE's extension, then exit
     std::string at;           // --at "YYYY-MM-DD HH:MM:SS": the moment shown instead of now
+    int command = 0;          // --command N with --snapshot: the dialog of menu command N is saved instead
     std::string commandLine;  // everything else, joined by spaces, for the saver switches
     std::string error;        // an option was malformed
 };

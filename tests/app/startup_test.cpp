@@ -413,6 +413,35 @@ TEST(Program, ScreenshotSavesTheWindowAndTheConfiguration) {
     EXPECT_NE(Slurp(run.ini()).find("\r\nPosHorizontal = 100\r\n"), std::string::npos);
 }
 
+TEST(Program, SnapshotOfACommandSavesTheDialogItOpens) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    fs::path shot = run.home.path / "dialog.png";
+    const QString file = QString::fromStdString(shot.string());
+    // 70 opens the animation list, a dialog much smaller than the window.
+    ASSERT_TRUE(run.start({"--snapshot", file, "--command", "70"}));
+    ASSERT_TRUE(run.process.waitForFinished(30000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+    QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LT(image.width(), 760);
+
+    // A command that opens nothing is an error, not an empty picture.
+    fs::remove(shot);
+    ASSERT_TRUE(run.start({"--snapshot", file, "--command", "12345"}));
+    ASSERT_TRUE(run.process.waitForFinished(30000));
+    EXPECT_EQ(run.process.exitCode(), 1);
+    EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST(StartOptions, CommandNumbersAreCheckedAndNeedASnapshot) {
+    EXPECT_EQ(ParseStartOptions({"--snapshot", "a.png", "--command", "67"}).command, 67);
+    EXPECT_EQ(ParseStartOptions({"--snapshot=a.png", "--command=999"}).command, 999);
+    for (const char* bad : {"0", "-3", "65536", "4294967363", "12x", ""})
+        EXPECT_FALSE(ParseStartOptions({"--snapshot", "a.png", "--command", bad}).error.empty()) << bad;
+    EXPECT_FALSE(ParseStartOptions({"--command", "67"}).error.empty());
+}
+
 TEST(Program, HelpNeedsNoDisplay) {
     ProgramRun run("none-such-platform");
     ASSERT_TRUE(run.start({"--help"}));

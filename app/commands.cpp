@@ -1,0 +1,89 @@
+#include "app/commands.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "app/elements/desktop.h"
+
+using q::elements::SetCommandHandler;
+
+void RegisterCommandHandlers() {
+    // One line per command; each subsystem binds its own dialog here.
+
+    // 55 "&Setup"
+
+    // 62 "S&tartup manager"
+
+    // 67 "&Theme"
+
+    // 68 "&Calendar"
+
+    // 71 "&Personal days"
+
+    // 72 "M&usic"
+
+    // 73 "Sea&rch"
+
+    // 997 "S&ystem information"
+
+    // 999 "&About"
+}
+
+namespace {
+
+// A visible top-level window other than the main window: the dialog the command opened.
+QWidget* OpenedWindow(QWidget* mainWindow) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == mainWindow || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
+        if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+        return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int SnapshotCommandDialog(QWidget* mainWindow, q::elements::Desktop* desktop, int command, const std::string& file) {
+    if (!q::elements::IsAvailable(command)) {
+        std::fprintf(stderr, "quellary3: menu command %d is not available in this build\n", command);
+        return 1;
+    }
+    struct Capture {
+        bool done = false;
+        bool saved = false;
+        int polls = 0;
+    };
+    auto capture = std::make_shared<Capture>();
+    const QString target = QString::fromLocal8Bit(file.c_str());
+    // The dialog runs its own loop inside the command; this timer looks for it there.
+    auto* watcher = new QTimer(mainWindow);
+    watcher->setInterval(20);
+    QObject::connect(watcher, &QTimer::timeout, mainWindow, [=] {
+        if (capture->done) return;
+        QWidget* w = OpenedWindow(mainWindow);
+        // Give the window a few turns of the loop to lay itself out and start what it loads.
+        if (!w || ++capture->polls < 5) return;
+        capture->done = true;
+        capture->saved = w->grab().save(target);
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else w->close();
+    });
+    watcher->start();
+    desktop->command(command);
+    watcher->stop();
+    delete watcher;
+    if (!capture->done) {
+        std::fprintf(stderr, "quellary3: menu command %d opened no window\n", command);
+        return 1;
+    }
+    if (!capture->saved) {
+        std::fprintf(stderr, "quellary3: cannot save the snapshot to %s\n", file.c_str());
+        return 1;
+    }
+    return 0;
+}
