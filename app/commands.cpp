@@ -8,16 +8,44 @@
 #include <cstdio>
 #include <memory>
 
+#include <unistd.h>
+
+#include "app/aboutbox.h"
 #include "app/elements/desktop.h"
+#include "app/elements/resources.h"
+#include "desktop/qt/startupbox.h"
+#include "dialogs/setup.h"
+#include "dialogs/sysinfo.h"
+#include "platform/files.h"
+#include "platform/system.h"
 
 using q::elements::SetCommandHandler;
+
+SetupActions SetupSelectActions() {
+    SetupActions actions;
+    // "Select..." (the random theme list) and "Select year file..." (the year selection)
+    // are bound here once their dialogs exist.
+    return actions;
+}
+
+std::string ProgramFilePath() {
+    std::string self = q::JoinPath(q::ExecutableFolder(), "quellary3");
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n > 0) self.assign(buffer, size_t(n));
+    return self;
+}
 
 void RegisterCommandHandlers() {
     // One line per command; each subsystem binds its own dialog here.
 
     // 55 "&Setup"
+    SetCommandHandler(q::elements::kCmdSetup, [](QWidget* w, q::MainState*) { return RunSetup(w, SetupSelectActions()); });
 
     // 62 "S&tartup manager"
+    SetCommandHandler(q::elements::kCmdStartupManager, [](QWidget* w, q::MainState*) {
+        return StartupManagerDialog(w, ProgramFilePath(), q::elements::ResourcePath("quellary.png")) == 1;
+    });
 
     // 67 "&Theme"
 
@@ -30,8 +58,16 @@ void RegisterCommandHandlers() {
     // 73 "Sea&rch"
 
     // 997 "S&ystem information"
+    SetCommandHandler(q::elements::kCmdSystemInformation, [](QWidget* w, q::MainState*) {
+        ShowSystemInfo(w, q::elements::ProgramIcon().pixmap(96, 96));
+        return true;
+    });
 
     // 999 "&About"
+    SetCommandHandler(q::elements::kCmdAbout, [](QWidget* w, q::MainState*) {
+        ShowAbout(w);
+        return true;
+    });
 }
 
 namespace {

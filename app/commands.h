@@ -8,6 +8,13 @@ namespace q::elements {
 class Desktop;
 }
 
+struct SetupActions;
+
+// What the setup sheet's two "Select..." buttons open.
+SetupActions SetupSelectActions();
+// The running program's file (for the autostart entry).
+std::string ProgramFilePath();
+
 // Binds each dialog command of the menus to the subsystem that runs it.
 void RegisterCommandHandlers();
 

@@ -72,4 +72,15 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+std::string ThousandsText(unsigned long long number) {
+    const std::string digits = std::to_string(number);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 }  // namespace q

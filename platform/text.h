@@ -10,4 +10,8 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters with no Windows-1252 byte become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
+// Decimal digits with "," between every group of three from the right (16777216
+// gives "16,777,216").
+std::string ThousandsText(unsigned long long number);
+
 }  // namespace q

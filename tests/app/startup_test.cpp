@@ -400,6 +400,25 @@ TEST(Program, ConfigureWithoutAWindowEndsWithoutTouchingTheConfiguration) {
     EXPECT_EQ(Slurp(run.ini()), "MusicDelay = 3\n");
 }
 
+TEST(Program, ConfigureWithAWindowReadsRunsTheSheetAndWritesTheConfiguration) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    fs::create_directories(run.ini().parent_path());
+    Spit(run.ini(), "MusicDelay = 3\r\nAnimationSpeed = 700\r\n");
+    // A window id that names no window: the sheet opens without an owner.
+    ASSERT_TRUE(run.start({"/c:4242"}));
+    QTest::qWait(500);
+    // A close request ends the sheet as Cancel would; the configuration is still written.
+    ASSERT_EQ(::kill(static_cast<pid_t>(run.process.processId()), SIGTERM), 0);
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+    bool crlf = false;
+    std::vector<std::string> lines = CrLfLines(Slurp(run.ini()), &crlf);
+    EXPECT_EQ(lines.size(), 6u + 65u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MusicDelay = 3"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "AnimationSpeed = 700"), lines.end());
+}
+
 TEST(Program, ScreenshotSavesTheWindowAndTheConfiguration) {
     TempDir screen;
     ProgramRun run(ScreenConfig(screen.path));

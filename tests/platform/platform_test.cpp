@@ -8,6 +8,8 @@
 
 #include "platform/bytes.h"
 #include "platform/files.h"
+#include "platform/machine.h"
+#include "platform/text.h"
 #include "platform/memblock.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -222,4 +224,22 @@ TEST(Text, Windows1252RoundTrip) {
     EXPECT_EQ(q::Cp1252ToUtf8("\x85"), "\xE2\x80\xA6");  // ellipsis
     EXPECT_EQ(q::Cp1252ToUtf8("caf\xE9"), "caf\xC3\xA9");
     EXPECT_EQ(q::Utf8ToCp1252("\xE2\x80\x94 caf\xC3\xA9 \xE2\x98\x83"), "\x97 caf\xE9 ?");
+}
+
+TEST(Text, ThousandsText) {
+    struct {
+        unsigned long long n;
+        const char* text;
+    } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {4294967295u, "4,294,967,295"},
+                 {16777216, "16,777,216"}, {100000, "100,000"}};
+    for (auto& c : cases) EXPECT_EQ(q::ThousandsText(c.n), c.text) << c.n;
+}
+
+TEST(Machine, OsReleaseNamePrefersThePrettyName) {
+    EXPECT_EQ(q::OsReleaseName("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
+              "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(q::OsReleaseName("NAME=Fedora\r\nVERSION=40\r\n"), "Fedora");
+    EXPECT_EQ(q::OsReleaseName("PRETTY_NAME='Arch Linux'\n"), "Arch Linux");
+    EXPECT_EQ(q::OsReleaseName("garbage\n\n"), "");
+    EXPECT_FALSE(q::SystemVersionText().empty());
 }

@@ -12,6 +12,7 @@ int RenderCommand(int argc, char** argv);   // render a material or theme to an 
 int ThemeCommand(int argc, char** argv);    // theme show FILE
 int TileCommand(int argc, char** argv);     // tile list GROUP
 int TextureCommand(int argc, char** argv);  // texture list GROUP
+int AutostartCommand(int argc, char** argv);  // autostart show|on|off
 
 // Prints "quellary-tool GROUP: not available in this build" and returns 2.
 int NotAvailable(const char* group);

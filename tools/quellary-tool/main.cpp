@@ -23,6 +23,7 @@ const Group kGroups[] = {
     {"theme", ThemeCommand, "theme show FILE"},
     {"tile", TileCommand, "tile list GROUP"},
     {"texture", TextureCommand, "texture list GROUP [--all]"},
+    {"autostart", AutostartCommand, "autostart show|on|off      start with the desktop session, or not"},
 };
 
 void Usage(FILE* out) {

@@ -1,0 +1,149 @@
+#include "dialogs/setup.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "config/settings.h"
+#include "config/strings.h"
+#include "dialogs/help.h"
+#include "dialogs/messages.h"
+#include "platform/text.h"
+
+namespace {
+
+QString Q(const char* cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
+
+}  // namespace
+
+SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), actions_(std::move(actions)) {
+    setObjectName("Setup");
+    setWindowTitle("Setup");
+    DialogColours(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("SetupTabs");
+    for (const SetupPage& page : SetupPages()) {
+        auto* w = new QWidget(tabs_);
+        w->setObjectName(page.name);
+        auto* grid = new QGridLayout(w);
+        grid->setContentsMargins(12, 12, 12, 12);
+        grid->setHorizontalSpacing(18);
+        int checks = 0;
+        QHBoxLayout* buttons = nullptr;
+        for (const SetupControl& c : page.controls) {
+            const QString name = QString("id%1").arg(c.id);
+            switch (c.kind) {
+            case SetupControlKind::Check: {
+                auto* box = new QCheckBox(Q(c.caption), w);
+                box->setObjectName(name);
+                // Two columns, filled down the first then the second.
+                const int rows = (int(page.controls.size()) + 1) / 2;
+                grid->addWidget(box, checks % rows, checks / rows);
+                ++checks;
+                checks_[c.id] = box;
+                connect(box, &QCheckBox::clicked, this, [this, id = c.id] { controlCommand(id); });
+                break;
+            }
+            case SetupControlKind::TrackBar: {
+                auto* label = new QLabel(Q(c.caption), w);
+                auto* slider = new QSlider(Qt::Horizontal, w);
+                slider->setObjectName(name);
+                slider->setTickPosition(QSlider::TicksBelow);
+                label->setBuddy(slider);
+                grid->addWidget(label, 20, 0, 1, 2);
+                grid->addWidget(slider, 21, 0, 1, 2);
+                tracks_[c.id] = slider;
+                break;
+            }
+            case SetupControlKind::Button: {
+                auto* b = new OwnerButton(Q(c.caption), w);
+                b->setObjectName(name);
+                b->setMinimumWidth(130);
+                if (!buttons) buttons = new QHBoxLayout;
+                buttons->addWidget(b);
+                connect(b, &QPushButton::clicked, this, [this, id = c.id] { controlCommand(id); });
+                break;
+            }
+            }
+        }
+        if (buttons) {
+            buttons->addStretch();
+            grid->addLayout(buttons, 22, 0, 1, 2);
+        }
+        grid->setRowStretch(23, 1);
+        tabs_->addTab(w, Q(page.title));
+    }
+    auto* ok = new OwnerButton("OK", this);
+    ok->setObjectName("id1");
+    ok->setDefault(true);
+    auto* cancel = new OwnerButton("Cancel", this);
+    cancel->setObjectName("id2");
+    for (QPushButton* b : {static_cast<QPushButton*>(ok), static_cast<QPushButton*>(cancel)}) b->setMinimumWidth(90);
+    connect(ok, &QPushButton::clicked, this, &SetupSheet::accept);
+    connect(cancel, &QPushButton::clicked, this, &SetupSheet::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(row);
+    FillPage(Config(), *this);
+    tabs_->setCurrentIndex(0);
+    ok->setFocus();
+}
+
+bool SetupSheet::has(int id) const { return checks_.count(id) || tracks_.count(id); }
+
+void SetupSheet::clearUserData(int id) {
+    if (auto it = checks_.find(id); it != checks_.end()) it->second->setProperty("userData", QVariant());
+    if (auto it = tracks_.find(id); it != tracks_.end()) it->second->setProperty("userData", QVariant());
+}
+
+void SetupSheet::setChecked(int id, bool on) { checks_.at(id)->setChecked(on); }
+
+bool SetupSheet::checked(int id) const { return checks_.at(id)->isChecked(); }
+
+void SetupSheet::setTrackBar(int id, int minimum, int maximum, int tick, int position) {
+    QSlider* s = tracks_.at(id);
+    s->setRange(minimum, maximum);
+    s->setTickInterval(tick);
+    s->setSingleStep(1);
+    s->setPageStep(tick);
+    s->setValue(position);
+}
+
+int SetupSheet::trackPosition(int id) const { return tracks_.at(id)->value(); }
+
+void SetupSheet::controlCommand(int id) {
+    if (IsRestartControl(id)) restart_ = true;
+    if (id == kSetupSelectRandomThemes && actions_.selectRandomThemes) actions_.selectRandomThemes(this);
+    if (id == kSetupSelectYearFile && actions_.selectYearFile && actions_.selectYearFile(this)) restart_ = true;
+}
+
+void SetupSheet::accept() {
+    ReadPage(Config(), *this);
+    QDialog::accept();
+}
+
+void SetupSheet::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        OpenHelpTopic(this, "SETUP");
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool RunSetup(QWidget* owner, const SetupActions& actions) {
+    SetupSheet sheet(owner, actions);
+    sheet.adjustSize();
+    CentreOnScreen(&sheet);
+    const bool ok = sheet.exec() == QDialog::Accepted;
+    if (sheet.restartNeeded()) ShowMessage(owner, LoadText(kTextRestartNeeded));
+    return ok;
+}

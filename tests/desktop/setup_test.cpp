@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <set>
+
+#include "config/settings.h"
+#include "config/setup_binding.h"
+#include "config/strings.h"
+#include "dialogs/messages.h"
+#include "dialogs/setup.h"
+#include "dialogs/sysinfo.h"
+
+namespace {
+
+int argc = 1;
+char arg0[] = "test_setup_dialogs";
+char* argv[] = {arg0, nullptr};
+QApplication* app = new QApplication(argc, argv);
+
+class SetupTest : public ::testing::Test {
+protected:
+    std::vector<std::string> messages;
+    void SetUp() override {
+        Config() = Settings();
+        SetMessageHook([this](const char*, const std::string& text) {
+            messages.push_back(text);
+            return kAnswerNo;
+        });
+    }
+    void TearDown() override {
+        SetMessageHook({});
+        Config() = Settings();
+    }
+    // Runs the sheet with `act` done on it once it is up.
+    bool Run(std::function<void(SetupSheet*)> act, SetupActions actions = {}) {
+        QTimer::singleShot(0, [act] {
+            auto* sheet = qobject_cast<SetupSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            act(sheet);
+        });
+        return RunSetup(nullptr, actions);
+    }
+};
+
+QPushButton* Button(QWidget* w, const char* id) { return w->findChild<QPushButton*>(id); }
+
+}  // namespace
+
+TEST_F(SetupTest, EveryBoundRowIsOnItsPageInOrder) {
+    SetupSheet sheet(nullptr, {});
+    auto* tabs = sheet.findChild<QTabWidget*>();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "Style");
+    EXPECT_EQ(tabs->tabText(1), "Application");
+    EXPECT_EQ(tabs->widget(0)->objectName(), "SetupPropertyOne");
+    EXPECT_EQ(tabs->widget(1)->objectName(), "SetupPropertyTwo");
+    std::set<int> onPages;
+    for (const ConfigEntry& row : ConfigTable()) {
+        if (row.control == 0) continue;
+        const QString name = QString("id%1").arg(row.control);
+        QWidget* w = sheet.findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << row.name;
+        if (row.attributes & kConfigTrackBar) EXPECT_NE(qobject_cast<QSlider*>(w), nullptr) << row.name;
+        else EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr) << row.name;
+        onPages.insert(row.control);
+    }
+    // 10 boxes on Style, 8 boxes and the track bar on Application.
+    EXPECT_EQ(onPages.size(), 19u);
+    EXPECT_EQ(Button(&sheet, "id124")->text(), "Select...");
+    EXPECT_EQ(Button(&sheet, "id125")->text(), "Select year file...");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(SetupTest, OkStoresEveryToggledBoxAndCancelNone) {
+    Settings before = Config();
+    // Cancel after toggling every box: no value changes.
+    Run([](SetupSheet* s) {
+        for (QCheckBox* box : s->findChildren<QCheckBox*>()) box->click();
+        Button(s, "id2")->click();
+    });
+    for (const ConfigEntry& row : ConfigTable()) {
+        if (row.control && row.number) {
+            EXPECT_EQ(Config().*row.number, before.*row.number) << row.name;
+        }
+    }
+
+    Run([](SetupSheet* s) {
+        for (QCheckBox* box : s->findChildren<QCheckBox*>()) box->click();
+        Button(s, "id1")->click();
+    });
+    for (const ConfigEntry& row : ConfigTable()) {
+        if (row.control && row.kind == kConfigFlag) {
+            EXPECT_EQ(Config().*row.number, before.*row.number ? 0 : 1) << row.name;
+        }
+    }
+}
+
+TEST_F(SetupTest, RestartMessageComesFromTheCommandNotFromAChangedValue) {
+    const std::string restart = LoadText(kTextRestartNeeded);
+    // A plain box: no message.
+    Run([](SetupSheet* s) {
+        s->findChild<QCheckBox*>("id114")->click();
+        Button(s, "id1")->click();
+    });
+    EXPECT_TRUE(messages.empty());
+    // "Add to system tray" toggled and back, then Cancel: the message, and nothing changed.
+    Run([](SetupSheet* s) {
+        s->findChild<QCheckBox*>("id111")->click();
+        s->findChild<QCheckBox*>("id111")->click();
+        Button(s, "id2")->click();
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], restart);
+    EXPECT_EQ(Config().AddToSystemTray, 0);
+}
+
+TEST_F(SetupTest, TrackBarShowsAndWritesTheClampedSpeed) {
+    Config().AnimationSpeed = 700;
+    Run([](SetupSheet* s) {
+        auto* slider = s->findChild<QSlider*>("id112");
+        EXPECT_EQ(slider->minimum(), 10);
+        EXPECT_EQ(slider->maximum(), 500);
+        EXPECT_EQ(slider->tickInterval(), 10);
+        EXPECT_EQ(slider->value(), 500);
+        Button(s, "id1")->click();
+    });
+    EXPECT_EQ(Config().AnimationSpeed, 500);
+    Config().AnimationSpeed = -5;
+    Run([](SetupSheet* s) { Button(s, "id1")->click(); });
+    EXPECT_EQ(Config().AnimationSpeed, 10);
+}
+
+TEST_F(SetupTest, YearSelectionSetsTheRestartFlagOnlyWhenConfirmed) {
+    int randomLists = 0;
+    bool confirm = false;
+    SetupActions actions;
+    actions.selectRandomThemes = [&](QWidget*) { ++randomLists; };
+    actions.selectYearFile = [&](QWidget*) { return confirm; };
+    Run([](SetupSheet* s) {
+        Button(s, "id124")->click();
+        Button(s, "id125")->click();
+        Button(s, "id1")->click();
+    }, actions);
+    EXPECT_EQ(randomLists, 1);
+    EXPECT_TRUE(messages.empty());
+    confirm = true;
+    Run([](SetupSheet* s) {
+        Button(s, "id125")->click();
+        Button(s, "id2")->click();
+    }, actions);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST(SysInfo, FieldsInTheirOrderWithLabelsAndFormats) {
+    std::vector<SysInfoField> f = SysInfoFields(1920, 1080, 32);
+    std::vector<int> ids;
+    for (const SysInfoField& x : f) ids.push_back(x.id);
+    EXPECT_EQ(ids, (std::vector<int>{101, 102, 103, 104, 110, 105, 106, 107, 111}));
+    EXPECT_EQ(f[0].label, "Screen width:");
+    EXPECT_EQ(f[0].value, "1920");
+    EXPECT_EQ(f[1].label, "Screen depth:");
+    EXPECT_EQ(f[1].value, "1080");
+    EXPECT_TRUE(f[2].value == "Yes" || f[2].value == "No");
+    EXPECT_NE(f[4].value.find("16,777,216"), std::string::npos);
+    EXPECT_EQ(SysInfoFields(640, 480, 8)[4].value.find("16,777,216"), std::string::npos);
+    EXPECT_NE(SysInfoFields(640, 480, 8)[4].value.find(" 256 "), std::string::npos);
+    EXPECT_EQ(f[5].label, "Windows version:");
+    EXPECT_FALSE(f[5].value.empty());
+    EXPECT_EQ(f[8].value.substr(f[8].value.size() - 10), " megabytes");
+    SysInfoBox box(nullptr, {});
+    EXPECT_EQ(box.objectName(), "SysInfoBox");
+    EXPECT_EQ(box.windowTitle(), "System Information");
+    EXPECT_EQ(box.findChild<QLabel*>("id101")->text().toInt() > 0, true);
+}
