@@ -34,16 +34,25 @@ SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), a
         grid->setContentsMargins(12, 12, 12, 12);
         grid->setHorizontalSpacing(18);
         int checks = 0;
-        QHBoxLayout* buttons = nullptr;
+        int boxes = 0;
+        bool hasButtons = false;
+        for (const SetupControl& c : page.controls) {
+            boxes += c.kind == SetupControlKind::Check;
+            hasButtons = hasButtons || c.kind == SetupControlKind::Button;
+        }
+        // A page of boxes alone fills two columns, down the first then the second; on a
+        // page with buttons the boxes make one column and a button sits beside the box
+        // it belongs to ("Select..." beside "Random theme on startup").
+        const int rows = hasButtons ? boxes : (boxes + 1) / 2;
+        int row = 0;
         for (const SetupControl& c : page.controls) {
             const QString name = QString("id%1").arg(c.id);
             switch (c.kind) {
             case SetupControlKind::Check: {
                 auto* box = new QCheckBox(Q(c.caption), w);
                 box->setObjectName(name);
-                // Two columns, filled down the first then the second.
-                const int rows = (int(page.controls.size()) + 1) / 2;
-                grid->addWidget(box, checks % rows, checks / rows);
+                row = checks % rows;
+                grid->addWidget(box, row, checks / rows);
                 ++checks;
                 checks_[c.id] = box;
                 connect(box, &QCheckBox::clicked, this, [this, id = c.id] { controlCommand(id); });
@@ -55,27 +64,27 @@ SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), a
                 slider->setObjectName(name);
                 slider->setTickPosition(QSlider::TicksBelow);
                 label->setBuddy(slider);
-                grid->addWidget(label, 20, 0, 1, 2);
-                grid->addWidget(slider, 21, 0, 1, 2);
+                grid->addWidget(label, rows + 1, 0, 1, 2);
+                grid->addWidget(slider, rows + 2, 0, 1, 2);
+                row = rows + 2;
                 tracks_[c.id] = slider;
                 break;
             }
             case SetupControlKind::Button: {
                 auto* b = new OwnerButton(Q(c.caption), w);
                 b->setObjectName(name);
-                b->setMinimumWidth(130);
-                if (!buttons) buttons = new QHBoxLayout;
-                buttons->addWidget(b);
+                b->setMinimumWidth(140);
+                // Beside the box before it, or on a row of its own after the track bar.
+                if (row >= rows) ++row;
+                grid->addWidget(b, row, 1, Qt::AlignLeft);
                 connect(b, &QPushButton::clicked, this, [this, id = c.id] { controlCommand(id); });
                 break;
             }
             }
         }
-        if (buttons) {
-            buttons->addStretch();
-            grid->addLayout(buttons, 22, 0, 1, 2);
-        }
-        grid->setRowStretch(23, 1);
+        grid->setRowMinimumHeight(rows, 8);
+        grid->setColumnStretch(1, 1);
+        grid->setRowStretch(grid->rowCount(), 1);
         tabs_->addTab(w, Q(page.title));
     }
     auto* ok = new OwnerButton("OK", this);
