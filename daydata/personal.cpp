@@ -137,6 +137,16 @@ std::string PersonalListLine(std::string_view name) {
     return buf;
 }
 
+std::optional<std::string> PersonalDayFirstLine(const std::string& folder, int month, int day) {
+    if (folder.empty() || month < 0 || month > 11) return std::nullopt;
+    auto path = FindFileNoCase(folder, PersonalLookupName(month, day));
+    if (!path) return std::nullopt;
+    auto bytes = ReadFileBytes(*path, size_t(16) << 20);
+    if (!bytes) return std::nullopt;
+    const std::string text = ParsePersonalDay(*bytes, true).text;
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
 bool RecycleFile(const std::string& path) { return MoveToTrash(path); }
 
 int CoverPercent(int w, int h, int boxWidth, int boxHeight) {

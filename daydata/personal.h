@@ -2,6 +2,7 @@
 // in the Personal folder. This is the file side; the dialogs sit on top of it.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ std::string PersonalDayContentsWithGraphic(std::string_view fileName, std::strin
 // The list line "%03.3d %9.9s %s %d" (day of year, file name, month name and day)
 // of a personal-day file name, or empty when the name is not one of ours.
 std::string PersonalListLine(std::string_view fileName);
+
+// The first text line of the personal day of a date (month 0..11) in `folder`, as
+// the display reads the file; nothing when there is none.
+std::optional<std::string> PersonalDayFirstLine(const std::string& folder, int month, int day);
 
 // Moves a file to the user's trash; true on success.
 bool RecycleFile(const std::string& path);

@@ -3,3 +3,7 @@ quellary_fuzzer(fuzz_yearfile SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/yearfile_fuzz.
   LIBS quellary_daydata quellary_imaging CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/yearfile)
 quellary_fuzzer(fuzz_personal SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/personal_fuzz.cpp
   LIBS quellary_daydata CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/personal)
+if(TARGET quellary_daydata_ical)
+  quellary_fuzzer(fuzz_icalendar SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/icalendar_fuzz.cpp
+    LIBS quellary_daydata_ical CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/icalendar)
+endif()

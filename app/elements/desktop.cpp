@@ -16,6 +16,7 @@
 #include "config/strings.h"
 #include "app/elements/animselect.h"
 #include "app/elements/resources.h"
+#include "daydata/personal.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
 #include "platform/text.h"
@@ -162,6 +163,7 @@ void Desktop::shutdown() {
 void Desktop::clockTick() {
     if (!state_) return;
     TickResult r = ClockTick(*state_);
+    checkReminder();
     if (r.dateRepaint)
         if (DisplayElement* d = element(kDateElement)) d->update();
     if (r.moonRepaint)
@@ -405,6 +407,21 @@ void Desktop::updateTrayTip() {
     if (!Config().ExpandSystemTrayTip || !state_ || !state_->Entry.EntryText) return;
     trayTip_ = TrayTip(LoadText(kTextProductTitle), EntryTextOf(*state_), true);
     if (tray_ && Config().AddToSystemTray) tray_->setToolTip(Q(trayTip_));
+}
+
+void Desktop::checkReminder() {
+    if (!state_ || !Config().AddToSystemTray || (!tray_ && !reminderSink_)) return;
+    if (window_->isVisible() && !window_->isMinimized()) return;
+    const LocalTime& t = state_->DateTime;
+    const int day = t.year * 1000 + t.month * 40 + t.day;
+    if (day == reminderDay_) return;
+    reminderDay_ = day;
+    const std::optional<std::string> line = PersonalDayFirstLine(PersonalPath(), t.month - 1, t.day);
+    if (!line || line->empty()) return;
+    const std::string title = Cp1252ToUtf8(LoadText(kTextProductTitle));
+    const std::string text = Cp1252ToUtf8(*line);
+    if (reminderSink_) reminderSink_(title, text);
+    else tray_->showMessage(QString::fromStdString(title), QString::fromStdString(text), TrayIcon(), 15000);
 }
 
 // ---- snapshot ------------------------------------------------------------------------------

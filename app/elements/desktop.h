@@ -81,6 +81,12 @@ public:
     bool placementMode() const { return state_ && state_->PlacementMode; }
     void updateTrayTip();
     std::string trayTip() const { return trayTip_; }
+    // While the window is hidden in the tray, a personal day of today is announced
+    // once through the tray icon's notification. Checked every clock tick.
+    void checkReminder();
+    // Tests stand in for the tray icon: (title, text) in UTF-8.
+    using ReminderSink = std::function<void(const std::string& title, const std::string& text)>;
+    void setReminderSink(ReminderSink sink) { reminderSink_ = std::move(sink); }
 
     // The window as it looks now, every element painted, saved by the file's
     // extension. False when it cannot be written.
@@ -112,6 +118,8 @@ private:
     std::vector<PlacementHandle*> handles_;
     QSystemTrayIcon* tray_ = nullptr;
     std::string trayTip_;
+    ReminderSink reminderSink_;
+    int reminderDay_ = -1;  // the date last announced (or found without a personal day)
     bool dragging_ = false;
     QPoint dragCursor_, dragWindow_;
 };

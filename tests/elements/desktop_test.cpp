@@ -251,3 +251,43 @@ TEST_F(DesktopTest, SizeChangeRendersTheBackgroundOnceAndReloadsTheAnimation) {
     // The animation was asked for again: its file is missing, reported once only.
     EXPECT_EQ(messages_.size(), 1u);
 }
+
+TEST_F(DesktopTest, PersonalDayIsAnnouncedOnceADayOnlyWhileHiddenInTheTray) {
+    const std::string personal = root_ + "/data/Brontvale/Quellary 3/Personal/";
+    std::filesystem::create_directories(personal);
+    std::ofstream(personal + "Dec07.TXT", std::ios::binary) << ":PICTURE 0\r\nAnna's birthday\r\nCake at four";
+    std::ofstream(personal + "dec09.txt", std::ios::binary) << "Caf\xE9 day";
+    Config().AddToSystemTray = 1;
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    std::vector<std::string> shown;
+    w.desktop.setReminderSink([&](const std::string& title, const std::string& text) { shown.push_back(title + "|" + text); });
+    w.show();
+    w.desktop.clockTick();
+    EXPECT_TRUE(shown.empty()) << "the window is in sight";
+    w.hide();
+    w.desktop.clockTick();
+    w.desktop.clockTick();
+    EXPECT_EQ(shown, std::vector<std::string>{"Quellary 3|Anna's birthday"});
+
+    // The next days: none on the 8th, the 9th's after midnight (its name in any case).
+    for (int day : {8, 9}) {
+        std::tm tm{};
+        tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = day, tm.tm_hour = 0, tm.tm_min = 0, tm.tm_sec = 1;
+        tm.tm_isdst = -1;
+        const std::time_t t = std::mktime(&tm);
+        q::SetClockSource([t] { return t; });
+        w.desktop.clockTick();
+        w.desktop.clockTick();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Quellary 3|Anna's birthday", "Quellary 3|Caf\xC3\xA9 day"}));
+
+    // Without tray mode nothing is announced.
+    Config().AddToSystemTray = 0;
+    Window other;
+    ASSERT_TRUE(other.desktop.createState());
+    int count = 0;
+    other.desktop.setReminderSink([&](const std::string&, const std::string&) { ++count; });
+    other.desktop.clockTick();
+    EXPECT_EQ(count, 0);
+}

@@ -12,6 +12,8 @@ int RenderCommand(int argc, char** argv);   // render a material or theme to an 
 int ThemeCommand(int argc, char** argv);    // theme show FILE
 int TileCommand(int argc, char** argv);     // tile list GROUP
 int TextureCommand(int argc, char** argv);  // texture list GROUP
+int PersonalCommand(int argc, char** argv);  // personal export | import
+int TodayCommand(int argc, char** argv);     // today [--at ...] [--width N]
 int AutostartCommand(int argc, char** argv);  // autostart show|on|off
 
 // Prints "quellary-tool GROUP: not available in this build" and returns 2.

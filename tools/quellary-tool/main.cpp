@@ -23,6 +23,8 @@ const Group kGroups[] = {
     {"theme", ThemeCommand, "theme show FILE"},
     {"tile", TileCommand, "tile list GROUP"},
     {"texture", TextureCommand, "texture list GROUP [--all]"},
+    {"personal", PersonalCommand, "personal export [--out FILE.ics] | personal import FILE.ics [--dry-run] [--overwrite]"},
+    {"today", TodayCommand, "today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]   the day's almanac for a terminal"},
     {"autostart", AutostartCommand, "autostart show|on|off      start with the desktop session, or not"},
 };
 

@@ -1,0 +1,258 @@
+// quellary-tool personal export|import and today, run as a user would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTool = std::string(QUELLARY_PROGRAM_DIR) + "/quellary-tool";
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+Result RunTool(const std::string& args, bool withStderr = true) {
+    Result r{-1, {}};
+    FILE* p = popen((kTool + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Spit(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A user of their own: XDG_DATA_HOME points at a scratch folder for the tool.
+struct User {
+    fs::path home;
+    User() {
+        char tmpl[] = "/tmp/personal-tool-XXXXXX";
+        home = ::mkdtemp(tmpl);
+        ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    }
+    ~User() { fs::remove_all(home); }
+    fs::path personal() const { return home / "Brontvale/Quellary 3/Personal"; }
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> out;
+        if (fs::is_directory(personal()))
+            for (auto& e : fs::directory_iterator(personal())) out[e.path().filename().string()] = Slurp(e.path());
+        return out;
+    }
+    std::string q(const fs::path& p) const { return "'" + p.string() + "'"; }
+};
+
+std::vector<std::string> CrLfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0, end;
+    while ((end = text.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+    return lines;
+}
+
+}  // namespace
+
+TEST(PersonalTool, ExportThenImportGivesTheSameFiles) {
+    User user;
+    const std::map<std::string, std::string> days = {
+        {"Feb29.TXT", ":PICTURE 59\r\nLeap day"},
+        {"Mar01.TXT", ":GRAPHIC Our dog.jpg\r\nRex, the dog; his day\r\nWith a \\ and \"quotes\""},
+        {"Jan01.TXT", ":PICTURE 0\r\nNew personal day\r\n"},
+        {"Dec31.TXT", ":PICTURE 365\r\n"},
+        // Windows-1252: é, €, the em dash and the ellipsis.
+        {"Jul14.TXT", ":PICTURE 3\r\nF\xEAte \x80 \x97 \x85\r\n\r\nTwo lines on"},
+        {"Aug08.TXT", "Only text, no picture line"},
+        {"Oct12.TXT", ":GRAPHIC a.png\r\n" + std::string(300, 'x') + "\r\nlong line above"},
+        {"Nov05.TXT", ":PICTURE 12\r\nRemember, remember\r\nthe fifth of November"},
+    };
+    for (auto& [name, bytes] : days) Spit(user.personal() / name, bytes);
+    const fs::path ics = user.home / "days.ics";
+    Result r = RunTool("personal export --out " + user.q(ics));
+    ASSERT_EQ(r.status, 0) << r.out;
+
+    const std::string text = Slurp(ics);
+    std::vector<std::string> lines = CrLfLines(text);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(lines.back(), "END:VCALENDAR");
+    for (const std::string& l : lines) {
+        EXPECT_LE(l.size(), 75u) << l;
+        // A fold never cuts a character in two.
+        if (!l.empty() && l[0] == ' ') {
+            EXPECT_NE(static_cast<unsigned char>(l[1]) & 0xC0, 0x80) << l;
+        }
+    }
+    EXPECT_NE(text.find("UID:personal-feb29@quellary3\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DTSTART;VALUE=DATE:20000229\r\n"), std::string::npos);
+    EXPECT_NE(text.find("SUMMARY:Rex\\, the dog\\; his day\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "RRULE:FREQ=YEARLY"), 8);
+
+    // The same file again: the same bytes (UIDs and stamps are the days' own).
+    EXPECT_EQ(RunTool("personal export", false).out, text);
+
+    fs::remove_all(user.personal());
+    r = RunTool("personal import " + user.q(ics));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(user.files(), days);
+}
+
+TEST(PersonalTool, ImportsWhatCalendarProgramsWrite) {
+    User user;
+    const fs::path ics = user.home / "birthdays.ics";
+    // Shapes of real exports: a time zone block, folded lines (one cut inside a
+    // character), escapes, all-day and timed starts, yearly rules with extra parts.
+    Spit(ics,
+         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Some Calendar//EN\r\n"
+         "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+         "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19850704\r\nDTEND;VALUE=DATE:19850705\r\n"
+         "RRULE:FREQ=YEARLY;INTERVAL=1\r\nSUMMARY:Anna's birthday\\, with cake\\; and a s\r\n tory that was fold\r\n\ted twice\r\n"
+         "DESCRIPTION:Line one\\nLine two \xC3\r\n \xA9t\xC3\xA9 \xF0\x9F\x8E\x82\r\nUID:a@x\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\nDTSTART;TZID=Europe/Berlin:19800315T090000\nRRULE:FREQ=YEARLY;BYMONTH=3\n"
+         "SUMMARY:Wedding anniversary\nEND:VEVENT\n"
+         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260704\r\nSUMMARY:Second event on Anna's day\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nDTSTART:20250102T100000Z\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Team meeting\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20250110\r\nRRULE:FREQ=MONTHLY\r\nSUMMARY:Rent\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20230230\r\nSUMMARY:No such day\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nSUMMARY:No start at all\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240229\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Leap\r\n"
+         "X-QUELLARY-PICTURE::GRAPHIC ../../etc/passwd\r\nEND:VEVENT\r\n"
+         "END:VCALENDAR\r\n");
+    Result r = RunTool("personal import " + user.q(ics));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("8 events: 3 days"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 merged"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("skipped 2 repeating other than yearly, 2 without a usable date"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 characters became '?'"), std::string::npos) << r.out;
+
+    auto files = user.files();
+    ASSERT_EQ(files.size(), 3u);
+    const std::string& anna = files["Jul04.TXT"];
+    // The year file's own picture for the day (its picture line first), then the texts.
+    ASSERT_EQ(anna.rfind(":PICTURE ", 0), 0u) << anna;
+    EXPECT_NE(anna.find("\r\nAnna's birthday, with cake; and a story that was folded twice\r\nLine one\r\n"
+                        "Line two \xE9t\xE9 ?\r\nSecond event on Anna's day"),
+              std::string::npos)
+        << anna;
+    EXPECT_NE(files["Mar15.TXT"].find("\r\nWedding anniversary"), std::string::npos);
+    // A picture line naming a path outside the folder is not taken.
+    EXPECT_EQ(files["Feb29.TXT"].find("GRAPHIC"), std::string::npos) << files["Feb29.TXT"];
+    EXPECT_EQ(std::distance(fs::directory_iterator(user.personal()), fs::directory_iterator()), 3);
+}
+
+TEST(PersonalTool, ExistingDaysStayAndDryRunChangesNothing) {
+    User user;
+    Spit(user.personal() / "DEC24.TXT", ":PICTURE 1\r\nMine");
+    const fs::path ics = user.home / "x.ics";
+    Spit(ics, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20001224\r\nSUMMARY:Theirs\r\nEND:VEVENT\r\n"
+              "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20000101\r\nSUMMARY:New\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const auto before = user.files();
+    Result r = RunTool("personal import " + user.q(ics) + " --dry-run --overwrite");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("replace Dec24.TXT Theirs"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("add Jan01.TXT New"), std::string::npos) << r.out;
+    EXPECT_EQ(user.files(), before);
+
+    r = RunTool("personal import " + user.q(ics));
+    EXPECT_NE(r.out.find("keep Dec24.TXT"), std::string::npos) << r.out;
+    auto files = user.files();
+    EXPECT_EQ(files["DEC24.TXT"], ":PICTURE 1\r\nMine");
+    EXPECT_EQ(files.count("Jan01.TXT"), 1u);
+
+    // --overwrite replaces the day in the file it already had, whatever its case.
+    RunTool("personal import " + user.q(ics) + " --overwrite");
+    files = user.files();
+    EXPECT_EQ(files.size(), 2u);
+    EXPECT_NE(files["DEC24.TXT"].find("Theirs"), std::string::npos);
+}
+
+TEST(PersonalTool, DamagedCalendarsGiveAClearErrorOrNothing) {
+    User user;
+    const fs::path ics = user.home / "bad.ics";
+    struct Case {
+        std::string bytes;
+        int status;
+    } cases[] = {
+        {std::string("\x00\x01\xFF\xFE junk\x00 BEGIN:VEVENT", 24), 1},
+        {"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20001224\r\nSUMMARY:Unterminated", 1},
+        {"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:99999999\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", 0},
+        // One summary folded over a hundred thousand lines.
+        {"BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20000505\r\nSUMMARY:x" + [] {
+             std::string s;
+             for (int i = 0; i < 100000; ++i) s += "\r\n y";
+             return s;
+         }() + "\r\nEND:VEVENT\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        Spit(ics, c.bytes);
+        Result r = RunTool("personal import " + user.q(ics));
+        EXPECT_EQ(r.status, c.status) << r.out;
+    }
+    // Whatever was made lies in the Personal folder under our own names.
+    for (auto& [name, bytes] : user.files()) EXPECT_EQ(name.size(), 9u) << name;
+    // Larger than a calendar of days can be.
+    std::ofstream(ics, std::ios::binary | std::ios::trunc) << std::string((16 << 20) + 1, 'A');
+    Result r = RunTool("personal import " + user.q(ics));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("16 MiB"), std::string::npos) << r.out;
+    EXPECT_EQ(RunTool("personal import " + user.q(user.home / "missing.ics")).status, 1);
+}
+
+TEST(TodayTool, PersonalDayYearEntryAndNoYearFile) {
+    User user;
+    Spit(user.personal() / "Dec24.TXT", ":PICTURE 12\r\nGrandma's birthday: ninety years, and the whole family comes");
+    Result wide = RunTool("today --at '2026-12-24 18:30:00' --width 80", false);
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_EQ(wide.out.rfind("Thursday December 24, 2026 \xE2\x80\x94 6:30:00 pm\n", 0), 0u) << wide.out;
+    EXPECT_NE(wide.out.find("\nGrandma's birthday: ninety years, and the whole family comes\n"), std::string::npos);
+    Result narrow = RunTool("today --at '2026-12-24 18:30:00' --width 30", false);
+    EXPECT_NE(narrow.out.find("\nGrandma's birthday: ninety\nyears, and the whole family\ncomes\n"), std::string::npos)
+        << narrow.out;
+    std::istringstream lines(narrow.out);
+    for (std::string l; std::getline(lines, l);) {
+        size_t columns = 0;
+        for (unsigned char c : l) columns += (c & 0xC0) != 0x80;
+        EXPECT_LE(columns, 30u) << l;
+    }
+
+    // A day without a personal entry shows the year's.
+    Result year = RunTool("today --at '2026-07-04 09:00:00' --width 60", false);
+    EXPECT_EQ(year.status, 0);
+    EXPECT_GT(std::count(year.out.begin(), year.out.end(), '\n'), 8) << year.out;
+
+    // No year file: the day information, a notice, and still success.
+    Spit(user.home / "Brontvale/QUELLARY3.INI", "YearPath = Missing.year\r\n");
+    Result none = RunTool("today --at '2026-07-04 09:00:00'", false);
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out.rfind("Saturday July 4, 2026", 0), 0u) << none.out;
+    EXPECT_EQ(none.out.find("Admission"), std::string::npos) << none.out;
+    EXPECT_NE(RunTool("today --at '2026-07-04 09:00:00'").out.find("quellary-tool today: no year file"), std::string::npos);
+    EXPECT_EQ(RunTool("today --width 5").status, 2);
+    EXPECT_EQ(RunTool("today --width 4294967376").status, 2);
+}

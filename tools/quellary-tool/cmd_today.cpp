@@ -1,0 +1,173 @@
+// quellary-tool today: the day as the window shows it, for a terminal or a login
+// message: the day information, then the personal day's text or the year's.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/dayinfo/dayinfo.h"
+#include "config/config.h"
+#include "config/paths.h"
+#include "config/settings.h"
+#include "daydata/dayentry.h"
+#include "daydata/personal.h"
+#include "daydata/yearfile.h"
+#include "platform/files.h"
+#include "platform/memblock.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/when.h"
+
+namespace {
+
+constexpr size_t kPersonalReadLimit = size_t(16) << 20;
+constexpr int kMinWidth = 20, kMaxWidth = 1000;
+
+void TodayUsage(FILE* out) {
+    std::fprintf(out,
+                 "usage: quellary-tool today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]\n\n"
+                 "Prints the date, clock, weekday meaning and tide, then the day's entry: the\n"
+                 "personal day when there is one, else the year file's. UTF-8, wrapped to N\n"
+                 "columns (%d to %d; default: the terminal's width, else $COLUMNS, else 80).\n"
+                 "Put it in ~/.bashrc or a login message for a greeting.\n",
+                 kMinWidth, kMaxWidth);
+}
+
+int TerminalWidth() {
+    winsize ws {};
+    if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col >= kMinWidth)
+        return std::min<int>(ws.ws_col, kMaxWidth);
+    if (const char* c = std::getenv("COLUMNS")) {
+        char* end = nullptr;
+        long n = std::strtol(c, &end, 10);
+        if (end != c && *end == 0 && n >= kMinWidth && n <= kMaxWidth) return int(n);
+    }
+    return 80;
+}
+
+size_t Columns(std::string_view utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Each line of the text broken at spaces so none is wider than `width` columns; a
+// word longer than a line stands alone (cut at the width).
+std::string Wrap(const std::string& utf8, size_t width) {
+    std::string out;
+    size_t start = 0;
+    while (start <= utf8.size()) {
+        size_t end = utf8.find('\n', start);
+        if (end == std::string::npos) end = utf8.size();
+        std::string line = utf8.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string current;
+        size_t pos = 0;
+        auto flush = [&] {
+            while (!current.empty() && current.back() == ' ') current.pop_back();
+            out += current + "\n";
+            current.clear();
+        };
+        while (pos < line.size()) {
+            size_t space = line.find(' ', pos);
+            std::string word = line.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+            pos = space == std::string::npos ? line.size() : space + 1;
+            while (Columns(word) > width) {
+                if (!current.empty()) flush();
+                size_t cut = 0, cols = 0;
+                while (cut < word.size() && cols < width) {
+                    ++cut;
+                    while (cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) ++cut;
+                    ++cols;
+                }
+                current = word.substr(0, cut);
+                flush();
+                word = word.substr(cut);
+            }
+            if (!current.empty() && Columns(current) + 1 + Columns(word) > width) flush();
+            if (!current.empty()) current += ' ';
+            current += word;
+        }
+        flush();
+        if (end == utf8.size()) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+// The entry text (Windows-1252) of a date: personal first, then the year file.
+bool EntryText(int month, int day, std::string& text, std::string& problem) {
+    if (auto path = q::FindFileNoCase(PersonalPath(), q::PersonalLookupName(month - 1, day))) {
+        if (auto bytes = q::ReadFileBytes(*path, kPersonalReadLimit)) {
+            text = q::ParsePersonalDay(*bytes, true).text;
+            return true;
+        }
+    }
+    const q::DayLoadOptions o = q::DayLoadOptionsFromSettings(false);
+    q::YearFile file(o.yearPath);
+    q::YearHeader header;
+    if (!file.IsOpen() || !q::ReadYearHeader(file, header)) {
+        problem = "no year file at " + o.yearPath + "; only the day information is shown";
+        return false;
+    }
+    q::Block block(q::ReadEntryText(file, header, q::DayIndexOfDate(month, day)));
+    q::Locked<char> bytes(block.get());
+    if (!bytes) {
+        problem = "the year file's entry for this day cannot be read";
+        return false;
+    }
+    text.assign(bytes.get(), strnlen(bytes.get(), bytes.size()));
+    return true;
+}
+
+}  // namespace
+
+int TodayCommand(int argc, char** argv) {
+    const char* at = nullptr;
+    int width = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            TodayUsage(stdout);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--at") && i + 1 < argc) {
+            at = argv[++i];
+        } else if (!std::strcmp(argv[i], "--width") && i + 1 < argc) {
+            char* end = nullptr;
+            errno = 0;
+            long n = std::strtol(argv[++i], &end, 10);
+            if (errno || end == argv[i] || *end || n < kMinWidth || n > kMaxWidth) {
+                std::fprintf(stderr, "quellary-tool today: --width takes a number from %d to %d\n", kMinWidth, kMaxWidth);
+                return 2;
+            }
+            width = int(n);
+        } else {
+            TodayUsage(stderr);
+            return 2;
+        }
+    }
+    q::LocalTime now;
+    if (!tool::ParseWhen(at, now)) {
+        std::fprintf(stderr, "quellary-tool today: '%s' is not a date and time YYYY-MM-DD HH:MM:SS\n", at);
+        return 2;
+    }
+    if (width == 0) width = TerminalWidth();
+    Settings s;
+    ReadConfiguration(s, ConfigurationFilePath(), false);
+    s.ApplicationPath = q::ExecutableFolder();
+    Config() = s;
+
+    std::string out = Wrap(q::Cp1252ToUtf8(q::DayInfoText(now, q::DayInfoOptionsFromSettings())), size_t(width));
+    std::string text, problem;
+    if (EntryText(now.month, now.day, text, problem)) out += "\n" + Wrap(q::Cp1252ToUtf8(text), size_t(width));
+    else std::fprintf(stderr, "quellary-tool today: %s\n", problem.c_str());
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
