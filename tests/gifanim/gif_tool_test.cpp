@@ -81,3 +81,35 @@ TEST(GifTool, FrameIsWrittenThroughTheFormatTable) {
     EXPECT_EQ(Tool("gif frame '" + kAnim + "' 0 '" + (dir / "frame.xyz").string() + "'").code, 2);
     fs::remove_all(dir);
 }
+
+TEST(GifTool, ComposedFrameIsTheScreenAsPlayed) {
+    char tmpl[] = "/tmp/quellary-giftool-XXXXXX";
+    fs::path dir = ::mkdtemp(tmpl);
+    const std::string out = (dir / "frame.tga").string();
+    const std::string file = QUELLARY_SOURCE_DIR "/tests/gifanim/fixtures/optimizedplus.gif";
+    ASSERT_EQ(Tool("gif frame '" + file + "' 5 '" + out + "' --composed").code, 0);
+    MemHandle h = TGAReadGraphicFile(out.c_str());
+    ASSERT_NE(h, nullptr);
+    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(h));
+    ASSERT_EQ(bi->biWidth, 40);
+    ASSERT_EQ(bi->biHeight, 30);
+    ASSERT_EQ(bi->biBitCount, 24);
+    // ImageMagick's composition of frame 5; what it leaves transparent is black here.
+    auto want = q::ReadFileBytes(QUELLARY_SOURCE_DIR "/tests/gifanim/fixtures/optimizedplus-coalesced.rgba");
+    ASSERT_TRUE(want && want->size() == 9 * 40 * 30 * 4);
+    const uint8_t* rows = reinterpret_cast<const uint8_t*>(bi) + 40;
+    int wrong = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const uint8_t* p = rows + size_t(29 - y) * DibStride(40, 24) + 3 * x;
+            const uint8_t* w = want->data() + ((5 * 30 + y) * 40 + x) * 4;
+            const uint8_t r = w[3] ? w[0] : 0, g = w[3] ? w[1] : 0, b = w[3] ? w[2] : 0;
+            wrong += !(p[2] == r && p[1] == g && p[0] == b);
+        }
+    EXPECT_EQ(wrong, 0);
+    MemUnlock(h);
+    MemFree(h);
+    EXPECT_EQ(Tool("gif frame '" + file + "' 9 '" + out + "' --composed").code, 1);
+    EXPECT_EQ(Tool("gif frame '" + file + "' 0 '" + out + "' --merged").code, 2);
+    fs::remove_all(dir);
+}
