@@ -36,9 +36,9 @@ void ShowScreenDepthWarning(QWidget* owner) {
     QPixmap art(QString::fromLocal8Bit(ProgramPath("resources/depthwarning.bmp").c_str()));
     picture->setPixmap(art.isNull() ? box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48) : art);
     auto* text = new QLabel(QString::fromLatin1(
-        "Your present Windows screen driver can't display true color. You may find that Quellary's display will "
+        "Your present screen driver can't display true color. You may find that Quellary's display will "
         "look distorted. Most computers can support better color reproduction. Click on Help for a discussion of "
-        "upgrading your Windows screen driver."), &box);
+        "upgrading your screen driver."), &box);
     text->setWordWrap(true);
     auto* again = new QCheckBox(QString::fromLatin1("Show me this message next time"), &box);
     again->setChecked(true);

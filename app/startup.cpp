@@ -233,13 +233,14 @@ int RunQuellary(int argc, char** argv) {
     } else if (!options.snapshot.empty()) {
         // Queued behind the first paints; the grab itself runs every element's paint.
         QTimer::singleShot(0, &window, [&window, desktop, &exitCode, &options] {
-            const bool saved = desktop->saveSnapshot(options.snapshot);
-            // For scripts/startup-time: the wall clock when every element had painted.
-            if (std::getenv("QUELLARY_TIMING")) {
+            // For scripts/startup-time: the wall clock when every element had painted
+            // (before the snapshot is encoded, which is no part of starting).
+            const bool saved = desktop->saveSnapshot(options.snapshot, [] {
+                if (!std::getenv("QUELLARY_TIMING")) return;
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
                 std::fprintf(stderr, "quellary3: painted at %lld us\n",
                              static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-            }
+            });
             if (!saved) {
                 std::fprintf(stderr, "quellary3: cannot save the snapshot to %s\n", options.snapshot.c_str());
                 exitCode = 1;

@@ -10,6 +10,7 @@
 
 #include "bench/bench_support.h"
 #include "imaging/gifanim.h"
+#include "imaging/gifplay.h"
 
 namespace {
 
@@ -78,7 +79,26 @@ void BM_GifAnimation_Giflib(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kFrames);
 }
 
+// What the player does once per loaded animation: every frame composed over the ones
+// before it, each result a new image of the screen.
+void BM_GifCompose_EveryFrame(benchmark::State& state) {
+    MemHandle h = LoadGifAnimation(TheAnimation().path.c_str());
+    if (!h) return state.SkipWithError("load failed");
+    const auto* a = static_cast<const GifAnimation*>(MemLock(h));
+    for (auto _ : state) {
+        GifComposer composer{q::Block(CreateDib(kWidth, kHeight, nullptr, 24))};
+        for (int i = 0; i < a->frameCount; ++i) {
+            q::Block shown(composer.compose(a, i));
+            benchmark::DoNotOptimize(shown.get());
+        }
+    }
+    MemUnlock(h);
+    FreeGifAnimation(h);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kFrames);
+}
+
 BENCHMARK(BM_GifAnimation_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifCompose_EveryFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GifAnimation_Giflib)->Unit(benchmark::kMillisecond);
 
 }  // namespace

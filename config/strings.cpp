@@ -17,10 +17,10 @@ const StringRow kStrings[] = {
      "There has been an error displaying the manual page. Please ensure that there is an application installed "
      "on your system capable of opening HTML documents associated with the file extension .HTM."},
     {kTextScreenColours,
-     "Your present Windows screen driver can display images having up to %s colours without dithering."},
+     "Your present screen driver can display images having up to %s colours without dithering."},
     {kTextManualWarning,
      "You are about to display Quellary's manual document. Your web browser will open. Quellary will remain "
-     "running, and you can return to it at any time through the Windows task bar."},
+     "running, and you can return to it at any time through your desktop's task bar or window list."},
     {kTextStartupNotice, "Quellary 3 \xA9 Brontvale. A desktop almanac for every day of the year."},
     {kTextRestartNeeded, "You must exit and restart Quellary for the items you have changed to become active."},
 };

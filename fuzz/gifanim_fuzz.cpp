@@ -1,9 +1,11 @@
 // The GIF animation reader over arbitrary bytes: it must give a record or null,
-// free everything, and never read outside the input.
+// free everything, and never read outside the input; playing the record never
+// writes outside its images.
 #include <cstddef>
 #include <cstdint>
 
 #include "imaging/gifanim.h"
+#include "imaging/gifplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A lower frame budget than the program's keeps each run quick.
@@ -16,6 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             auto* dib = static_cast<const uint8_t*>(MemLock(f[i].image));
             if (dib && MemSize(f[i].image) > 40) sink += dib[MemSize(f[i].image) - 1];
             MemUnlock(f[i].image);
+        }
+        // Play it once as the player would, frames at any offset, every disposal.
+        if (int64_t(a->screenWidth) * a->screenHeight <= (int64_t(1) << 20)) {
+            GifComposer composer{q::Block(CreateDib(a->screenWidth, a->screenHeight, nullptr, 24))};
+            for (int i = 0; i < a->frameCount; ++i) q::Block shown(composer.compose(a, i));
         }
         MemUnlock(h);
         FreeGifAnimation(h);

@@ -75,6 +75,9 @@ SelectAnimBox::SelectAnimBox(QWidget* owner, MainState* state) : QDialog(owner),
     connect(delete_, &QPushButton::clicked, this, &SelectAnimBox::remove);
     connect(help, &QPushButton::clicked, this, [this] { OpenHelpTopic(this, "ANIMATION"); });
     connect(list_, &QListWidget::currentRowChanged, this, &SelectAnimBox::selectionChanged);
+    // With no current animation the list may have a current row that is not selected
+    // (it takes one with the focus): a click then selects without changing the row.
+    connect(list_, &QListWidget::itemSelectionChanged, this, &SelectAnimBox::selectionChanged);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
         if (list_->currentRow() >= 0) done(1);
     });
@@ -98,7 +101,7 @@ void SelectAnimBox::enableButtons() {
 }
 
 void SelectAnimBox::selectionChanged() {
-    if (QListWidgetItem* item = list_->currentItem(); item && state_)
+    if (QListWidgetItem* item = list_->currentItem(); item && item->isSelected() && state_)
         state_->AnimationChoice = AnimationFileName(Cp(item->text()));
     enableButtons();
 }

@@ -426,9 +426,10 @@ void Desktop::checkReminder() {
 
 // ---- snapshot ------------------------------------------------------------------------------
 
-bool Desktop::saveSnapshot(const std::string& path) {
+bool Desktop::saveSnapshot(const std::string& path, const std::function<void()>& painted) {
     // grab() runs every paint, the elements' included, before it returns.
     QImage shot = window_->grab().toImage();
+    if (painted) painted();
     return !shot.isNull() && shot.save(QString::fromStdString(path));
 }
 

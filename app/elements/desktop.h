@@ -89,8 +89,9 @@ public:
     void setReminderSink(ReminderSink sink) { reminderSink_ = std::move(sink); }
 
     // The window as it looks now, every element painted, saved by the file's
-    // extension. False when it cannot be written.
-    bool saveSnapshot(const std::string& path);
+    // extension. False when it cannot be written. `painted` runs once every element
+    // has painted, before the image is encoded.
+    bool saveSnapshot(const std::string& path, const std::function<void()>& painted = {});
 
     DisplayElement* element(int id) const;
     QWidget* clientArea() const { return client_; }

@@ -12,6 +12,7 @@
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"
 #include "dialogs/messages.h"
+#include "imaging/gifplay.h"
 #include "imaging/qt/dibdraw.h"
 #include "config/strings.h"
 #include "platform/files.h"
@@ -148,6 +149,8 @@ AnimationElement::~AnimationElement() { release(); }
 
 void AnimationElement::release() {
     timer_.stop();
+    composer_.reset();
+    composed_ = 0;
     if (animation_) FreeGifAnimation(animation_);
     animation_ = nullptr;
 }
@@ -199,9 +202,13 @@ int AnimationElement::currentFrame() const {
 
 void AnimationElement::startTimer(int frame) {
     q::Locked<GifAnimation> a(animation_);
-    if (!a || a->frameCount <= 0 || frame >= a->frameCount) return;
-    // The shortest timer the desktop gives is about 10 ms, as for a delay of 0.
-    timer_.start(std::max(10, int(GifFrames(a.get())[frame].delay)));
+    if (!a) return;
+    // A still image shows once: nothing to advance to.
+    if (a->frameCount <= 1 || frame >= a->frameCount) {
+        a->timer = -1;
+        return;
+    }
+    timer_.start(GifPlayDelay(GifFrames(a.get())[frame].delay));
     a->timer = 12;
 }
 
@@ -209,7 +216,7 @@ void AnimationElement::nextFrame() {
     int frame = 0;
     {
         q::Locked<GifAnimation> a(animation_);
-        if (!a || a->frameCount <= 0) return;
+        if (!a || a->frameCount <= 1) return;
         a->currentFrame = (a->currentFrame + 1) % a->frameCount;
         frame = a->currentFrame;
     }
@@ -230,14 +237,21 @@ void AnimationElement::paintEvent(QPaintEvent*) {
         PaintDib(p, 0, 0, canvas.get());
         return;
     }
-    GifFrame& f = GifFrames(a.get())[std::clamp(int(a->currentFrame), 0, int(a->frameCount) - 1)];
+    const int current = std::clamp(int(a->currentFrame), 0, int(a->frameCount) - 1);
+    GifFrame& f = GifFrames(a.get())[current];
     if (!f.composite) {
         if (!state || !state->BackgroundImage) return FillPlain(this, host_);
-        DibHandle canvas = CropDib(state->BackgroundImage.get(), clientRect(), 0);
-        if (!canvas) return FillPlain(this, host_);
-        ComposeFrame(canvas, f);
-        if (state->PlacementMode) MakeGrey(canvas);
-        f.composite = canvas;
+        if (!composer_) {
+            q::Block canvas(CropDib(state->BackgroundImage.get(), clientRect(), 0));
+            if (!canvas) return FillPlain(this, host_);
+            composer_ = std::make_unique<GifComposer>(std::move(canvas));
+        }
+        DibHandle shown = composer_->compose(a.get(), current);
+        if (!shown) return FillPlain(this, host_);
+        if (state->PlacementMode) MakeGrey(shown);
+        f.composite = shown;
+        // Every frame composed: from now on the element only copies.
+        if (++composed_ >= a->frameCount) composer_.reset();
     }
     QPainter p(this);
     PaintDib(p, 0, 0, f.composite);

@@ -4,10 +4,13 @@
 #pragma once
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "app/elements/placement.h"
 #include "app/elements/state.h"
+
+class GifComposer;
 
 namespace q::elements {
 
@@ -104,7 +107,8 @@ public:
     bool loadAnimationFile(const std::string& path);
     int frameCount() const;
     int currentFrame() const;
-    // The frame timer's interval now, -1 when it does not run.
+    // The frame timer's interval now, -1 when it does not run (a still image shows
+    // once and needs none).
     int frameInterval() const { return timer_.isActive() ? timer_.interval() : -1; }
     // Advances as the frame timer does.
     void nextFrame();
@@ -117,6 +121,10 @@ private:
     void release();
     void startTimer(int frame);
     MemHandle animation_ = nullptr;
+    // Builds the frames not yet composed, each over the ones before it; dropped
+    // once every frame has its composite.
+    std::unique_ptr<GifComposer> composer_;
+    int composed_ = 0;
     QTimer timer_;
     // A file that could not be opened is reported once, not at every reload.
     std::string reported_;

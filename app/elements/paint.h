@@ -1,5 +1,5 @@
 // The pixel work of the display elements, Qt-free: the picture's blurred shadow and
-// frame, the moon blended through its mask, an animation frame over the background.
+// frame, the moon blended through its mask.
 // Canvases are 24-bit packed DIBs; rectangles and positions count from the top.
 #pragma once
 #include <cstddef>
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "imaging/dib.h"
-#include "imaging/gifanim.h"
 
 namespace q::elements {
 
@@ -38,9 +37,5 @@ bool DrawFramedPicture(DibHandle canvas, DibHandle picture, const PictureLook& l
 inline constexpr int kMoonSize = 100;
 inline constexpr int kMoonPictures = 30;
 bool BlendMoon(DibHandle canvas, DibHandle strip, DibHandle mask, int index);
-
-// The frame's image over the canvas at its offsets, each pixel with the alpha of
-// the first transparency entry of its colour, else opaque.
-bool ComposeFrame(DibHandle canvas, const GifFrame& frame);
 
 }  // namespace q::elements

@@ -383,6 +383,8 @@ TEST(Strings, NumberedTextsAndTheFallback) {
     EXPECT_EQ(LoadText(163), "You must exit and restart Quellary for the items you have changed to become active.");
     EXPECT_NE(LoadText(124).find("%s colours"), std::string::npos);
     for (int id : {116, 125, 136}) EXPECT_FALSE(LoadText(id).empty()) << id;
+    // Nothing here points a Linux user at parts of another system.
+    for (int id : {116, 124, 125, 136}) EXPECT_EQ(LoadText(id).find("Windows"), std::string::npos) << id;
     EXPECT_EQ(LoadText(2), "String table error - this application may be damaged");
     EXPECT_EQ(LoadText(-1), "String table error - this application may be damaged");
 }

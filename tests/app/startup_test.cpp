@@ -257,7 +257,7 @@ TEST(ScreenDepthWarning, HelpFallsBackToAMessageAndTheBoxSetsShowDriverMessage) 
         sawBox = true;
         bool textFound = false;
         for (QLabel* l : box->findChildren<QLabel*>())
-            textFound |= l->text().startsWith("Your present Windows screen driver can't display true color.");
+            textFound |= l->text().startsWith("Your present screen driver can't display true color.");
         EXPECT_TRUE(textFound);
         QCheckBox* again = box->findChild<QCheckBox*>();
         ASSERT_NE(again, nullptr);

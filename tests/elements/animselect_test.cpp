@@ -120,6 +120,32 @@ TEST_F(AnimationList, DialogSelectsTheCurrentAnimationAndEnablesButtons) {
     EXPECT_FALSE(box.findChild<QPushButton*>("id104")->isEnabled());
 }
 
+TEST_F(AnimationList, AClickWithoutACurrentAnimationChoosesTheEntry) {
+    Touch(folder_ + "/a.GIF");
+    Touch(folder_ + "/b.GIF");
+    Config().CurrentAnimation = "gone.GIF";
+    q::MainState state;
+    SelectAnimBox box(nullptr, &state);
+    box.show();
+    QListWidget* list = box.list();
+    list->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(box.findChild<QPushButton*>("id1")->isEnabled());
+    // A single click on each entry in turn, the first of them perhaps already current.
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(list->viewport(), &e);
+        }
+        EXPECT_TRUE(list->item(row)->isSelected());
+        for (const char* id : {"id1", "id102", "id104"}) EXPECT_TRUE(box.findChild<QPushButton*>(id)->isEnabled()) << id;
+        EXPECT_EQ(state.AnimationChoice, row ? "b.GIF" : "a.GIF");
+    }
+}
+
 TEST_F(AnimationList, StartupScreenClosesOnAClickAndNoticeAgrees) {
     SetResourceFolder(QUELLARY_PROGRAM_DIR "/resources");
     QPointer<StartupScreen> screen = StartupScreen::Show(nullptr);

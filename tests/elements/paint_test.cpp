@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/elements/paint.h"
+#include "imaging/gifplay.h"
 
 using namespace q::elements;
 

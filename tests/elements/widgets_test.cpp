@@ -48,6 +48,7 @@ struct GifImage {
     std::vector<int> pixels;
     int delayCs;
     int transparentIndex;  // -1 for none
+    int disposal = 0;      // 1 none, 2 restore to background, 3 restore to previous
 };
 
 // Screen w x h, four-colour table: 0 black, 1 red, 2 green, 3 blue.
@@ -56,7 +57,7 @@ std::vector<uint8_t> Gif(int w, int h, const std::vector<GifImage>& images) {
     const uint8_t table[12] = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
     for (uint8_t b : table) g.push_back(b);
     for (const GifImage& im : images) {
-        const uint8_t flags = im.transparentIndex >= 0 ? 1 : 0;
+        const uint8_t flags = uint8_t((im.transparentIndex >= 0 ? 1 : 0) | im.disposal << 2);
         g.insert(g.end(), {0x21, 0xF9, 4, flags, uint8_t(im.delayCs), 0,
                            uint8_t(im.transparentIndex < 0 ? 0 : im.transparentIndex), 0});
         g.insert(g.end(), {0x2C, uint8_t(im.left), 0, uint8_t(im.top), 0, uint8_t(im.width), 0, uint8_t(im.height), 0,
@@ -130,8 +131,8 @@ TEST_F(Widgets, AnimationFramesTimingAndComposition) {
     EXPECT_EQ(anim.currentFrame(), 1);
     EXPECT_EQ(anim.frameInterval(), 70);
     QImage second = anim.grab().toImage();
-    // Each frame alone over the background: nothing of the first is left.
-    EXPECT_EQ(second.pixel(0, 0), Rgb(0x808080));
+    // Over the first frame, which stays where the second does not cover it.
+    EXPECT_EQ(second.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(second.pixel(2, 1), qRgb(0, 0, 255));
     EXPECT_EQ(second.pixel(3, 2), qRgb(0, 0, 255));
 
@@ -142,6 +143,30 @@ TEST_F(Widgets, AnimationFramesTimingAndComposition) {
     EXPECT_EQ(anim.grab().toImage().pixel(0, 1), Rgb(0x808080));
     ASSERT_TRUE(anim.loadAnimationFile(path));
     EXPECT_EQ(anim.grab().toImage().pixel(0, 1), qRgb(0, 0, 0));
+}
+
+TEST_F(Widgets, AnimationTimerFollowsTheFrames) {
+    struct Case {
+        const char* name;
+        std::vector<GifImage> images;
+        int interval;  // -1: no timer runs
+    } cases[] = {
+        {"still", {{0, 0, 2, 2, {1, 2, 3, 1}, 5, -1}}, -1},
+        {"zero", {{0, 0, 2, 2, {1, 2, 3, 1}, 0, -1}, {0, 0, 2, 2, {3, 3, 3, 3}, 0, -1}}, 100},
+        {"ten", {{0, 0, 2, 2, {1, 2, 3, 1}, 1, -1}, {0, 0, 2, 2, {3, 3, 3, 3}, 1, -1}}, 100},
+        {"twenty", {{0, 0, 2, 2, {1, 2, 3, 1}, 2, -1}, {0, 0, 2, 2, {3, 3, 3, 3}, 2, -1}}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host host(2, 2, 0x808080);
+        AnimationElement anim(&host, &host);
+        ASSERT_TRUE(anim.loadAnimationFile(WriteTemp(std::string(c.name) + ".gif", Gif(2, 2, c.images))));
+        EXPECT_EQ(anim.frameInterval(), c.interval);
+        EXPECT_EQ(anim.grab().toImage().pixel(1, 0), qRgb(0, 255, 0));
+        anim.nextFrame();
+        EXPECT_EQ(anim.frameInterval(), c.interval);
+        EXPECT_EQ(anim.currentFrame(), c.images.size() > 1 ? 1 : 0);
+    }
 }
 
 TEST_F(Widgets, AnimationWithoutFramesShowsTheBackground) {

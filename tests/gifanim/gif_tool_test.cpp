@@ -53,31 +53,60 @@ TEST(GifTool, InfoListsTheRecord) {
     EXPECT_EQ(Tool("gif info").code, 2);
 }
 
-TEST(GifTool, FrameIsWrittenThroughTheFormatTable) {
+TEST(GifTool, FramesAreWrittenThroughTheFormatTable) {
     char tmpl[] = "/tmp/quellary-giftool-XXXXXX";
     fs::path dir = ::mkdtemp(tmpl);
     const std::string out = (dir / "frame.tga").string();
-    ASSERT_EQ(Tool("gif frame '" + kAnim + "' 3 '" + out + "'").code, 0);
-    MemHandle h = TGAReadGraphicFile(out.c_str());
-    ASSERT_NE(h, nullptr);
-    auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(h));
-    EXPECT_EQ(bi->biWidth, 6);
-    EXPECT_EQ(bi->biHeight, 5);
-    ASSERT_EQ(bi->biBitCount, 24);
-    // ImageMagick's reading of the frame, rows from the top, RGBA.
-    auto want = q::ReadFileBytes(QUELLARY_SOURCE_DIR "/tests/gifanim/fixtures/anim-3.rgba");
-    ASSERT_TRUE(want && want->size() == 6 * 5 * 4);
-    const uint8_t* rows = reinterpret_cast<const uint8_t*>(bi) + 40;
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x) {
-            const uint8_t* p = rows + size_t(4 - y) * DibStride(6, 24) + 3 * x;
-            const uint8_t* w = want->data() + (y * 6 + x) * 4;
-            EXPECT_TRUE(p[2] == w[0] && p[1] == w[1] && p[0] == w[2]) << x << "," << y;
+    const std::string fixtures = QUELLARY_SOURCE_DIR "/tests/gifanim/fixtures/";
+    // ImageMagick's reading of each frame, or its composition of the animation up to
+    // it (-coalesce; what it leaves transparent is black here): RGBA, rows from the top.
+    struct Case {
+        std::string args;
+        bool composed;
+        int width, height;
+        const char* dump;
+        int frameInDump;
+    } cases[] = {
+        {"'" + kAnim + "' 3", false, 6, 5, "anim-3.rgba", 0},
+        {"'" + fixtures + "optimizedplus.gif' 5", true, 40, 30, "optimizedplus-coalesced.rgba", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        ASSERT_EQ(Tool("gif frame " + c.args + " '" + out + "'" + (c.composed ? " --composed" : "")).code, 0);
+        MemHandle h = TGAReadGraphicFile(out.c_str());
+        ASSERT_NE(h, nullptr);
+        auto* bi = static_cast<const BitmapInfoHeader*>(MemLock(h));
+        EXPECT_EQ(bi->biWidth, c.width);
+        EXPECT_EQ(bi->biHeight, c.height);
+        const size_t frameBytes = size_t(c.width) * c.height * 4;
+        auto want = q::ReadFileBytes(fixtures + c.dump);
+        ASSERT_TRUE(want && want->size() >= frameBytes * (c.frameInDump + 1));
+        if (bi->biWidth == c.width && bi->biHeight == c.height && bi->biBitCount == 24) {
+            const uint8_t* rows = reinterpret_cast<const uint8_t*>(bi) + 40;
+            int wrong = 0;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const uint8_t* p = rows + size_t(c.height - 1 - y) * DibStride(c.width, 24) + 3 * x;
+                    const uint8_t* w = want->data() + frameBytes * c.frameInDump + (y * c.width + x) * 4;
+                    wrong += !(p[2] == (w[3] ? w[0] : 0) && p[1] == (w[3] ? w[1] : 0) && p[0] == (w[3] ? w[2] : 0));
+                }
+            EXPECT_EQ(wrong, 0);
+        } else {
+            ADD_FAILURE() << "not a 24-bit image of " << c.width << " x " << c.height;
         }
-    MemUnlock(h);
-    MemFree(h);
-    EXPECT_EQ(Tool("gif frame '" + kAnim + "' 4 '" + out + "'").code, 1);
-    EXPECT_EQ(Tool("gif frame '" + kAnim + "' x '" + out + "'").code, 2);
-    EXPECT_EQ(Tool("gif frame '" + kAnim + "' 0 '" + (dir / "frame.xyz").string() + "'").code, 2);
+        MemUnlock(h);
+        MemFree(h);
+    }
+    struct Refused {
+        std::string args;
+        int code;
+    } refused[] = {
+        {"'" + kAnim + "' 4 '" + out + "'", 1},
+        {"'" + kAnim + "' 4 '" + out + "' --composed", 1},
+        {"'" + kAnim + "' x '" + out + "'", 2},
+        {"'" + kAnim + "' 0 '" + (dir / "frame.xyz").string() + "'", 2},
+        {"'" + kAnim + "' 0 '" + out + "' --merged", 2},
+    };
+    for (const Refused& r : refused) EXPECT_EQ(Tool("gif frame " + r.args).code, r.code) << r.args;
     fs::remove_all(dir);
 }

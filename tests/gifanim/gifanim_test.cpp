@@ -10,6 +10,7 @@
 
 #include "imaging/dib.h"
 #include "imaging/gifanim.h"
+#include "imaging/gifplay.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -548,4 +549,61 @@ TEST(GifAnimation, DecodesLikeImageMagick) {
             EXPECT_EQ(transparentSeen > 0, f.transparency != nullptr);
         }
     }
+}
+
+// Every frame as the player shows it, over black, against ImageMagick's composition
+// of the same files (`-coalesce`, all frames in one RGBA dump; what it leaves
+// transparent is black here): optimised files whose frames carry only what changed,
+// with every disposal.
+TEST(GifPlayback, ComposedFramesMatchAnIndependentDecoder) {
+    struct Case {
+        const char* file;
+        int frames;
+    } cases[] = {
+        {"anim", 4},           // none, background, previous; transparency; offsets
+        {"optimized", 6},      // ImageMagick -layers Optimize: none and previous
+        {"optimizedplus", 9},  // -layers OptimizePlus over transparency: all three
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Anim a(LoadGifAnimation(Fixture((std::string(c.file) + ".gif").c_str()).c_str()));
+        ASSERT_NE(a.h, nullptr);
+        ASSERT_EQ(a.count(), c.frames);
+        const int w = a.rec()->screenWidth, h = a.rec()->screenHeight;
+        MemUnlock(a.h);
+        MemUnlock(a.h);
+        const Bytes dump = ReadAll(Fixture((std::string(c.file) + "-coalesced.rgba").c_str()));
+        ASSERT_EQ(dump.size(), size_t(w) * h * 4 * c.frames);
+        auto expectFrame = [&](DibHandle shown, int i) {
+            ASSERT_NE(shown, nullptr);
+            int wrong = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint8_t* e = &dump[((size_t(i) * h + y) * w + x) * 4];
+                    const Rgb want = e[3] ? Rgb{e[0], e[1], e[2]} : Rgb{0, 0, 0};
+                    if (!Same(PixelAt(shown, x, y), want) && wrong++ < 3) ADD_FAILURE() << i << ": " << x << "," << y;
+                }
+            EXPECT_EQ(wrong, 0) << "frame " << i;
+        };
+        // Two rounds in play order, then a frame asked out of order by a fresh composer.
+        GifComposer composer{q::Block(CreateDib(w, h, nullptr, 24))};
+        for (int i = 0; i < 2 * c.frames; ++i) {
+            q::Block shown(composer.compose(a.rec(), i % c.frames));
+            MemUnlock(a.h);
+            expectFrame(shown.get(), i % c.frames);
+        }
+        GifComposer fresh{q::Block(CreateDib(w, h, nullptr, 24))};
+        q::Block last(fresh.compose(a.rec(), c.frames - 1));
+        MemUnlock(a.h);
+        expectFrame(last.get(), c.frames - 1);
+        EXPECT_EQ(fresh.compose(a.rec(), c.frames), nullptr);
+        MemUnlock(a.h);
+    }
+}
+
+TEST(GifPlayback, ShortDelaysPlayAtOneHundredMilliseconds) {
+    struct Case {
+        int delay, played;
+    } cases[] = {{0, 100}, {10, 100}, {19, 100}, {20, 20}, {70, 70}, {1500, 1500}};
+    for (const Case& c : cases) EXPECT_EQ(GifPlayDelay(c.delay), c.played) << c.delay;
 }

@@ -1,5 +1,7 @@
 // gif info FILE: the animation record as the player gets it, one line a frame.
-// gif frame FILE N OUT: frame N (from 0) as a 24-bit image, in OUT's format.
+// gif frame FILE N OUT [--composed]: frame N (from 0) as a 24-bit image, in OUT's
+// format; composed, the logical screen as the player shows that frame, over black.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,13 +9,16 @@
 
 #include "imaging/formats.h"
 #include "imaging/gifanim.h"
+#include "imaging/gifplay.h"
 #include "tools/quellary-tool/commands.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: quellary-tool gif info FILE\n"
-    "       quellary-tool gif frame FILE N OUT   (N counts from 0; OUT's extension picks the format)\n";
+    "       quellary-tool gif frame FILE N OUT [--composed]\n"
+    "           frame N (from 0) in the format of OUT's extension; with --composed the whole\n"
+    "           screen as the player shows that frame, over black\n";
 
 struct Record {
     MemHandle h;
@@ -54,7 +59,7 @@ int Info(const char* path) {
     return 0;
 }
 
-int Frame(const char* path, const char* index, const char* out) {
+int Frame(const char* path, const char* index, const char* out, bool composed) {
     char* end = nullptr;
     errno = 0;
     long n = std::strtol(index, &end, 10);
@@ -76,7 +81,17 @@ int Frame(const char* path, const char* index, const char* out) {
         std::fprintf(stderr, "quellary-tool gif: no image format for the extension of %s\n", out);
         return 2;
     }
-    if (!WriteImageFile(out, GifFrames(a.get())[n].image)) {
+    q::Block shown;
+    if (composed) {
+        GifComposer composer(q::Block(CreateDib(std::max(1, int(a->screenWidth)), std::max(1, int(a->screenHeight)),
+                                                nullptr, 24)));
+        shown.reset(composer.compose(a.get(), int(n)));
+        if (!shown) {
+            std::fprintf(stderr, "quellary-tool gif: not enough memory to compose frame %ld\n", n);
+            return 1;
+        }
+    }
+    if (!WriteImageFile(out, composed ? shown.get() : GifFrames(a.get())[n].image)) {
         std::fprintf(stderr, "quellary-tool gif: could not write %s\n", out);
         return 1;
     }
@@ -91,7 +106,8 @@ int GifCommand(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && !std::strcmp(argv[0], "info")) return Info(argv[1]);
-    if (argc == 4 && !std::strcmp(argv[0], "frame")) return Frame(argv[1], argv[2], argv[3]);
+    const bool composed = argc == 5 && !std::strcmp(argv[4], "--composed");
+    if ((argc == 4 || composed) && !std::strcmp(argv[0], "frame")) return Frame(argv[1], argv[2], argv[3], composed);
     std::fputs(kUsage, stderr);
     return 2;
 }

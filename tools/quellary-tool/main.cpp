@@ -15,7 +15,7 @@ struct Group {
 const Group kGroups[] = {
     {"config", ConfigCommand, "config show [FILE]        print a configuration file as the program would write it"},
     {"image", ImageCommand, "image info FILE | image convert IN OUT"},
-    {"gif", GifCommand, "gif info FILE | gif frame FILE N OUT"},
+    {"gif", GifCommand, "gif info FILE | gif frame FILE N OUT [--composed]"},
     {"year", YearCommand, "year build SOURCE OUT.year | year dump FILE [--day N] | year search FILE TEXT"},
     {"dayinfo", DayInfoCommand, "dayinfo [--at \"YYYY-MM-DD HH:MM:SS\"] [--set Key=Value ...] [--raw]"},
     {"moon", MoonCommand, "moon [--at \"YYYY-MM-DD HH:MM:SS\"]"},
