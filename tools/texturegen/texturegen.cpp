@@ -101,8 +101,8 @@ int WriteThemes(const std::string& dir) {
         t.shadowColour = look.shadow;
         t.shadowOpacity = 160;
         t.frameSize = 1;
-        SetStyle(t.observanceStyle, 15, look.text, look.outline, 0);
-        SetStyle(t.dateStyle, 13, look.text, look.outline, 1);
+        SetStyle(t.observanceStyle, kObservanceFontSize, look.text, look.outline, 0);
+        SetStyle(t.dateStyle, kDateFontSize, look.text, look.outline, 0);
         {
             q::Locked<MaterialRecord> m(t.material);
             m->kind = kMaterialTexture;
