@@ -120,6 +120,7 @@ std::string PlaceInYear(int d) {
         return "The " + Ordinal(d + 1) + " day of the year; " + std::to_string(365 - d) + " remain in a leap year, " +
                std::to_string(364 - d) + " in a common year.";
     if (d == 59) return "The leap day, the 60th day of a leap year; 306 remain.";
+    if (d == 365) return "The last day of the year: the 366th of a leap year, the 365th of a common year.";
     return "The " + Ordinal(d + 1) + " day of a leap year, the " + Ordinal(d) + " of a common year; " +
            std::to_string(365 - d) + " remain.";
 }
@@ -177,18 +178,20 @@ std::string DayText(int d, const std::vector<Item>& items) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> pos;
-    std::string pictures;
+    std::string pictures, textsStamp;
     bool jpeg = false, scramblePictures = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--pictures") && i + 1 < argc) pictures = argv[++i];
+        else if (!std::strcmp(argv[i], "--texts-only") && i + 1 < argc) textsStamp = argv[++i];
         else if (!std::strcmp(argv[i], "--jpeg-pictures")) jpeg = true;
         else if (!std::strcmp(argv[i], "--scramble-pictures")) scramblePictures = true;
         else pos.push_back(argv[i]);
     }
-    if (pos.size() != 3) {
+    if (pos.size() != (textsStamp.empty() ? 3u : 2u)) {
         std::fprintf(stderr,
                      "usage: quellary-yeargen CALENDAR_DIR SOURCE_DIR OUT.year [--pictures DIR]"
-                     " [--jpeg-pictures] [--scramble-pictures]\n");
+                     " [--jpeg-pictures] [--scramble-pictures]\n"
+                     "       quellary-yeargen CALENDAR_DIR SOURCE_DIR --texts-only STAMP\n");
         return 2;
     }
     const std::string& calendars = pos[0];
@@ -224,6 +227,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The texts alone, for the pictures that are drawn from them.
+    if (!textsStamp.empty()) return q::WriteFileAtomic(textsStamp, std::string_view("texts written\n")) ? 0 : 1;
     q::YearBuildInput in;
     std::string err;
     if (!q::LoadYearSource(source, pictures, in, err)) {
