@@ -78,9 +78,9 @@ inline std::vector<TextureItem> DefaultTextures() {
     add(Fractal("Sunset Haze", Rgb(70, 30, 90), 256,
                 {{Rgb(170, 60, 50), 0.8f, 2.2f, 1203}, {Rgb(190, 90, 60), 0.75f, 2.15f, 2204},
                  {Rgb(190, 110, 70), 0.7f, 2.1f, 3305}}));
-    add(Fractal("Northern Lights", Rgb(8, 14, 40), 256,
-                {{Rgb(20, 100, 80), 0.8f, 2.3f, 501}, {Rgb(40, 150, 100), 0.75f, 2.2f, 502},
-                 {Rgb(90, 60, 160), 0.8f, 2.25f, 503}, {Rgb(70, 140, 110), 0.6f, 2.1f, 504}}));
+    add(Fractal("Northern Lights", Rgb(4, 8, 26), 256,
+                {{Rgb(14, 80, 66), 0.8f, 2.3f, 501}, {Rgb(36, 150, 100), 0.75f, 2.2f, 502},
+                 {Rgb(80, 50, 150), 0.8f, 2.25f, 503}, {Rgb(10, 20, 60), 0.6f, 2.1f, 504}}));
     add(Fractal("Deep Sea", Rgb(4, 24, 60), 256,
                 {{Rgb(10, 70, 120), 0.8f, 2.3f, 7001}, {Rgb(30, 130, 160), 0.75f, 2.2f, 7002}}));
     add(Fractal("Forest Moss", Rgb(30, 48, 20), 256,
