@@ -21,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,8 +120,10 @@ Motif MotifOf(const std::string& text, int d) {
         if (Has(named, r.words)) return r.motif;
     for (const Rule& r : signs)
         if (Has(title, r.words)) return r.motif;
+    // A festival's pennants only where the title names it: national days fill the
+    // observances of most days.
     for (const Rule& r : signs)
-        if (Has(named, r.words)) return r.motif;
+        if (r.motif != Motif::Flag && Has(named, r.words)) return r.motif;
     if (!Section(text, "in music").empty() && d % 3 == 0) return Motif::Music;
     return d % 4 == 1 ? Motif::Star : Motif::None;
 }
@@ -382,22 +385,27 @@ void Flowers(cairo_t* cr, Random& r, const Day& day, const Palette& p) {
     const double dim = day.sky == Sky::Night ? 0.45 : day.sky == Sky::Day ? 1.0 : 0.8;
     for (int i = 0; i < count; ++i) {
         double x = (i + r.in(0.1, 0.9)) * kW / count, y = kH - r.in(4, 22), s = f.size * r.in(0.8, 1.25);
-        Set(cr, Mix(Mix(p.foliage, Hex(0x2E6A2A), 0.5), {0, 0, 0}, 1 - dim));
-        cairo_set_line_width(cr, 0.9);
-        cairo_move_to(cr, x, kH);
-        cairo_curve_to(cr, x + r.in(-2, 2), y + 8, x, y + 4, x, y);
-        cairo_stroke(cr);
-        if (f.petals == 0) {  // holly: two leaves and berries
+        if (f.petals) {
+            Set(cr, Mix(Mix(p.foliage, Hex(0x2E6A2A), 0.5), {0, 0, 0}, 1 - dim));
+            cairo_set_line_width(cr, 0.9);
+            cairo_move_to(cr, x, kH);
+            cairo_curve_to(cr, x + r.in(-2, 2), y + 8, x, y + 4, x, y);
+            cairo_stroke(cr);
+        }
+        if (f.petals == 0) {  // holly: a sprig of two pointed leaves and berries
             Set(cr, Mix(Hex(f.centre), {0, 0, 0}, 1 - dim));
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_scale(cr, 2.2, 1);
-            Circle(cr, -1.2, 0, 1.6);
-            Circle(cr, 1.2, 0, 1.6);
-            cairo_restore(cr);
-            cairo_fill(cr);
+            for (int side : {-1, 1}) {
+                cairo_save(cr);
+                cairo_translate(cr, x + side * 3, y + 1);
+                cairo_rotate(cr, side * 0.45);
+                cairo_move_to(cr, -4.5, 0);
+                cairo_curve_to(cr, -2, -2.6, 2, -2.6, 4.5, 0);
+                cairo_curve_to(cr, 2, 2.6, -2, 2.6, -4.5, 0);
+                cairo_restore(cr);
+                cairo_fill(cr);
+            }
             Set(cr, Mix(Hex(f.petal), {0, 0, 0}, 1 - dim));
-            for (int b = 0; b < 3; ++b) Circle(cr, x + (b - 1) * 1.6, y - 1.5 - (b == 1), 1.2);
+            for (int b = 0; b < 3; ++b) Circle(cr, x + (b - 1) * 1.5, y - 0.8 - (b == 1) * 1.2, 1.2);
             cairo_fill(cr);
             continue;
         }
@@ -447,7 +455,8 @@ void Precipitation(cairo_t* cr, Random& r, const Day& day) {
 
 // ---- what else the season brings ---------------------------------------------------
 
-void Lake(cairo_t* cr, Random& r, const Palette& p, double top) {
+// Returns the lake's left and right ends.
+std::pair<double, double> Lake(cairo_t* cr, Random& r, const Palette& p, double top) {
     const double h = r.in(10, 16), x0 = r.in(-20, 40), x1 = x0 + r.in(70, 110);
     cairo_save(cr);
     cairo_translate(cr, (x0 + x1) / 2, top + h / 2);
@@ -468,6 +477,7 @@ void Lake(cairo_t* cr, Random& r, const Palette& p, double top) {
         cairo_line_to(cr, x + r.in(6, 14), y);
     }
     cairo_stroke(cr);
+    return {x0, x1};
 }
 
 void Birds(cairo_t* cr, Random& r, double horizon, Rgb c) {
@@ -977,12 +987,19 @@ std::vector<uint8_t> Draw(const Day& day) {
     const bool winter = day.month == 0 || day.month == 1 || day.month == 11;
     const double mid = horizon + 30;
     const double pick = r.next();
-    if (pick < 0.25) Lake(cr, r, p, mid - 4);
+    std::pair<double, double> lake{-1, -1};
+    if (pick < 0.25) lake = Lake(cr, r, p, mid - 4);
     else if (pick < 0.45 && day.motif != Motif::Book) Cottage(cr, r, r.in(20, kW - 20), mid + 2, p, day);
     else if (pick < 0.62 && day.month >= 2 && day.month <= 4)
         for (int i = 0; i < 3; ++i) Sheep(cr, r, r.in(12, kW - 12), mid + r.in(4, 14));
     else if (pick < 0.62 && winter && day.sky != Sky::Night) Snowman(cr, r.in(20, kW - 20), mid + 12, day);
-    for (int i = 0; i < 2; ++i) Tree(cr, r, r.in(5, kW - 5), horizon + r.in(26, 34), r.in(26, 40), day, p);
+    for (int i = 0; i < 2; ++i) {
+        double x = r.in(5, kW - 5);
+        if (x > lake.first - 4 && x < lake.second + 4)  // on the shore, not in the water
+            x = (x - lake.first < lake.second - x && lake.first > 8) || lake.second > kW - 8 ? lake.first - 4
+                                                                                           : lake.second + 4;
+        Tree(cr, r, x, horizon + r.in(26, 34), r.in(26, 40), day, p);
+    }
     Hill(cr, r, kH - 20, 4, p.ground);
     if (!skySign) DrawMotif(cr, r, day, p, horizon);
     Flowers(cr, r, day, p);
