@@ -1,5 +1,4 @@
-# The primary texture group a new user starts with, and the day pictures of the
-# sample year (this file sorts before year.cmake, which picks them up).
+# The primary texture group a new user starts with.
 set(_fft_out ${QUELLARY_PROGRAM_DIR}/defaults/quellary.fft)
 add_custom_command(OUTPUT ${_fft_out}
   COMMAND quellary-texturegen group ${_fft_out}
@@ -7,19 +6,6 @@ add_custom_command(OUTPUT ${_fft_out}
   COMMENT "Making the primary texture group quellary.fft"
   VERBATIM)
 add_custom_target(texture_group ALL DEPENDS ${_fft_out})
-
-set(_pictures_dir ${CMAKE_BINARY_DIR}/data/year-pictures)
-set(_pictures_stamp ${_pictures_dir}/pictures.stamp)
-add_custom_command(OUTPUT ${_pictures_stamp}
-  COMMAND quellary-texturegen pictures ${_pictures_dir} ${_pictures_stamp}
-  DEPENDS quellary-texturegen
-  COMMENT "Drawing the sample year's day pictures"
-  VERBATIM)
-add_custom_target(year_pictures ALL DEPENDS ${_pictures_stamp})
-if(NOT QUELLARY_YEAR_PICTURES)
-  set(QUELLARY_YEAR_PICTURES ${_pictures_dir})
-  set(QUELLARY_YEAR_PICTURE_DEPENDS ${_pictures_stamp})
-endif()
 
 # Gallery themes with texture backgrounds, beside the other default themes.
 set(_texture_themes)

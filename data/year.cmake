@@ -1,24 +1,42 @@
-# The sample year file Quellary3.year, made from /usr/share/calendar at build time.
-# Pictures: set QUELLARY_YEAR_PICTURES to a folder of NNN.bmp (or NNN.jpg with
-# QUELLARY_YEAR_JPEG) files and QUELLARY_YEAR_PICTURE_DEPENDS to what makes them.
+# The sample year file Quellary3.year, made from /usr/share/calendar at build time:
+# first the day texts (the year source folder), then a picture for every day drawn
+# from its text, then the file. Set QUELLARY_YEAR_PICTURES to a folder of NNN.bmp (or
+# NNN.jpg with QUELLARY_YEAR_JPEG) files, and QUELLARY_YEAR_PICTURE_DEPENDS to what
+# makes them, to use other pictures.
 set(QUELLARY_CALENDAR_DIR /usr/share/calendar CACHE PATH "Calendars the sample year is made from")
 set(_year_out ${QUELLARY_PROGRAM_DIR}/Quellary3.year)
 set(_year_src ${CMAKE_BINARY_DIR}/data/year-source)
-set(_year_args ${QUELLARY_CALENDAR_DIR} ${_year_src} ${_year_out})
-if(QUELLARY_YEAR_PICTURES)
-  list(APPEND _year_args --pictures ${QUELLARY_YEAR_PICTURES})
+set(_calendars pagan christian holiday history birthday music)
+list(TRANSFORM _calendars PREPEND ${QUELLARY_CALENDAR_DIR}/calendar.)
+set(_texts_stamp ${_year_src}/texts.stamp)
+add_custom_command(OUTPUT ${_texts_stamp}
+  COMMAND quellary-yeargen ${QUELLARY_CALENDAR_DIR} ${_year_src} --texts-only ${_texts_stamp}
+  DEPENDS quellary-yeargen ${_calendars}
+  COMMENT "Writing the sample year's day texts"
+  VERBATIM)
+if(NOT QUELLARY_YEAR_PICTURES)
+  set(_pictures_dir ${CMAKE_BINARY_DIR}/data/year-pictures)
+  set(_pictures_stamp ${_pictures_dir}/pictures.stamp)
+  add_custom_command(OUTPUT ${_pictures_stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_pictures_dir}
+    COMMAND quellary-daypictures ${_year_src} ${_pictures_dir} ${_pictures_stamp}
+    DEPENDS quellary-daypictures ${_texts_stamp}
+    COMMENT "Drawing the sample year's day pictures"
+    VERBATIM)
+  set(QUELLARY_YEAR_PICTURES ${_pictures_dir})
+  set(QUELLARY_YEAR_PICTURE_DEPENDS ${_pictures_stamp})
+  set(QUELLARY_YEAR_JPEG ON)
 endif()
+set(_year_args ${QUELLARY_CALENDAR_DIR} ${_year_src} ${_year_out} --pictures ${QUELLARY_YEAR_PICTURES})
 if(QUELLARY_YEAR_JPEG)
   list(APPEND _year_args --jpeg-pictures)
 endif()
 if(QUELLARY_YEAR_SCRAMBLE_PICTURES)
   list(APPEND _year_args --scramble-pictures)
 endif()
-set(_calendars pagan christian holiday history birthday music)
-list(TRANSFORM _calendars PREPEND ${QUELLARY_CALENDAR_DIR}/calendar.)
 add_custom_command(OUTPUT ${_year_out}
   COMMAND quellary-yeargen ${_year_args}
-  DEPENDS quellary-yeargen ${_calendars} ${QUELLARY_YEAR_PICTURE_DEPENDS}
+  DEPENDS quellary-yeargen ${_calendars} ${_texts_stamp} ${QUELLARY_YEAR_PICTURE_DEPENDS}
   COMMENT "Making the sample year file Quellary3.year"
   VERBATIM)
 add_custom_target(sample_year ALL DEPENDS ${_year_out})

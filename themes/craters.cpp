@@ -97,8 +97,11 @@ DibHandle GenerateCraterTexture(const TextureParams& p) {
     for (int y = 0; y < h; ++y) {
         const uint16_t* hr = field.data() + size_t(y) * w;
         uint8_t* px = img.row(y);
-        for (int x = 0; x + 1 < w; ++x, px += 3) {
-            int s = std::clamp(int(hr[x + 1]) - int(hr[x]), -52, 52);
+        for (int x = 0; x < w; ++x, px += 3) {
+            // The last column has no right neighbour: it takes the slope on its left,
+            // so it is shaded like the others instead of staying in the back colour.
+            const int x0 = x + 1 < w ? x : x - 1;
+            int s = x0 < 0 ? 0 : std::clamp(int(hr[x0 + 1]) - int(hr[x0]), -52, 52);
             unsigned a = shade[size_t(s + 52)], na = 255 - a;
             px[0] = uint8_t((a * fb) / 255 + (na * px[0]) / 255);
             px[1] = uint8_t((a * fg) / 255 + (na * px[1]) / 255);

@@ -128,8 +128,8 @@ bool MakeBuiltInTheme(ThemeRecord& t) {
     t.shadowColour = 0x808080;
     t.shadowOpacity = 160;
     t.frameSize = 1;
-    SetStyle(t.observanceStyle, "Arial", 15);
-    SetStyle(t.dateStyle, "Arial", 13);
+    SetStyle(t.observanceStyle, "Arial", kObservanceFontSize);
+    SetStyle(t.dateStyle, "Arial", kDateFontSize);
     return t.material != nullptr;
 }
 

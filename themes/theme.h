@@ -16,6 +16,11 @@ inline constexpr char kThemeMagic[] = "KRYNPTHM";  // 8 bytes, no terminator in 
 inline constexpr const char* kCurrentThemeFile = "current.theme";
 inline constexpr const char* kDefaultThemeFile = "default.theme";
 inline constexpr const char* kUntitledThemeName = "untitled.theme";
+// Font sizes of the built-in and delivered themes: at these the date block (with a
+// two-line weekday meaning and a three-line tide) and every entry of the sample year
+// fit the default date and text elements.
+constexpr int32_t kObservanceFontSize = 15;
+constexpr int32_t kDateFontSize = 12;
 // Theme files larger than this are not read.
 constexpr size_t kThemeFileLimit = size_t(16) << 20;
 

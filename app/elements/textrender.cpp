@@ -43,6 +43,55 @@ QString DisplayText(std::string_view cp1252) {
 
 static QColor ToQColor(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
 
+// The rectangle the text is drawn in: one pixel inside the element's inner rectangle.
+static QRect TextBox(DibRect rect) {
+    return QRect(rect.left + 1, rect.top + 1, (rect.right - 1) - (rect.left + 1), (rect.bottom - 1) - (rect.top + 1));
+}
+
+// Lines follow one another at the font's cell height, as the styles mean it; a line
+// feed always starts a new line, and an empty one leaves a gap. Lines are laid out
+// until one starts below the box; returns the line step. `layout` was made with the
+// font and the device the text is drawn on.
+static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, std::string_view text, int justification,
+                    QPaintDevice* device) {
+    QString shown = DisplayText(text);
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextOption option(justification == 0   ? Qt::AlignLeft
+                       : justification == 2 ? Qt::AlignRight
+                                            : Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setText(shown);
+    layout.setTextOption(option);
+    const qreal step = std::max<qreal>(1, std::round(QFontMetricsF(font, device).height()));
+    layout.beginLayout();
+    for (qreal y = 0;; y += step) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, y));
+        if (y > box.height()) break;  // the rest would not show
+    }
+    layout.endLayout();
+    return step;
+}
+
+TextFit MeasureText(DibRect rect, const QFont& font, std::string_view text, int justification) {
+    TextFit fit;
+    const QRect box = TextBox(rect);
+    if (box.width() <= 0 || box.height() <= 0) return fit;
+    QImage device(1, 1, QImage::Format_BGR888);  // the same kind of surface the text is drawn on
+    QTextLayout layout(QString(), font, &device);
+    const qreal step = LayOut(layout, box, font, text, justification, &device);
+    fit.lineHeight = int(step);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        ++fit.lines;
+        if (line.y() + step <= box.height()) ++fit.whole;
+        fit.widest = std::max(fit.widest, int(std::ceil(line.naturalTextWidth())));
+    }
+    return fit;
+}
+
 bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::string_view text, uint32_t textColour,
                        uint32_t outlineColour, int outline, int justification) {
     q::Locked<BitmapInfoHeader> h(image);
@@ -56,28 +105,10 @@ bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::st
     QImage work(w, ht, QImage::Format_BGR888);
     for (int y = 0; y < ht; ++y) std::memcpy(work.scanLine(y), bits + size_t(ht - 1 - y) * stride, size_t(w) * 3);
 
-    const QRect box(rect.left + 1, rect.top + 1, (rect.right - 1) - (rect.left + 1), (rect.bottom - 1) - (rect.top + 1));
+    const QRect box = TextBox(rect);
     if (box.width() > 0 && box.height() > 0) {
-        // Lines follow one another at the font's cell height, as the styles mean it;
-        // a line feed always starts a new line, and an empty one leaves a gap.
-        QString shown = DisplayText(text);
-        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextOption option(justification == 0   ? Qt::AlignLeft
-                           : justification == 2 ? Qt::AlignRight
-                                                : Qt::AlignHCenter);
-        option.setWrapMode(QTextOption::WordWrap);
-        QTextLayout layout(shown, font, &work);
-        layout.setTextOption(option);
-        const qreal step = std::max<qreal>(1, std::round(QFontMetricsF(font, &work).height()));
-        layout.beginLayout();
-        for (qreal y = 0;; y += step) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) break;
-            line.setLineWidth(box.width());
-            line.setPosition(QPointF(0, y));
-            if (y > box.height()) break;  // the rest would not show
-        }
-        layout.endLayout();
+        QTextLayout layout(QString(), font, &work);
+        LayOut(layout, box, font, text, justification, &work);
 
         QPainter p(&work);
         p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -22,6 +22,15 @@ QString DisplayText(std::string_view cp1252);
 // always word-wrapped; '&' is an ordinary character. With `outline` set the text
 // is first drawn in `outlineColour` at the nine offsets of -1, 0, +1 pixels.
 // Colours are colour values (red in the low byte). False when the image is not 24-bit.
+// How a text lays out in a rectangle as RenderTextIntoDib draws it there: `lines`
+// laid out (a text longer than the box stops one line past its bottom), `whole` of
+// them shown from top to bottom, the widest line's width and the line step, in pixels.
+struct TextFit {
+    int lines = 0, whole = 0, widest = 0, lineHeight = 0;
+    bool Fits() const { return whole == lines; }
+};
+TextFit MeasureText(DibRect rect, const QFont& font, std::string_view text, int justification);
+
 bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::string_view text, uint32_t textColour,
                        uint32_t outlineColour, int outline, int justification);
 

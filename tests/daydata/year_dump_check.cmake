@@ -1,4 +1,5 @@
-# Runs "quellary-tool year dump" and checks for 366 lines of index, slot and title.
+# Runs "quellary-tool year dump" and checks for 366 lines of index, slot and title,
+# every slot a picture.
 execute_process(COMMAND ${TOOL} year dump ${YEAR} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "year dump failed with ${rc}")
@@ -12,4 +13,9 @@ endif()
 string(REGEX MATCH "(^|\n)341\t-?[0-9]+\t[^\n]+" dec7 "${out}")
 if(NOT dec7)
   message(FATAL_ERROR "no entry for day 341")
+endif()
+# Every day of the sample year shows a picture.
+string(REGEX MATCH "(^|\n)[0-9]+\t-[0-9]+\t" nopicture "${out}")
+if(nopicture)
+  message(FATAL_ERROR "a day without a picture:${nopicture}")
 endif()

@@ -5,7 +5,6 @@
 
 #include "platform/memblock.h"
 #include "themes/texture_generate.h"
-#include "tools/texturegen/day_pictures.h"
 #include "tools/texturegen/default_textures.h"
 
 namespace {
@@ -32,17 +31,6 @@ TEST(DefaultTextureGroup, ReadsBackLockedWithEveryItem) {
     }
     EXPECT_EQ(names.size(), back.size());  // no two alike
     EXPECT_EQ(types.size(), 6u);           // every generator shown
-}
-
-TEST(DefaultTextureGroup, DayPicturesLieInTheYear) {
-    std::set<int> days;
-    for (const auto& d : texturegen::DayPictures()) {
-        EXPECT_GE(d.dayIndex, 0);
-        EXPECT_LE(d.dayIndex, 365);
-        EXPECT_TRUE(days.insert(d.dayIndex).second) << d.dayIndex;
-        EXPECT_TRUE(TextureTypeName(d.texture.TextureType)) << d.dayIndex;
-    }
-    EXPECT_GE(days.size(), 12u);
 }
 
 TEST(DefaultTextureGroup, GalleryThemesShowItemsOfTheGroup) {

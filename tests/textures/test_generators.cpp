@@ -260,13 +260,19 @@ TEST(Craters, ImpactAtACornerUsesOnlyPointsInside) {
     EXPECT_EQ(g[0], (30009 + 3 * 30000) / 4);
 }
 
-TEST(Craters, LastColumnKeepsTheBackground) {
+TEST(Craters, LastColumnIsShadedLikeTheOneBeforeIt) {
     TextureParams p = Params(4, 23, 17);
     p.CreaterCount = 100;
     p.BackColour = 0x123456;
+    p.ForeColour[0] = 0xE0F0FF;
     Image img = Take(GenerateTexture(p));
     ASSERT_EQ(img.w, 23);
-    for (int y = 0; y < 17; ++y) EXPECT_EQ(img.pixel(22, y), 0x123456u);
+    // The last column repeats the slope of the last pair, so it matches column 21
+    // and is never left in the back colour.
+    for (int y = 0; y < 17; ++y) {
+        EXPECT_EQ(img.pixel(22, y), img.pixel(21, y)) << y;
+        EXPECT_NE(img.pixel(22, y), 0x123456u) << y;
+    }
 }
 
 TEST(Perturbation, DefaultCurvesGiveAGreyRamp) {

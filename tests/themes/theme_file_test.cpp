@@ -240,7 +240,7 @@ TEST_F(ThemeFiles, BuiltInDefaultAndDefaultTheme) {
         EXPECT_EQ(V(s->bold + s->italic + s->background), 0);
     }
     EXPECT_EQ(V(t.observanceStyle.fontSize), 15);
-    EXPECT_EQ(V(t.dateStyle.fontSize), 13);
+    EXPECT_EQ(V(t.dateStyle.fontSize), kDateFontSize);
     for (uint8_t b : t.reserved) ASSERT_EQ(b, 0);
     {
         q::Locked<MaterialRecord> m(t.material);

@@ -74,13 +74,13 @@ inline std::vector<TextureItem> DefaultTextures() {
     auto add = [&](TextureItem it) { InsertTextureItem(items, std::move(it)); };
     add(Fractal("Summer Sky", Rgb(58, 112, 196), 256, {{Rgb(255, 255, 255), 0.75f, 2.15f, 10000}}));
     add(Fractal("Storm Front", Rgb(40, 44, 56), 256,
-                {{Rgb(110, 116, 128), 0.9f, 2.2f, 4211}, {Rgb(200, 204, 212), 0.75f, 2.1f, 877}}));
+                {{Rgb(90, 96, 108), 0.9f, 2.2f, 4211}, {Rgb(130, 134, 142), 0.75f, 2.1f, 877}}));
     add(Fractal("Sunset Haze", Rgb(70, 30, 90), 256,
-                {{Rgb(230, 90, 60), 0.8f, 2.2f, 1203}, {Rgb(250, 160, 80), 0.75f, 2.15f, 2204},
-                 {Rgb(255, 230, 150), 0.7f, 2.1f, 3305}}));
-    add(Fractal("Northern Lights", Rgb(8, 14, 40), 256,
-                {{Rgb(20, 120, 90), 0.8f, 2.3f, 501}, {Rgb(60, 220, 140), 0.75f, 2.2f, 502},
-                 {Rgb(110, 70, 190), 0.8f, 2.25f, 503}, {Rgb(180, 255, 220), 0.6f, 2.1f, 504}}));
+                {{Rgb(170, 60, 50), 0.8f, 2.2f, 1203}, {Rgb(190, 90, 60), 0.75f, 2.15f, 2204},
+                 {Rgb(190, 110, 70), 0.7f, 2.1f, 3305}}));
+    add(Fractal("Northern Lights", Rgb(4, 8, 26), 256,
+                {{Rgb(14, 80, 66), 0.8f, 2.3f, 501}, {Rgb(36, 150, 100), 0.75f, 2.2f, 502},
+                 {Rgb(80, 50, 150), 0.8f, 2.25f, 503}, {Rgb(10, 20, 60), 0.6f, 2.1f, 504}}));
     add(Fractal("Deep Sea", Rgb(4, 24, 60), 256,
                 {{Rgb(10, 70, 120), 0.8f, 2.3f, 7001}, {Rgb(30, 130, 160), 0.75f, 2.2f, 7002}}));
     add(Fractal("Forest Moss", Rgb(30, 48, 20), 256,
@@ -88,10 +88,10 @@ inline std::vector<TextureItem> DefaultTextures() {
                  {Rgb(180, 190, 110), 0.7f, 2.3f, 313}}));
     add(Fractal("Parchment", Rgb(214, 196, 160), 256,
                 {{Rgb(232, 220, 190), 0.75f, 2.4f, 1611}, {Rgb(190, 160, 120), 0.8f, 2.6f, 1612}}));
-    add(Craters("Moon Surface", Rgb(120, 120, 124), Rgb(230, 230, 235), 5000, 1.5f, 10000));
+    add(Craters("Moon Surface", Rgb(150, 150, 155), Rgb(215, 215, 220), 5000, 1.5f, 10000));
     add(Craters("Red Planet", Rgb(140, 60, 30), Rgb(240, 170, 110), 3000, 1.6f, 4242));
-    add(Perturbation("Marble", {{0.35f, 0.72f, 0.9f, 1.0f}, {0.35f, 0.72f, 0.9f, 1.0f}, {0.4f, 0.76f, 0.93f, 1.0f}}, 640,
-                     1.2f, 2718));
+    add(Perturbation("Marble", {{0.6f, 0.8f, 0.92f, 1.0f}, {0.6f, 0.8f, 0.92f, 1.0f}, {0.63f, 0.83f, 0.94f, 1.0f}}, 640,
+                     0.8f, 2718));
     add(Perturbation("Lava", {{0.2f, 0.8f, 1.0f, 1.0f}, {0.0f, 0.1f, 0.5f, 0.9f}, {0.0f, 0.0f, 0.1f, 0.4f}}, 600, 2.0f,
                      1717));
     add(Perturbation("Starry Night", {{0.02f, 0.1f, 0.6f, 1.0f}, {0.04f, 0.15f, 0.65f, 1.0f}, {0.12f, 0.3f, 0.8f, 1.0f}},
@@ -108,12 +108,12 @@ struct TextureTheme {
 };
 inline std::vector<TextureTheme> TextureThemes() {
     return {
-        {"Summer Sky", Rgb(255, 255, 255), Rgb(30, 60, 120), Rgb(255, 255, 255), Rgb(20, 40, 80)},
+        {"Summer Sky", Rgb(10, 30, 70), Rgb(255, 255, 255), Rgb(255, 255, 255), Rgb(20, 40, 80)},
         {"Storm Front", Rgb(240, 240, 245), Rgb(20, 22, 28), Rgb(200, 204, 212), Rgb(0, 0, 0)},
         {"Sunset Haze", Rgb(255, 245, 220), Rgb(70, 30, 90), Rgb(255, 230, 150), Rgb(40, 10, 50)},
         {"Northern Lights", Rgb(220, 255, 235), Rgb(8, 14, 40), Rgb(180, 255, 220), Rgb(0, 0, 0)},
         {"Parchment", Rgb(60, 40, 20), Rgb(232, 220, 190), Rgb(120, 90, 60), Rgb(90, 70, 50)},
-        {"Moon Surface", Rgb(255, 255, 255), Rgb(40, 40, 44), Rgb(60, 60, 64), Rgb(0, 0, 0)},
+        {"Moon Surface", Rgb(20, 20, 24), Rgb(235, 235, 240), Rgb(60, 60, 64), Rgb(0, 0, 0)},
         {"Marble", Rgb(40, 40, 48), Rgb(235, 235, 240), Rgb(80, 80, 90), Rgb(60, 60, 70)},
         {"Starry Night", Rgb(230, 235, 255), Rgb(4, 8, 30), Rgb(200, 210, 255), Rgb(0, 0, 0)},
     };

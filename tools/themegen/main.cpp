@@ -86,7 +86,8 @@ DibHandle Brick() {
         int col = xs / bw;
         int bx = xs % bw, by = y % bh;
         double grain = Fractal(x / double(w), y / double(h), 8, 11, 3);
-        if (bx < mortar || by < mortar) return Mix({0.70, 0.68, 0.63}, {0.55, 0.53, 0.50}, grain);
+        // Dark, recessed joints: light mortar would cut through light letters.
+        if (bx < mortar || by < mortar) return Mix({0.30, 0.26, 0.23}, {0.24, 0.21, 0.19}, grain);
         double tone = Rand01(uint32_t(col), uint32_t(row), 5);
         Rgb base = Mix({0.55, 0.22, 0.15}, {0.68, 0.33, 0.22}, tone);
         // Edges of each brick a little darker.
@@ -220,8 +221,8 @@ bool WriteTheme(const std::string& folder, const Look& look) {
     t.shadowColour = look.shadow;
     t.shadowOpacity = 160;
     t.frameSize = 1;
-    SetStyle(t.observanceStyle, "Arial", 15, 0xFFFFFF, 0x404040, 0);
-    SetStyle(t.dateStyle, "Arial", 13, 0xFFFFFF, 0x404040, 1);
+    SetStyle(t.observanceStyle, "Arial", kObservanceFontSize, 0xFFFFFF, 0x404040, 0);
+    SetStyle(t.dateStyle, "Arial", kDateFontSize, 0xFFFFFF, 0x404040, 0);
     {
         q::Locked<MaterialRecord> m(t.material);
         // No tile path: a delivered theme takes its tile from the user's current group.
@@ -283,12 +284,12 @@ int main(int argc, char** argv) {
         // file, kind, simple, start, end, type, rotation, cx, cy, tile, frame, shadow
         {"default", kMaterialGradient, 0x185641, 0x402412, 0x8A6A3C, kGradientLinear, 60, 0, 0, 0, 0x202020, 0x000000},
         {"Simple", kMaterialSimple, 0x185641, 0, 0xFFFFFF, 0, 0, 0, 0, 0, 0x000000, 0x808080},
-        {"Gradient Linear", kMaterialGradient, 0, 0x5A1E0B, 0x2F8FD8, kGradientLinear, 90, 0, 0, 0, 0x202020, 0x101010},
-        {"Gradient Elliptical", kMaterialGradient, 0, 0x7FB4E6, 0x201008, kGradientElliptical, 0, -20, -25, 0, 0x000000,
+        {"Gradient Linear", kMaterialGradient, 0, 0x5A1E0B, 0x1E5C9A, kGradientLinear, 90, 0, 0, 0, 0x202020, 0x101010},
+        {"Gradient Elliptical", kMaterialGradient, 0, 0x3A6090, 0x201008, kGradientElliptical, 0, -20, -25, 0, 0x000000,
          0x000000},
         {"Gradient Rectangular", kMaterialGradient, 0, 0x3C6E2E, 0x0C1A0A, kGradientRectangular, 0, 0, 0, 0, 0x000000,
          0x000000},
-        {"Gradient Conical", kMaterialGradient, 0, 0x502814, 0xC8A060, kGradientConical, 30, 10, 10, 0, 0x000000,
+        {"Gradient Conical", kMaterialGradient, 0, 0x502814, 0x8C6C40, kGradientConical, 30, 10, 10, 0, 0x000000,
          0x202020},
         {"Tile", kMaterialTile, 0, 0, 0xFFFFFF, 0, 0, 0, 0, 1, 0x101010, 0x000000},
     };

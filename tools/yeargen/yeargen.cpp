@@ -114,6 +114,23 @@ std::string Ordinal(int n) {
     return std::to_string(n) + suffix;
 }
 
+// The closing line: true in every year, since one year file serves them all.
+std::string PlaceInYear(int d) {
+    if (d < 59)
+        return "The " + Ordinal(d + 1) + " day of the year; " + std::to_string(365 - d) + " remain in a leap year, " +
+               std::to_string(364 - d) + " in a common year.";
+    if (d == 59) return "The leap day, the 60th day of a leap year; 306 remain.";
+    if (d == 365) return "The last day of the year: the 366th of a leap year, the 365th of a common year.";
+    return "The " + Ordinal(d + 1) + " day of a leap year, the " + Ordinal(d) + " of a common year; " +
+           std::to_string(365 - d) + " remain.";
+}
+
+// Lines a text takes in the entry element, estimated from its length: about
+// kLineChars characters fit a line at the delivered font size.
+constexpr size_t kLineChars = 50;
+constexpr int kPageLines = 27;  // of the 28 the element shows, so the estimate has room to err
+int LinesOf(const std::string& line) { return int((line.size() + kLineChars - 1) / kLineChars); }
+
 std::string DayText(int d, const std::vector<Item>& items) {
     int month = 0, day = 0;
     std::string date = q::DayIndexToDate(d, &month, &day);
@@ -126,38 +143,55 @@ std::string DayText(int d, const std::vector<Item>& items) {
             title = it.text;
         }
     if (title.empty()) title = date;
+    std::vector<std::vector<std::string>> lists(kSections);
+    for (int s = 0; s < kSections; ++s)
+        for (const Item& it : items)
+            if (it.section == s && it.text != title && lists[s].size() < kKeep[s])
+                lists[s].push_back("\xE2\x80\xA2 " + it.text);
+    const std::string closing = PlaceInYear(d);
+    // The page must fit the entry element: drop the last item of the longest
+    // section until it does.
+    for (;;) {
+        int lines = LinesOf(title) + (title != date) + 2 + LinesOf(closing);
+        for (const auto& l : lists) {
+            if (l.empty()) continue;
+            lines += 2;  // the gap and the heading
+            for (const auto& item : l) lines += LinesOf(item);
+        }
+        if (lines <= kPageLines) break;
+        size_t longest = 0;
+        for (size_t s = 1; s < lists.size(); ++s)
+            if (lists[s].size() >= lists[longest].size()) longest = s;
+        lists[longest].pop_back();
+    }
     std::string text = title + "\n";
     if (title != date) text += date + "\n";
     for (int s = 0; s < kSections; ++s) {
-        std::vector<const Item*> list;
-        for (const Item& it : items)
-            if (it.section == s && it.text != title) list.push_back(&it);
-        if (list.empty()) continue;
+        if (lists[s].empty()) continue;
         text += "\n" + std::string(kHeadings[s]) + "\n";
-        for (size_t i = 0; i < list.size() && i < kKeep[s]; ++i) text += "\xE2\x80\xA2 " + list[i]->text + "\n";
+        for (const auto& item : lists[s]) text += item + "\n";
     }
-    text += "\n";
-    if (d == 59) text += "A leap day: it comes once in four years.\n";
-    else text += "The " + Ordinal(d + 1) + " day of a leap year; " + std::to_string(365 - d) + " remain.\n";
-    return text;
+    return text + "\n" + closing + "\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> pos;
-    std::string pictures;
+    std::string pictures, textsStamp;
     bool jpeg = false, scramblePictures = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--pictures") && i + 1 < argc) pictures = argv[++i];
+        else if (!std::strcmp(argv[i], "--texts-only") && i + 1 < argc) textsStamp = argv[++i];
         else if (!std::strcmp(argv[i], "--jpeg-pictures")) jpeg = true;
         else if (!std::strcmp(argv[i], "--scramble-pictures")) scramblePictures = true;
         else pos.push_back(argv[i]);
     }
-    if (pos.size() != 3) {
+    if (pos.size() != (textsStamp.empty() ? 3u : 2u)) {
         std::fprintf(stderr,
                      "usage: quellary-yeargen CALENDAR_DIR SOURCE_DIR OUT.year [--pictures DIR]"
-                     " [--jpeg-pictures] [--scramble-pictures]\n");
+                     " [--jpeg-pictures] [--scramble-pictures]\n"
+                     "       quellary-yeargen CALENDAR_DIR SOURCE_DIR --texts-only STAMP\n");
         return 2;
     }
     const std::string& calendars = pos[0];
@@ -193,6 +227,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The texts alone, for the pictures that are drawn from them.
+    if (!textsStamp.empty()) return q::WriteFileAtomic(textsStamp, std::string_view("texts written\n")) ? 0 : 1;
     q::YearBuildInput in;
     std::string err;
     if (!q::LoadYearSource(source, pictures, in, err)) {
