@@ -13,11 +13,30 @@
 namespace {
 
 int g_pipe[2] = {-1, -1};
+volatile sig_atomic_t g_request = 0;  // the first close signal, 0 before one came
 
-void OnSignal(int) {
+// A close request must end the program within a second whatever it is doing
+// (inside a box, blocked in a read): the orderly close gets that long, then the
+// request's own signal ends the process.
+void OnDeadline(int) {
+    const int sig = g_request ? int(g_request) : SIGTERM;
+    ::signal(sig, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(sig);
+    ::_exit(128 + sig);
+}
+
+void OnSignal(int sig) {
     int saved = errno;
     char c = 1;
     [[maybe_unused]] ssize_t n = ::write(g_pipe[1], &c, 1);
+    if (!g_request) {
+        g_request = sig;
+        ::alarm(1);
+    }
     errno = saved;
 }
 
@@ -29,6 +48,10 @@ void InstallCloseSignalHandlers() {
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
+    struct sigaction deadline {};
+    deadline.sa_handler = OnDeadline;
+    sigemptyset(&deadline.sa_mask);
+    ::sigaction(SIGALRM, &deadline, nullptr);
     ::sigaction(SIGTERM, &sa, nullptr);
     // SIGINT and SIGHUP (the terminal went away) too, unless whoever started us
     // chose to ignore them (nohup, background jobs).

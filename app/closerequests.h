@@ -6,6 +6,7 @@ class QWidget;
 
 // Installs the signal handlers. Call first thing in main(): a signal that comes
 // before the main window exists is kept and delivered once the event loop runs.
+// Whatever the program is doing, it has ended one second after the first request.
 void InstallCloseSignalHandlers();
 
 // Routes the kept and future requests to `window` (its close()), once the

@@ -27,6 +27,7 @@
 #include "app/savermodes.h"
 #include "dialogs/messages.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/system.h"
 
 const char* UsageText() {
@@ -80,11 +81,8 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
                 value = a.substr(10);
             }
             // Command numbers are small positive integers; anything else is refused.
-            char* end = nullptr;
-            errno = 0;
-            long n = value.empty() ? 0 : std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || errno != 0 || *end != 0 || n < 1 || n > 65535) o.error = "--command needs a number from 1 to 65535";
-            else o.command = static_cast<int>(n);
+            if (auto n = q::ParseWholeNumber(value, 1, 65535)) o.command = static_cast<int>(*n);
+            else o.error = "--command needs a number from 1 to 65535";
         } else if (a.rfind("--at=", 0) == 0) {
             o.at = a.substr(5);
         } else if (a.rfind("--screenshot=", 0) == 0) {
@@ -202,6 +200,10 @@ int RunQuellary(int argc, char** argv) {
     ApplyEarlySettings(early, Config());
 
     SaverRequest saver = ParseSaverSwitch(options.commandLine);
+    if (!saver.error.empty()) {
+        std::fprintf(stderr, "quellary3: %s\n", saver.error.c_str());
+        return 2;
+    }
     if (saver.mode != SaverSwitch::None) return RunSaverMode(saver);
 
     RegisterCommandHandlers();

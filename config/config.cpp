@@ -78,13 +78,8 @@ void ForEachKeyLine(std::string_view text, F&& f) {
 template <class F>
 bool ForEachFileLine(const std::string& path, F&& f) {
     if (path.empty()) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = q::OpenRegularFile(path);
     if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     LineAssembler lines;
     char buf[1 << 16];
     bool ok = true;

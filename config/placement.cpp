@@ -1,6 +1,9 @@
 #include "config/placement.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "platform/numbers.h"
 
 void ClampToScreen(EarlySettings& e, int32_t screenWidth, int32_t screenHeight) {
     e.PosHorizontal = std::min(e.PosHorizontal, screenWidth - 32);
@@ -34,9 +37,11 @@ SaverRequest ParseSaverSwitch(std::string_view line) {
     else if (has("/A", "/a")) r.mode = SaverSwitch::Password;
     size_t d = line.find_first_of("0123456789");
     if (d != std::string_view::npos) {
-        uint64_t v = 0;
-        for (; d < line.size() && line[d] >= '0' && line[d] <= '9'; ++d) v = v * 10 + uint64_t(line[d] - '0');
-        r.window = v;
+        size_t e = line.find_first_not_of("0123456789", d);
+        std::string_view digits = line.substr(d, e == std::string_view::npos ? std::string_view::npos : e - d);
+        // Window ids have 32 bits; a longer number would wrap into some other window.
+        if (auto v = q::ParseWholeNumber(digits, 0, UINT32_MAX)) r.window = uint64_t(*v);
+        else if (r.mode != SaverSwitch::None) r.error = "the window number " + std::string(digits) + " is larger than 4294967295";
     }
     return r;
 }

@@ -2,6 +2,7 @@
 // and which screen-saver switch a command line carries. Plain arithmetic, no GUI.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "config/config.h"
@@ -28,6 +29,7 @@ enum class SaverSwitch { None, FullScreen, Preview, Configure, Password };
 struct SaverRequest {
     SaverSwitch mode = SaverSwitch::None;
     uint64_t window = 0;  // the number at the first digit of the command line, 0 if none
+    std::string error;    // with a switch: that number is no window id (more than 32 bits)
 };
 
 // "/S" or "/s", then "/P", "/C", "/A", each anywhere in the line, first match wins.

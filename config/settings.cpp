@@ -1,6 +1,9 @@
 #include "config/settings.h"
 
 #include <array>
+#include <cstdint>
+
+#include "platform/numbers.h"
 
 namespace {
 
@@ -129,6 +132,14 @@ void SetConfigValue(Settings& s, const ConfigEntry& row, std::string_view value)
 bool SetConfigByName(Settings& s, std::string_view key, std::string_view value) {
     const ConfigEntry* row = FindConfigEntry(key);
     if (!row || !row->IsStored()) return false;
+    // Typed by a user, a number must be one: what the file stores (unsigned 32-bit)
+    // or a negative that fits, never a text that wraps.
+    if (row->kind != kConfigText) {
+        std::string_view v = value;
+        while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+        while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+        if (!q::ParseWholeNumber(v, INT32_MIN, UINT32_MAX)) return false;
+    }
     SetConfigValue(s, *row, value);
     return true;
 }

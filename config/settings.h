@@ -134,7 +134,8 @@ std::string ConfigValueText(const Settings& s, const ConfigEntry& row);
 void SetConfigValue(Settings& s, const ConfigEntry& row, std::string_view value);
 
 // "Key=Value" helper for command lines (quellary-tool dayinfo --set): false when
-// the key names no stored row or the text has no '='. Works on any stored row,
+// the key names no stored row, the text has no '=' or a number row's value is no
+// whole number from -2147483648 to 4294967295. Works on any stored row,
 // informational ones included.
 bool SetConfigByName(Settings& s, std::string_view key, std::string_view value);
 bool SetConfigAssignment(Settings& s, std::string_view assignment);

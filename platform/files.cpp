@@ -8,15 +8,40 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace q {
 
+int OpenRegularFile(const std::string& path) {
+    // Looking first keeps us from opening devices at all; the non-blocking open
+    // covers a pipe swapped in between, and fstat decides on what was opened.
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+std::FILE* OpenRegularStream(const std::string& path) {
+    int fd = OpenRegularFile(path);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, size_t limit) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OpenRegularFile(path);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > limit) {
+    if (::fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_size) > limit) {
         ::close(fd);
         return std::nullopt;
     }
@@ -98,6 +123,41 @@ bool MakeFolders(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+namespace {
+
+bool IsRandomPart(std::string_view s) {
+    if (s.size() != 6) return false;
+    for (char c : s)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+}  // namespace
+
+bool IsOurTemporaryName(std::string_view n) {
+    // ".NAME.XXXXXX" with a name of at least one character.
+    if (n.size() >= 9 && n[0] == '.' && n[n.size() - 7] == '.' && IsRandomPart(n.substr(n.size() - 6))) return true;
+    return n.size() == 19 && n.substr(0, 9) == "quellary-" && n.substr(15) == ".jpg" && IsRandomPart(n.substr(9, 6));
+}
+
+int RemoveStaleTemporaryFiles(const std::string& folder, int minAgeSeconds) {
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return 0;
+    const time_t now = ::time(nullptr);
+    const uid_t me = ::geteuid();
+    int removed = 0;
+    while (dirent* e = ::readdir(d)) {
+        if (!IsOurTemporaryName(e->d_name)) continue;
+        struct stat st {};
+        // lstat: a link by that name is not one of our files.
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (st.st_uid != me || now - st.st_mtime <= minAgeSeconds) continue;
+        if (::unlinkat(::dirfd(d), e->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
+}
 
 std::string JoinPath(std::string_view base, std::string_view name) {
     std::string out(base);

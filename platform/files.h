@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,7 +14,15 @@ namespace q {
 
 constexpr size_t kDefaultReadLimit = size_t(256) << 20;
 
-// The whole file, or nothing when it cannot be read or is larger than the limit.
+// Opens an existing regular file for reading, close-on-exec. Anything else in its
+// place (a named pipe, a device, a folder) is refused without waiting on it, so
+// no file a user or another program planted can make a read hang. -1 on failure.
+int OpenRegularFile(const std::string& path);
+// The same as a stdio stream ("rb"), or null.
+std::FILE* OpenRegularStream(const std::string& path);
+
+// The whole file, or nothing when it cannot be read, is no regular file or is
+// larger than the limit.
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, size_t limit = kDefaultReadLimit);
 
 // Writes to a temporary file in the same folder, flushes it and renames it over
@@ -28,6 +37,15 @@ bool FileExists(const std::string& path);    // a regular file
 bool FolderExists(const std::string& path);  // a directory
 bool MakeFolders(const std::string& path);   // like mkdir -p; true when it exists afterwards
 bool RemoveFile(const std::string& path);
+
+// True for the names our own writers give their temporary files: ".NAME.XXXXXX"
+// (atomic saves) and "quellary-XXXXXX.jpg" (year-file pictures), X a letter or digit.
+bool IsOurTemporaryName(std::string_view name);
+// Removes the regular files of `folder` (not below it) that are ours by name and
+// owner and were last changed more than `minAgeSeconds` ago: what a save or a
+// picture load left behind when the program was killed. A fresh one may belong
+// to a save in progress in another process and stays. Returns how many went.
+int RemoveStaleTemporaryFiles(const std::string& folder, int minAgeSeconds = 60);
 
 // "Join": appends '/' unless `base` is empty or already ends in one, then `name`.
 std::string JoinPath(std::string_view base, std::string_view name);

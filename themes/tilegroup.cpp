@@ -169,7 +169,7 @@ DibHandle LoadTileFromStream(std::FILE* f, int32_t index) {
 }
 
 DibHandle LoadTileByIndex(const std::string& path, int32_t index) {
-    FileCloser fc{std::fopen(path.c_str(), "rb")};
+    FileCloser fc{q::OpenRegularStream(path)};
     if (!fc.f) return nullptr;
     return LoadTileFromStream(fc.f, index);
 }
@@ -195,7 +195,7 @@ int ReadTileGroupStream(std::FILE* f, TileGroupContents& out) {
 }
 
 int ReadTileGroup(const std::string& path, TileGroupContents& out) {
-    FileCloser fc{std::fopen(path.c_str(), "rb")};
+    FileCloser fc{q::OpenRegularStream(path)};
     if (!fc.f) {
         out.tiles.clear();
         return 1;
@@ -324,7 +324,7 @@ int LoadDefaultTile(MemHandle material) {
 }
 
 int LoadMaterialTile(MaterialRecord& m) {
-    FileCloser fc{std::fopen(CurrentTileGroupPath().c_str(), "rb")};
+    FileCloser fc{q::OpenRegularStream(CurrentTileGroupPath())};
     if (!fc.f) return 1;
     DibHandle image = nullptr;
     switch (WalkToTile(fc.f, m.tile.index, image)) {

@@ -38,7 +38,7 @@ int DayInfoCommand(int argc, char** argv) {
             at = argv[++i];
         } else if (!std::strcmp(argv[i], "--set") && i + 1 < argc) {
             if (!SetConfigAssignment(settings, argv[++i])) {
-                std::fprintf(stderr, "quellary-tool dayinfo: '%s' is not Key=Value with a known key\n", argv[i]);
+                std::fprintf(stderr, "quellary-tool dayinfo: '%s' is not Key=Value with a known key (numbers from -2147483648 to 4294967295)\n", argv[i]);
                 return 2;
             }
         } else {

@@ -10,6 +10,7 @@
 #include "imaging/formats.h"
 #include "imaging/gifanim.h"
 #include "imaging/gifplay.h"
+#include "platform/numbers.h"
 #include "tools/quellary-tool/commands.h"
 
 namespace {
@@ -60,11 +61,10 @@ int Info(const char* path) {
 }
 
 int Frame(const char* path, const char* index, const char* out, bool composed) {
-    char* end = nullptr;
-    errno = 0;
-    long n = std::strtol(index, &end, 10);
-    if (!*index || *end || errno || n < 0) {
-        std::fprintf(stderr, "quellary-tool gif: frame number '%s' is not a number from 0\n", index);
+    int64_t n = 0;
+    std::string why;
+    if (!q::ParseWholeNumber(index, 0, INT32_MAX, n, why)) {
+        std::fprintf(stderr, "quellary-tool gif: frame number %s\n", why.c_str());
         return 2;
     }
     Record rec(path);
@@ -74,7 +74,7 @@ int Frame(const char* path, const char* index, const char* out, bool composed) {
         return 1;
     }
     if (n >= a->frameCount) {
-        std::fprintf(stderr, "quellary-tool gif: %s has %d frames; there is no frame %ld\n", path, a->frameCount, n);
+        std::fprintf(stderr, "quellary-tool gif: %s has %d frames; there is no frame %lld\n", path, a->frameCount, (long long)n);
         return 1;
     }
     if (ImageFormatOfPath(out) < 0) {

@@ -13,6 +13,7 @@
 #include "themes/theme.h"
 #include "themes/texturegroup.h"
 #include "themes/tilegroup.h"
+#include "tools/quellary-tool/args.h"
 #include "tools/quellary-tool/commands.h"
 #include "tools/quellary-tool/data_lookup.h"
 
@@ -75,33 +76,17 @@ bool ApplyTexture(MemHandle material, const std::string& spec) {
 }  // namespace
 
 int RenderCommand(int argc, char** argv) {
-    std::string input, output, texture, tileGroup;
-    int32_t w = 0, h = 0;
-    for (int i = 0; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            Help();
-            return 0;
-        } else if (a == "--size" && i + 1 < argc) {
-            char x = 0, extra = 0;
-            if (std::sscanf(argv[++i], "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) w = h = 0;
-        } else if (a == "--texture" && i + 1 < argc) {
-            texture = argv[++i];
-        } else if (a == "--tile-group" && i + 1 < argc) {
-            tileGroup = argv[++i];
-        } else if (input.empty()) {
-            input = a;
-        } else if (output.empty()) {
-            output = a;
-        } else {
-            std::fprintf(stderr, "%s", kUsage);
-            return 2;
-        }
+    const tool::RenderArgs args = tool::ParseRenderArgs(argc, argv);
+    if (args.help) {
+        Help();
+        return 0;
     }
-    if (input.empty() || output.empty() || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
-        std::fprintf(stderr, "%s", kUsage);
+    if (!args.error.empty()) {
+        std::fprintf(stderr, "quellary-tool render: %s\n%s", args.error.c_str(), kUsage);
         return 2;
     }
+    const std::string &input = args.input, &output = args.output, &texture = args.texture, &tileGroup = args.tileGroup;
+    const int32_t w = args.width, h = args.height;
     q::Block material(LoadMaterial(tool::FindDataFile(input)));
     if (!material) {
         std::fprintf(stderr, "quellary-tool render: %s is neither a readable theme nor a material\n", input.c_str());

@@ -10,6 +10,7 @@
 #include "daydata/yearfile.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/numbers.h"
 #include "tools/quellary-tool/commands.h"
 
 namespace {
@@ -55,11 +56,9 @@ std::string FirstLine(const std::string& t) {
 }
 
 bool ParseIndex(const char* s, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(s, &end, 10);
-    if (!*s || *end || v < 0 || v >= q::kYearSlots) return false;
-    out = int(v);
-    return true;
+    auto v = q::ParseWholeNumber(s, 0, q::kYearSlots - 1);
+    if (v) out = int(*v);
+    return bool(v);
 }
 
 int Build(int argc, char** argv) {

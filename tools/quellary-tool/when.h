@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "platform/numbers.h"
 
 #include "platform/system.h"
 
@@ -15,11 +18,30 @@ inline bool ParseWhen(const char* text, q::LocalTime& out) {
         out = q::CurrentLocalTime();
         return true;
     }
-    int y, mo, d, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    int n = std::sscanf(text, "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-    if (n != 3 && n != 6) return false;
-    if (y < 1 || y > 9999 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return false;
+    // "Y-M-D" and optionally " H:M:S", every field a whole number in its range.
+    std::string_view t(text);
+    size_t blank = t.find(' ');
+    std::string_view date = t.substr(0, blank), clock;
+    if (blank != std::string_view::npos) {
+        size_t c = t.find_first_not_of(' ', blank);
+        if (c == std::string_view::npos) return false;
+        clock = t.substr(c);
+    }
+    auto fields = [](std::string_view s, char sep, const int64_t (&lo)[3], const int64_t (&hi)[3], int (&out)[3]) {
+        for (int k = 0; k < 3; ++k) {
+            size_t at = k < 2 ? s.find(sep) : s.size();
+            if (at == std::string_view::npos) return false;
+            auto v = q::ParseWholeNumber(s.substr(0, at), lo[k], hi[k]);
+            if (!v) return false;
+            out[k] = int(*v);
+            s = k < 2 ? s.substr(at + 1) : std::string_view();
+        }
+        return true;
+    };
+    int ymd3[3] = {}, hms[3] = {};
+    if (!fields(date, '-', {1, 1, 1}, {9999, 12, 31}, ymd3)) return false;
+    if (!clock.empty() && !fields(clock, ':', {0, 0, 0}, {23, 59, 59}, hms)) return false;
+    const int y = ymd3[0], mo = ymd3[1], d = ymd3[2], h = hms[0], mi = hms[1], s = hms[2];
     using namespace std::chrono;
     year_month_day ymd{year{y}, month{unsigned(mo)}, day{unsigned(d)}};
     if (!ymd.ok()) return false;
