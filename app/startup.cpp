@@ -190,6 +190,7 @@ int RunQuellary(int argc, char** argv) {
 
     // A new user gets the per-user folders, filled from the installed defaults.
     SeedUserFolders(q::JoinPath(q::ExecutableFolder(), "defaults"));
+    RemoveLeftoverTemporaryFiles();
 
     bool shift = q::CurrentKeyModifiers().shift;
     EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), shift);

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -349,6 +350,11 @@ TEST(ConfigFile, SetByNameUsesTheReaderRules) {
     EXPECT_FALSE(SetConfigAssignment(s, "clock24hour=1"));
     EXPECT_FALSE(SetConfigAssignment(s, "MatrixDefaultTile=x"));
     EXPECT_FALSE(SetConfigAssignment(s, "Clock24Hour"));
+    // Typed numbers are checked, not wrapped as the file reader wraps them.
+    for (const char* bad : {"PosHorizontal=4294967396", "PosHorizontal=-2147483649", "ShowDate=1x", "ShowDate="})
+        EXPECT_FALSE(SetConfigAssignment(s, bad)) << bad;
+    EXPECT_TRUE(SetConfigAssignment(s, "PosHorizontal=4294967295"));
+    EXPECT_EQ(s.PosHorizontal, -1);
     EXPECT_EQ(s.Clock24Hour, 1);
     EXPECT_EQ(s.PosVertical, -5);
     EXPECT_EQ(s.YearPath, "Other.year");
@@ -410,4 +416,76 @@ TEST(FirstStart, SeedsANewUserAndNeverOverwrites) {
     EXPECT_EQ(Slurp(product / "quellary.mtx"), "mine");
     EXPECT_FALSE(fs::exists(product / "Themes/default.theme"));
     EXPECT_TRUE(fs::is_directory(product / "Music"));
+}
+
+TEST(FirstStart, ASeedCutShortByAFullDiskIsFinishedNextTime) {
+    DataHome home;
+    TempDir defaults;
+    fs::create_directories(defaults.path / "Themes");
+    Spit(defaults.path / "Themes/a.theme", "small");
+    Spit(defaults.path / "Themes/b.theme", std::string(4096, 'b'));
+    Spit(defaults.path / "quellary.mtx", std::string(4096, 't'));
+    fs::path product = home.dir.path / "Brontvale/Quellary 3";
+
+    // A file size limit stands in for the full disk: the big defaults fail.
+    rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 1024;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    SeedUserFolders(defaults.str());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(fs::is_directory(product / "Themes"));
+    EXPECT_EQ(Slurp(product / "Themes/a.theme"), "small");
+    EXPECT_FALSE(fs::exists(product / "quellary.mtx"));
+
+    // The user changes a seeded file before the next start: it is kept.
+    Spit(product / "Themes/a.theme", "mine");
+    ASSERT_TRUE(SeedUserFolders(defaults.str()));
+    EXPECT_EQ(Slurp(product / "Themes/a.theme"), "mine");
+    EXPECT_EQ(Slurp(product / "Themes/b.theme").size(), 4096u);
+    EXPECT_EQ(Slurp(product / "quellary.mtx").size(), 4096u);
+
+    // Complete now: a default deleted afterwards does not come back.
+    fs::remove(product / "quellary.mtx");
+    ASSERT_TRUE(SeedUserFolders(defaults.str()));
+    EXPECT_FALSE(fs::exists(product / "quellary.mtx"));
+    for (auto& e : fs::directory_iterator(home.dir.path / "Brontvale"))
+        EXPECT_TRUE(e.is_directory()) << e.path();  // no marker, no temporary left
+}
+
+TEST(FirstStart, StaleTemporaryFilesOfOursAreRemovedFreshOnesAndOthersStay) {
+    DataHome home;
+    ASSERT_TRUE(SeedUserFolders(""));
+    const fs::path maker = home.dir.path / "Brontvale", product = maker / "Quellary 3";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    struct Case {
+        fs::path path;
+        bool stale;    // last changed five minutes ago
+        bool removed;
+    };
+    const Case cases[] = {
+        {maker / ".QUELLARY3.INI.a1B2c3", true, true},
+        {product / "Themes/.current.theme.XyZ789", true, true},
+        {product / "Personal/.DEC07.TXT.000000", true, true},
+        {product / "quellary-Ab12Cd.jpg", true, true},
+        {maker / ".QUELLARY3.INI.q9W8e7", false, false},  // another process is saving
+        {product / "Themes/.current.theme.abc", true, false},  // not our pattern
+        {product / "Themes/current.theme", true, false},
+        {product / "Music/.hidden-notes", true, false},
+        {product / "quellary-Ab12Cd.png", true, false},
+    };
+    for (const Case& c : cases) {
+        Spit(c.path, "x");
+        if (c.stale) fs::last_write_time(c.path, old);
+    }
+    fs::create_symlink(product / "Themes/current.theme", product / ".link.AAAAAA");
+    fs::create_directory(product / ".folder.BBBBBB");
+
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(), 4);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(c.path), !c.removed) << c.path;
+    EXPECT_TRUE(fs::is_symlink(product / ".link.AAAAAA"));
+    EXPECT_TRUE(fs::is_directory(product / ".folder.BBBBBB"));
 }
