@@ -65,6 +65,9 @@ bool LoadPersonalEntry(DayEntry& entry, int month, int day, const DayLoadOptions
     auto bytes = ReadFileBytes(*path, kPersonalFileLimit);
     if (!bytes) return false;
     PersonalDay pd = ParsePersonalDay(*bytes, true);
+    bytes.reset();
+    // As long as a year-file entry may be, and no longer.
+    if (pd.text.size() > kEntryTextLimit) pd.text.resize(kEntryTextLimit);
     Block text(PersonalTextBlock(pd.text));
     if (!text) return false;
     entry.EntryText = std::move(text);

@@ -205,7 +205,7 @@ void UnscrambleEntry(uint8_t* bytes, size_t count, int index) {
 MemHandle ReadEntryText(EntrySource& src, const YearHeader& h, int d) {
     if (d < 0 || d >= kYearSlots) return nullptr;
     if (!src.Seek(h.TextOffset[d])) return nullptr;
-    MemHandle text = Inflate(src, h.TextStoredSize[d], h.TextSize[d], 1);
+    MemHandle text = Inflate(src, h.TextStoredSize[d], uint32_t(std::min<size_t>(h.TextSize[d], kEntryTextLimit)), 1);
     if (!text) return nullptr;
     if (h.Flags & kScrambledTexts) {
         Locked<uint8_t> p(text);

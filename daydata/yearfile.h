@@ -108,8 +108,13 @@ extern const uint8_t kScrambleStart[32];
 // Scrambles or unscrambles in place (the same operation).
 void UnscrambleEntry(uint8_t* bytes, size_t count, int index);
 
-// The text of day index d: inflated, unscrambled when the flags say so, with
-// one zero byte after the declared size so it is always terminated. Null on failure.
+// A day's text is a page, not a book: an entry that inflates to more is cut here
+// and shows what it has, so a small file cannot claim gigabytes.
+constexpr size_t kEntryTextLimit = size_t(1) << 20;
+
+// The text of day index d: inflated (at most kEntryTextLimit bytes), unscrambled
+// when the flags say so, with one zero byte after it so it is always terminated.
+// Null on failure.
 MemHandle ReadEntryText(EntrySource& src, const YearHeader& header, int dayIndex);
 
 // Checks that a block holds a packed DIB we can draw: 40-byte header, positive

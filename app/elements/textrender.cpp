@@ -41,6 +41,22 @@ QString DisplayText(std::string_view cp1252) {
     return QString::fromStdString(q::Cp1252ToUtf8(t));
 }
 
+std::string_view ShowablePart(std::string_view text, int lines, int width) {
+    if (lines <= 0 || width <= 0) return {};
+    // Each shown character takes at least a pixel of a line, and each line end one line.
+    const size_t chars = size_t(lines) * (size_t(width) + 1);
+    size_t i = 0;
+    int breaks = 0;
+    for (; i < text.size() && i < chars; ++i) {
+        const char c = text[i];
+        if (c == '\0') break;
+        if ((c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) && ++breaks >= lines) break;
+    }
+    // A cut at a CR LF drops its CR too.
+    if (i < text.size() && text[i] == '\n' && i > 0 && text[i - 1] == '\r') --i;
+    return text.substr(0, i);
+}
+
 static QColor ToQColor(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
 
 // The rectangle the text is drawn in: one pixel inside the element's inner rectangle.
@@ -54,7 +70,9 @@ static QRect TextBox(DibRect rect) {
 // font and the device the text is drawn on.
 static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, std::string_view text, int justification,
                     QPaintDevice* device) {
-    QString shown = DisplayText(text);
+    const qreal step = std::max<qreal>(1, std::round(QFontMetricsF(font, device).height()));
+    // However long the text, only what the box can show is handed to the layout.
+    QString shown = DisplayText(ShowablePart(text, int(box.height() / step) + 2, box.width()));
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextOption option(justification == 0   ? Qt::AlignLeft
                        : justification == 2 ? Qt::AlignRight
@@ -62,7 +80,6 @@ static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, st
     option.setWrapMode(QTextOption::WordWrap);
     layout.setText(shown);
     layout.setTextOption(option);
-    const qreal step = std::max<qreal>(1, std::round(QFontMetricsF(font, device).height()));
     layout.beginLayout();
     for (qreal y = 0;; y += step) {
         QTextLine line = layout.createLine();

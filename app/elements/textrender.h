@@ -17,6 +17,11 @@ QFont StyleFont(std::string_view face, int height, bool bold, bool italic);
 // Windows-1252 text to what Qt draws: CR LF and lone CR become line feeds.
 QString DisplayText(std::string_view cp1252);
 
+// The start of `text` that can show in `lines` lines of `width` pixels: no more
+// line ends than lines, no more characters than pixels. The rest is never laid
+// out, however long the text is.
+std::string_view ShowablePart(std::string_view text, int lines, int width);
+
 // Draws `text` (Windows-1252) into the rectangle, shrunk by one pixel more on each
 // side, of a 24-bit image: justification 0 left, 2 right, otherwise centred;
 // always word-wrapped; '&' is an ordinary character. With `outline` set the text

@@ -16,6 +16,11 @@
 #include <QStringList>
 #include <QTest>
 #include <csignal>
+#include <ctime>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +36,10 @@
 #include "dialogs/document.h"
 #include "dialogs/messages.h"
 #include "app/startup.h"
+#include "daydata/personal.h"
+#include "platform/bytes.h"
 #include "platform/system.h"
+#include "../daydata/fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -459,6 +467,149 @@ TEST(StartOptions, CommandNumbersAreCheckedAndNeedASnapshot) {
     for (const char* bad : {"0", "-3", "65536", "4294967363", "12x", ""})
         EXPECT_FALSE(ParseStartOptions({"--snapshot", "a.png", "--command", bad}).error.empty()) << bad;
     EXPECT_FALSE(ParseStartOptions({"--command", "67"}).error.empty());
+}
+
+// A file of the program folder that goes away with the test.
+struct ProgramFile {
+    fs::path path;
+    explicit ProgramFile(const std::string& stem)
+        : path(fs::path(QUELLARY_PROGRAM_DIR) / (stem + "-" + std::to_string(::getpid()) + ".year")) {}
+    ~ProgramFile() { fs::remove(path); }
+    std::string name() const { return path.filename().string(); }
+};
+
+TEST(Program, AFileThatWouldBlockNeverHangsItAndSigtermEndsItWithinASecond) {
+    // Each file the start reads, replaced by a named pipe nobody writes to.
+    std::time_t now = std::time(nullptr);
+    std::tm today {};
+    ::localtime_r(&now, &today);
+    const std::string personalName = q::PersonalLookupName(today.tm_mon, today.tm_mday);
+    ProgramFile year("fifo");
+    struct Case {
+        std::string what;
+        std::string ini;  // extra settings
+    };
+    const Case cases[] = {
+        {"Brontvale/QUELLARY3.INI", ""},
+        {"Brontvale/Quellary 3/Themes/current.theme", ""},
+        {"Brontvale/Quellary 3/Personal/" + personalName, ""},
+        {"Brontvale/Quellary 3/Animations/Pipe.GIF", "CurrentAnimation = Pipe.GIF\r\n"},
+        {"", "YearPath = " + year.name() + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir screen;
+        ProgramRun run(ScreenConfig(screen.path));
+        const fs::path fifo = c.what.empty() ? year.path : run.data.path / c.what;
+        fs::create_directories(run.product() / "Personal");
+        fs::create_directories(fifo.parent_path());
+        if (c.what.find("QUELLARY3.INI") == std::string::npos)
+            Spit(run.ini(), "ShowInitialCopyright = 0\r\nShowStartupWindow = 0\r\n" + c.ini);
+        fs::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << fifo;
+        ASSERT_TRUE(run.start({})) << c.what;
+        QTest::qWait(1500);  // well into the start, or past it
+        ASSERT_EQ(run.process.state(), QProcess::Running) << c.what;
+        QElapsedTimer t;
+        t.start();
+        ASSERT_EQ(::kill(static_cast<pid_t>(run.process.processId()), SIGTERM), 0);
+        const bool ended = run.process.waitForFinished(5000);
+        if (!ended) run.process.kill();
+        EXPECT_TRUE(ended) << c.what;
+        EXPECT_LT(t.elapsed(), 1500) << c.what;
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << c.what;
+        EXPECT_EQ(run.process.exitCode(), 0) << c.what;
+        fs::remove(fifo);
+    }
+}
+
+// Runs the program to its end and reports its peak resident memory.
+struct MeasuredRun {
+    int status = -1;
+    long peakKb = 0;
+};
+
+MeasuredRun RunMeasured(const ProgramRun& run, const std::vector<std::string>& args) {
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + run.data.path.string(), "HOME=" + run.home.path.string(),
+                                    "XDG_CONFIG_HOME=" + (run.home.path / ".config").string(),
+                                    "QT_QPA_PLATFORM=offscreen"};
+    std::vector<std::string> argv = {kProgram};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> a, e;
+    for (auto& s : argv) a.push_back(s.data());
+    for (auto& s : env) e.push_back(s.data());
+    a.push_back(nullptr);
+    e.push_back(nullptr);
+    MeasuredRun m;
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, kProgram, nullptr, nullptr, a.data(), e.data()) != 0) return m;
+    int status = 0;
+    rusage usage {};
+    if (::wait4(pid, &status, 0, &usage) != pid) return m;
+    m.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    m.peakKb = usage.ru_maxrss;
+    return m;
+}
+
+TEST(Program, TextsThatInflateHugelyShowTheirStartWithModestMemory) {
+    // One zlib stream of 64 MiB of text that every day of the year file points at.
+    ProgramFile bigYear("big"), smallYear("small");
+    TempDir texts;
+    const fs::path bigPersonal = texts.path / "big.txt", smallPersonal = texts.path / "small.txt";
+    // Made in a child: the peak a program reports includes the peak of the process
+    // that started it, so this one must stay small.
+    const pid_t maker = ::fork();
+    if (maker == 0) {
+    std::string text = "A day of many words\r\n";
+    while (text.size() < (size_t(64) << 20)) text += "lorem ipsum dolor sit amet, consectetur adipiscing elit ";
+    text.resize(size_t(64) << 20);
+    auto yearOf = [](const std::string& t) {
+        fixture::Year y;
+        auto z = fixture::Zlib(fixture::Bytes(t));
+        y.RawText(0, z, uint32_t(t.size()));
+        for (int d = 1; d < 366; ++d)
+            for (size_t at : {274u, 1738u, 3202u}) fixture::Put32(y.f, at + d * 4, q::GetLE32(y.f.data() + at));
+        return y.f;
+    };
+    auto save = [](const fs::path& p, const std::vector<uint8_t>& bytes) {
+        Spit(p, std::string(bytes.begin(), bytes.end()));
+    };
+    save(bigYear.path, yearOf(text));
+    save(smallYear.path, yearOf(text.substr(0, 64 << 10)));  // far more than the window shows
+    Spit(bigPersonal, text.substr(0, 16 << 20));
+    Spit(smallPersonal, text.substr(0, 64 << 10));
+    ::_exit(0);
+    }
+    int made = -1;
+    ASSERT_EQ(::waitpid(maker, &made, 0), maker);
+    ASSERT_EQ(made, 0);
+
+    struct Case {
+        std::string what, yearName;
+        bool personal;
+    };
+    const Case cases[] = {
+        {"year file", bigYear.name(), false},
+        {"personal day", smallYear.name(), true},
+    };
+    for (const Case& c : cases) {
+        std::vector<QImage> shots;
+        for (bool huge : {true, false}) {
+            ProgramRun run("offscreen");
+            // The personal day needs its folder first; the year file lets the start seed.
+            fs::create_directories(c.personal ? run.product() / "Personal" : run.ini().parent_path());
+            Spit(run.ini(), "ShowInitialCopyright = 0\r\nShowStartupWindow = 0\r\nYearPath = " +
+                                (huge ? c.yearName : smallYear.name()) + "\r\n");
+            if (c.personal) fs::copy_file(huge ? bigPersonal : smallPersonal, run.product() / "Personal/MAR05.TXT");
+            const fs::path shot = run.home.path / "shot.png";
+            MeasuredRun m = RunMeasured(run, {"--snapshot", shot.string(), "--at", "2024-03-05 12:00:00"});
+            EXPECT_EQ(m.status, 0) << c.what;
+            if (huge) EXPECT_LT(m.peakKb, 200 * 1024) << c.what;
+            shots.emplace_back(QString::fromStdString(shot.string()));
+            ASSERT_FALSE(shots.back().isNull()) << c.what;
+        }
+        // The huge text shows exactly as its first 64 KB do.
+        EXPECT_EQ(shots[0], shots[1]) << c.what;
+    }
 }
 
 TEST(Program, HelpNeedsNoDisplay) {

@@ -155,6 +155,26 @@ TEST(Inflate, StopsOnceTheDeclaredSizeIsExceeded) {
     EXPECT_LE(src.read, 2u * 8192);
 }
 
+TEST(Inflate, ATextThatInflatesToAFewTimesTheCapIsCutThereAndStillReads) {
+    // 64 MiB declared and really there, scrambled as stored texts may be.
+    std::vector<uint8_t> raw;
+    const std::string line = "Many words make a long day. ";
+    while (raw.size() < (size_t(64) << 20)) raw.insert(raw.end(), line.begin(), line.end());
+    fixture::Year y;
+    y.Flags(q::kScrambledTexts);
+    y.Text(7, fixture::Scramble(raw, 7, q::kScrambleKey, q::kScrambleStart));
+    q::YearHeader h;
+    ASSERT_TRUE(q::ParseYearHeader(y.f, h));
+    ASSERT_EQ(h.TextSize[7], raw.size());
+    CountingSource src(y.f);
+    q::Block t(q::ReadEntryText(src, h, 7));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t.size(), q::kEntryTextLimit + 1);
+    EXPECT_EQ(Str(t.get()), std::string(raw.begin(), raw.begin() + q::kEntryTextLimit));
+    // Only what makes the first MiB was read, not the whole stream.
+    EXPECT_LT(src.read, h.TextStoredSize[7] / 8);
+}
+
 TEST(Inflate, BadStreamsFail) {
     fixture::Year y;
     auto good = fixture::Zlib(Noise(20000));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "app_fixture.h"
 
 #include "app/elements/textrender.h"
@@ -96,3 +99,34 @@ TEST_F(TextRender, Cp1252TextAndLineEnds) {
 
 // Qt's font database keeps fontconfig's caches for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
+TEST(ShowablePart, NoMoreLinesOrCharactersThanTheBoxCanShow) {
+    struct Case {
+        std::string text;
+        int lines, width;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"one\ntwo\nthree", 2, 100, 7},         // up to the second line end
+        {"one\r\ntwo\r\nthree", 2, 100, 8},     // CR LF is one line end
+        {"one\rtwo\rthree", 2, 100, 7},         // so is a lone CR
+        {"one\ntwo", 5, 100, 7},                // all of it fits
+        {std::string(1000, 'x'), 3, 9, 30},     // a pixel per character at the least
+        {std::string("ab\0cd", 5), 5, 100, 2},  // the text ends at a zero byte
+        {"abc", 0, 100, 0},
+        {"abc", 3, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShowablePart(c.text, c.lines, c.width).size(), c.kept) << c.text;
+}
+
+TEST_F(TextRender, AHugeTextShowsItsStartAsAShortOneDoes) {
+    QFont font = StyleFont("Arial", 15, false, false);
+    std::string huge;
+    while (huge.size() < (size_t(1) << 20)) huge += "lorem ipsum dolor sit amet\r\n";
+    q::Block all = Black(200, 100), start = Black(200, 100);
+    const DibRect rect{0, 0, 200, 100};
+    ASSERT_TRUE(RenderTextIntoDib(all.get(), rect, font, huge, 0xFFFFFF, 0, 0, 0));
+    ASSERT_TRUE(RenderTextIntoDib(start.get(), rect, font, huge.substr(0, 28 * 8), 0xFFFFFF, 0, 0, 0));
+    q::Locked<uint8_t> a(all.get()), b(start.get());
+    EXPECT_EQ(std::memcmp(a.get(), b.get(), a.size()), 0);
+}
