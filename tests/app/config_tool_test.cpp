@@ -70,3 +70,34 @@ TEST(ConfigTool, ShowPrintsWhatTheProgramWouldWrite) {
     EXPECT_EQ(Tool({"config", "frobnicate"}, dir.path).code, 2);
     EXPECT_EQ(Tool({"config", "--help"}, dir.path).code, 0);
 }
+
+TEST(ToolNumbers, OutOfRangeNumbersAreRefusedNotWrapped) {
+    TempDir dir;
+    const std::string out = (dir.path / "out.bmp").string();
+    const QString theme = QUELLARY_PROGRAM_DIR "/defaults/Themes/Gradient Conical.theme";
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"render", theme, "--size", "4294967396x4294967396", QString::fromStdString(out)},
+         "'4294967396' is not a number from 1 to 16384"},
+        {{"render", theme, "--size", "100x16385", QString::fromStdString(out)}, "'16385' is not a number from 1 to 16384"},
+        {{"render", theme, "--size", "-1x5", QString::fromStdString(out)}, "'-1' is not a number from 1 to 16384"},
+        {{"gif", "frame", "x.gif", "18446744073709551617", QString::fromStdString(out)},
+         "'18446744073709551617' is not a number from 0 to 2147483647"},
+        {{"year", "dump", "x.year", "--day", "4294967296"}, "--day takes a day index 0-365"},
+        {{"dayinfo", "--at", "4294969297-01-01 00:00:00"}, "is not a date and time"},
+        {{"moon", "--at", "2024-01-4294967297"}, "is not a date"},
+        {{"dayinfo", "--set", "PosHorizontal=4294967396"}, "is not Key=Value"},
+    };
+    for (const Case& c : cases) {
+        QProcess p;
+        p.start(kTool, c.args);
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const std::string err = p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), 2) << c.args.join(' ').toStdString();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}

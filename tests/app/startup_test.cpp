@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "config/config.h"
@@ -120,6 +121,7 @@ TEST(SaverSwitches, TestedInOrderWithTheNumberAtTheFirstDigit) {
         const char* line;
         SaverSwitch mode;
         uint64_t window;
+        bool refused = false;
     };
     const Case cases[] = {
         {"", SaverSwitch::None, 0},
@@ -133,11 +135,17 @@ TEST(SaverSwitches, TestedInOrderWithTheNumberAtTheFirstDigit) {
         {"x9 /c 12", SaverSwitch::Configure, 9},
         {"/A", SaverSwitch::Password, 0},
         {"-s", SaverSwitch::None, 0},
+        {"/p 4294967295", SaverSwitch::Preview, 4294967295u},
+        // A window id has 32 bits: more is refused, not wrapped into another window.
+        {"/p 4294967296", SaverSwitch::Preview, 0, true},
+        {"/c:18446744073709551617", SaverSwitch::Configure, 0, true},
+        {"shot99999999999999999999.png", SaverSwitch::None, 0},  // no switch, no window asked for
     };
     for (const Case& c : cases) {
         SaverRequest r = ParseSaverSwitch(c.line);
         EXPECT_EQ(r.mode, c.mode) << c.line;
         EXPECT_EQ(r.window, c.window) << c.line;
+        EXPECT_EQ(!r.error.empty(), c.refused) << c.line;
     }
 }
 
@@ -496,29 +504,35 @@ TEST(Program, AFileThatWouldBlockNeverHangsItAndSigtermEndsItWithinASecond) {
         {"Brontvale/Quellary 3/Animations/Pipe.GIF", "CurrentAnimation = Pipe.GIF\r\n"},
         {"", "YearPath = " + year.name() + "\r\n"},
     };
+    // All at once, so the wait well into their starts is paid once.
+    TempDir screen;
+    const std::string platform = ScreenConfig(screen.path);
+    std::vector<std::unique_ptr<ProgramRun>> runs;
     for (const Case& c : cases) {
-        TempDir screen;
-        ProgramRun run(ScreenConfig(screen.path));
+        runs.push_back(std::make_unique<ProgramRun>(platform));
+        ProgramRun& run = *runs.back();
         const fs::path fifo = c.what.empty() ? year.path : run.data.path / c.what;
         fs::create_directories(run.product() / "Personal");
         fs::create_directories(fifo.parent_path());
         if (c.what.find("QUELLARY3.INI") == std::string::npos)
             Spit(run.ini(), "ShowInitialCopyright = 0\r\nShowStartupWindow = 0\r\n" + c.ini);
-        fs::remove(fifo);
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << fifo;
         ASSERT_TRUE(run.start({})) << c.what;
-        QTest::qWait(1500);  // well into the start, or past it
-        ASSERT_EQ(run.process.state(), QProcess::Running) << c.what;
+    }
+    QTest::qWait(1500);  // well into the start, or past it
+    for (size_t i = 0; i < runs.size(); ++i) {
+        ProgramRun& run = *runs[i];
+        const std::string& what = cases[i].what;
+        ASSERT_EQ(run.process.state(), QProcess::Running) << what;
         QElapsedTimer t;
         t.start();
         ASSERT_EQ(::kill(static_cast<pid_t>(run.process.processId()), SIGTERM), 0);
         const bool ended = run.process.waitForFinished(5000);
         if (!ended) run.process.kill();
-        EXPECT_TRUE(ended) << c.what;
-        EXPECT_LT(t.elapsed(), 1500) << c.what;
-        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << c.what;
-        EXPECT_EQ(run.process.exitCode(), 0) << c.what;
-        fs::remove(fifo);
+        EXPECT_TRUE(ended) << what;
+        EXPECT_LT(t.elapsed(), 1500) << what;
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(run.process.exitCode(), 0) << what;
     }
 }
 
@@ -610,6 +624,16 @@ TEST(Program, TextsThatInflateHugelyShowTheirStartWithModestMemory) {
         // The huge text shows exactly as its first 64 KB do.
         EXPECT_EQ(shots[0], shots[1]) << c.what;
     }
+}
+
+TEST(Program, AnOutOfRangeWindowNumberIsRefusedWithAMessage) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    run.process.setProcessChannelMode(QProcess::SeparateChannels);
+    ASSERT_TRUE(run.start({"/p", "4294967396"}));
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    EXPECT_EQ(run.process.exitCode(), 2);
+    EXPECT_NE(run.process.readAllStandardError().indexOf("the window number 4294967396 is larger than 4294967295"), -1);
 }
 
 TEST(Program, HelpNeedsNoDisplay) {

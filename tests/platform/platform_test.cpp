@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/bytes.h"
@@ -11,6 +12,7 @@
 #include "platform/machine.h"
 #include "platform/text.h"
 #include "platform/memblock.h"
+#include "platform/numbers.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -120,6 +122,32 @@ TEST(Files, LookupAndListingIgnoreCase) {
     auto list = q::ListFilesNoCase(d.str(), "*.gif");
     ASSERT_EQ(list.size(), 2u);  // the folder named dir.gif is no file
     EXPECT_EQ(list[0], "Unicorn.GIF");
+}
+
+TEST(Files, OnlyRegularFilesAreOpenedAndNothingWaitsOnAPipe) {
+    TempDir d;
+    Touch(d.path / "plain");
+    ASSERT_EQ(::mkfifo(d.str("pipe").c_str(), 0600), 0);  // nobody ever writes to it
+    fs::create_directory(d.path / "folder");
+    fs::create_symlink(d.path / "pipe", d.path / "link-to-pipe");
+    fs::create_symlink(d.path / "plain", d.path / "link-to-plain");
+    struct Case {
+        const char* name;
+        bool opens;
+    };
+    const Case cases[] = {{"plain", true},   {"link-to-plain", true}, {"pipe", false},
+                          {"link-to-pipe", false}, {"folder", false}, {"missing", false}};
+    for (const Case& c : cases) {
+        const std::string p = d.str(c.name);
+        int fd = q::OpenRegularFile(p);
+        EXPECT_EQ(fd >= 0, c.opens) << c.name;
+        if (fd >= 0) ::close(fd);
+        EXPECT_EQ(q::ReadFileBytes(p).has_value(), c.opens) << c.name;
+        std::FILE* f = q::OpenRegularStream(p);
+        EXPECT_EQ(f != nullptr, c.opens) << c.name;
+        if (f) std::fclose(f);
+    }
+    EXPECT_LT(q::OpenRegularFile("/dev/zero"), 0);
 }
 
 TEST(Files, AtomicWriteReplacesWholeOrKeepsTheOld) {
@@ -242,4 +270,43 @@ TEST(Machine, OsReleaseNamePrefersThePrettyName) {
     EXPECT_EQ(q::OsReleaseName("PRETTY_NAME='Arch Linux'\n"), "Arch Linux");
     EXPECT_EQ(q::OsReleaseName("garbage\n\n"), "");
     EXPECT_FALSE(q::SystemVersionText().empty());
+}
+
+TEST(Numbers, WholeNumbersInRangeOrNothing) {
+    struct Case {
+        const char* text;
+        int64_t min, max;
+        bool ok;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"0", 0, 10, true, 0},
+        {"10", 0, 10, true, 10},
+        {"-7", -10, 10, true, -7},
+        {"11", 0, 10, false, 0},
+        {"-1", 0, 10, false, 0},
+        {"4294967396", 0, 4294967295, false, 0},         // would wrap to 100 in 32 bits
+        {"99999999999999999999", 0, INT64_MAX, false, 0},  // past 64 bits
+        {"", 0, 10, false, 0},
+        {" 5", 0, 10, false, 0},
+        {"5 ", 0, 10, false, 0},
+        {"+5", 0, 10, false, 0},
+        {"5x", 0, 10, false, 0},
+        {"0x5", 0, 10, false, 0},
+    };
+    for (const Case& c : cases) {
+        auto v = q::ParseWholeNumber(c.text, c.min, c.max);
+        EXPECT_EQ(v.has_value(), c.ok) << c.text;
+        if (v) EXPECT_EQ(*v, c.value) << c.text;
+    }
+    int64_t n = 0, w = 0, h = 0;
+    std::string why;
+    EXPECT_FALSE(q::ParseWholeNumber("70000", 1, 65535, n, why));
+    EXPECT_EQ(why, "'70000' is not a number from 1 to 65535");
+    EXPECT_TRUE(q::ParseSize("760x570", 1, 16384, w, h, why));
+    EXPECT_EQ(w, 760);
+    EXPECT_EQ(h, 570);
+    EXPECT_TRUE(q::ParseSize("3X4", 1, 16384, w, h, why));
+    for (const char* bad : {"760", "x570", "760x", "760x570x1", "4294967396x4294967396"})
+        EXPECT_FALSE(q::ParseSize(bad, 1, 16384, w, h, why)) << bad;
 }
