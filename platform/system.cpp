@@ -37,20 +37,32 @@ static std::string XdgFolder(const char* var, const char* fallback) {
 std::string AppDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 
+std::string DocumentsFolderFromUserDirs(std::string_view text, const std::string& home) {
+    // Lines like XDG_DOCUMENTS_DIR="$HOME/Documents"; '#' starts a comment line.
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? text.size() : nl + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+        if (line.substr(0, kKey.size()) != kKey) continue;
+        line.remove_prefix(kKey.size());
+        size_t end = line.find('"');
+        if (end == std::string_view::npos) continue;
+        std::string v(line.substr(0, end));
+        if (v.rfind("$HOME", 0) == 0 && (v.size() == 5 || v[5] == '/')) v = home + v.substr(5);
+        if (!v.empty() && v[0] == '/') return v;
+    }
+    return {};
+}
+
 std::string DocumentsFolder() {
     std::string home = HomeFolder();
-    // user-dirs.dirs holds lines like XDG_DOCUMENTS_DIR="$HOME/Documents".
     if (auto bytes = ReadFileBytes(JoinPath(ConfigFolder(), "user-dirs.dirs"), 1 << 20)) {
-        std::string text(bytes->begin(), bytes->end());
-        size_t at = text.find("XDG_DOCUMENTS_DIR=\"");
-        if (at != std::string::npos) {
-            size_t start = at + 19, end = text.find('"', start);
-            if (end != std::string::npos) {
-                std::string v = text.substr(start, end - start);
-                if (v.rfind("$HOME", 0) == 0) v = home + v.substr(5);
-                if (!v.empty() && v[0] == '/' && FolderExists(v)) return v;
-            }
-        }
+        std::string v = DocumentsFolderFromUserDirs(std::string_view(reinterpret_cast<const char*>(bytes->data()),
+                                                                     bytes->size()), home);
+        if (!v.empty() && FolderExists(v)) return v;
     }
     if (!home.empty() && FolderExists(JoinPath(home, "Documents"))) return JoinPath(home, "Documents");
     return home;

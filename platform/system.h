@@ -5,6 +5,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace q {
@@ -16,6 +17,9 @@ std::string AppDataFolder();
 std::string ConfigFolder();
 // The user's documents folder (XDG user-dirs), else $HOME; empty when unknown.
 std::string DocumentsFolder();
+// The documents folder a user-dirs.dirs text names ("$HOME" replaced by `home`),
+// or empty when it names none that is an absolute path.
+std::string DocumentsFolderFromUserDirs(std::string_view text, const std::string& home);
 // The folder of the running executable, with a trailing '/'.
 std::string ExecutableFolder();
 

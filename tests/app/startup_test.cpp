@@ -617,7 +617,9 @@ TEST(Program, TextsThatInflateHugelyShowTheirStartWithModestMemory) {
             const fs::path shot = run.home.path / "shot.png";
             MeasuredRun m = RunMeasured(run, {"--snapshot", shot.string(), "--at", "2024-03-05 12:00:00"});
             EXPECT_EQ(m.status, 0) << c.what;
-            if (huge) EXPECT_LT(m.peakKb, 200 * 1024) << c.what;
+            if (huge) {
+                EXPECT_LT(m.peakKb, 200 * 1024) << c.what;
+            }
             shots.emplace_back(QString::fromStdString(shot.string()));
             ASSERT_FALSE(shots.back().isNull()) << c.what;
         }

@@ -297,7 +297,9 @@ TEST(Numbers, WholeNumbersInRangeOrNothing) {
     for (const Case& c : cases) {
         auto v = q::ParseWholeNumber(c.text, c.min, c.max);
         EXPECT_EQ(v.has_value(), c.ok) << c.text;
-        if (v) EXPECT_EQ(*v, c.value) << c.text;
+        if (v) {
+            EXPECT_EQ(*v, c.value) << c.text;
+        }
     }
     int64_t n = 0, w = 0, h = 0;
     std::string why;

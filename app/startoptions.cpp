@@ -1,0 +1,100 @@
+#include "app/startoptions.h"
+
+#include <cstdio>
+
+#include "platform/numbers.h"
+
+const char* UsageText() {
+    return "usage: quellary3 [--snapshot FILE [--at \"YYYY-MM-DD HH:MM:SS\"] [--command N]]\n"
+           "                 [--screenshot FILE]\n"
+           "                 [/S | /P ID | /C[:ID] | /A]\n"
+           "\n"
+           "Quellary 3, a desktop almanac.\n"
+           "\n"
+           "  --snapshot FILE    start as usual, wait until every element has painted,\n"
+           "                     save the main window to FILE (by its extension) and exit\n"
+           "                     as at a normal exit\n"
+           "  --at MOMENT        with --snapshot: show \"YYYY-MM-DD HH:MM:SS\" instead of now\n"
+           "  --command N        with --snapshot: run menu command N once the window is up\n"
+           "                     and save the dialog it opens instead, closed as Cancel\n"
+           "  --screenshot FILE  show the main window, save it to FILE (PNG) and exit,\n"
+           "                     saving the configuration as at a normal exit\n"
+           "  --help             this text\n"
+           "  /S                 run as a full-screen screen saver\n"
+           "  /P ID              screen-saver preview inside window ID\n"
+           "  /C ID              screen-saver settings owned by window ID\n"
+           "  /A                 change the screen-saver password\n"
+           "\n"
+           "Settings: $XDG_DATA_HOME/Brontvale/QUELLARY3.INI (default ~/.local/share).\n"
+           "Hold Shift while starting to reset them. SIGTERM or SIGINT close the program\n"
+           "as a normal exit does.\n";
+}
+
+StartOptions ParseStartOptions(const std::vector<std::string>& args) {
+    StartOptions o;
+    std::string line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--screenshot") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) o.error = "--screenshot needs a file name";
+            else o.screenshot = args[++i];
+        } else if (a == "--snapshot" || a == "--at") {
+            std::string& target = a == "--at" ? o.at : o.snapshot;
+            if (i + 1 >= args.size() || args[i + 1].empty()) o.error = a + " needs a value";
+            else target = args[++i];
+        } else if (a.rfind("--snapshot=", 0) == 0) {
+            o.snapshot = a.substr(11);
+            if (o.snapshot.empty()) o.error = "--snapshot needs a file name";
+        } else if (a == "--command" || a.rfind("--command=", 0) == 0) {
+            std::string value;
+            if (a == "--command") {
+                if (i + 1 < args.size()) value = args[++i];
+            } else {
+                value = a.substr(10);
+            }
+            // Command numbers are small positive integers; anything else is refused.
+            if (auto n = q::ParseWholeNumber(value, 1, 65535)) o.command = static_cast<int>(*n);
+            else o.error = "--command needs a number from 1 to 65535";
+        } else if (a.rfind("--at=", 0) == 0) {
+            o.at = a.substr(5);
+        } else if (a.rfind("--screenshot=", 0) == 0) {
+            o.screenshot = a.substr(13);
+            if (o.screenshot.empty()) o.error = "--screenshot needs a file name";
+        } else {
+            if (!line.empty()) line += ' ';
+            line += a;
+        }
+    }
+    o.commandLine = line;
+    std::time_t t;
+    if (o.error.empty() && !o.at.empty() && !ParseMoment(o.at, t)) o.error = "--at needs \"YYYY-MM-DD HH:MM:SS\"";
+    if (o.error.empty() && !o.at.empty() && o.snapshot.empty()) o.error = "--at goes with --snapshot";
+    if (o.error.empty() && o.command != 0 && o.snapshot.empty()) o.error = "--command goes with --snapshot";
+    return o;
+}
+
+bool ParseMoment(const std::string& text, std::time_t& out) {
+    std::tm tm{};
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    char tail = 0;
+    int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &sec, &tail);
+    if (n != 6 && n != 3) return false;
+    if (n == 3 && text.size() != 10) return false;
+    if (y < 1601 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 59 || h < 0 ||
+        mi < 0 || sec < 0)
+        return false;
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = sec;
+    tm.tm_isdst = -1;
+    std::tm check = tm;
+    out = std::mktime(&tm);
+    // 31 February and friends roll over: refuse them.
+    return out != std::time_t(-1) && tm.tm_mday == check.tm_mday && tm.tm_mon == check.tm_mon;
+}
+
