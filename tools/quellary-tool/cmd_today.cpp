@@ -22,6 +22,7 @@
 #include "platform/memblock.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "platform/numbers.h"
 #include "tools/quellary-tool/commands.h"
 #include "tools/quellary-tool/when.h"
 
@@ -45,9 +46,7 @@ int TerminalWidth() {
     if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col >= kMinWidth)
         return std::min<int>(ws.ws_col, kMaxWidth);
     if (const char* c = std::getenv("COLUMNS")) {
-        char* end = nullptr;
-        long n = std::strtol(c, &end, 10);
-        if (end != c && *end == 0 && n >= kMinWidth && n <= kMaxWidth) return int(n);
+        if (auto n = q::ParseWholeNumber(c, kMinWidth, kMaxWidth)) return int(*n);
     }
     return 80;
 }
@@ -140,14 +139,12 @@ int TodayCommand(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--at") && i + 1 < argc) {
             at = argv[++i];
         } else if (!std::strcmp(argv[i], "--width") && i + 1 < argc) {
-            char* end = nullptr;
-            errno = 0;
-            long n = std::strtol(argv[++i], &end, 10);
-            if (errno || end == argv[i] || *end || n < kMinWidth || n > kMaxWidth) {
+            auto n = q::ParseWholeNumber(argv[++i], kMinWidth, kMaxWidth);
+            if (!n) {
                 std::fprintf(stderr, "quellary-tool today: --width takes a number from %d to %d\n", kMinWidth, kMaxWidth);
                 return 2;
             }
-            width = int(n);
+            width = int(*n);
         } else {
             TodayUsage(stderr);
             return 2;
