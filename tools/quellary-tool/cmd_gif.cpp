@@ -87,7 +87,7 @@ int Frame(const char* path, const char* index, const char* out, bool composed) {
                                                 nullptr, 24)));
         shown.reset(composer.compose(a.get(), int(n)));
         if (!shown) {
-            std::fprintf(stderr, "quellary-tool gif: not enough memory to compose frame %ld\n", n);
+            std::fprintf(stderr, "quellary-tool gif: not enough memory to compose frame %lld\n", (long long)n);
             return 1;
         }
     }
