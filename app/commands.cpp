@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/aboutbox.h"
+#include "app/daycommands.h"
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
 #include "desktop/qt/startupbox.h"
@@ -49,13 +50,13 @@ void RegisterCommandHandlers() {
 
     // 67 "&Theme"
 
-    // 68 "&Calendar"
+    SetCommandHandler(q::elements::kCmdCalendar, RunCalendarCommand);  // 68 "&Calendar"
 
-    // 71 "&Personal days"
+    SetCommandHandler(q::elements::kCmdPersonalDays, RunPersonalDaysCommand);  // 71 "&Personal days"
 
     // 72 "M&usic"
 
-    // 73 "Sea&rch"
+    SetCommandHandler(q::elements::kCmdSearch, RunSearchCommand);  // 73 "Sea&rch"
 
     // 997 "S&ystem information"
     SetCommandHandler(q::elements::kCmdSystemInformation, [](QWidget* w, q::MainState*) {
