@@ -81,10 +81,9 @@ public:
     }
 };
 
-// A picture greyed out as a disabled list shows it: through an 8 x 8 checkerboard
-// whose clear bits pass the picture and whose set bits keep only its top bit of
-// each channel over the background's lower seven.
-QImage Greyed(const QImage& picture, QColor background) {
+}  // namespace
+
+QImage GreyedPicture(const QImage& picture, QColor background) {
     QImage out = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb d = background.rgb();
     for (int y = 0; y < out.height(); ++y) {
@@ -100,6 +99,8 @@ QImage Greyed(const QImage& picture, QColor background) {
     return out;
 }
 
+namespace {
+
 // A picture list: the thumbnail centred in its 86-pixel row and framed in black.
 class ThumbnailDelegate : public QStyledItemDelegate {
 public:
@@ -112,13 +113,14 @@ public:
         const bool enabled = option.state & QStyle::State_Enabled;
         const QColor back = selected ? option.palette.color(QPalette::Dark) : QColor(Qt::white);
         p->save();
+        p->setClipRect(option.rect);
         p->fillRect(option.rect, back);
         const QImage thumb = index.data(kThumbnailRole).value<QImage>();
         if (!thumb.isNull()) {
             const QRect r = option.rect;
             const int x = r.left() + std::max(0, (r.width() - thumb.width()) / 2);
             const int y = r.top() + std::max(0, (r.height() - thumb.height()) / 2);
-            p->drawImage(x, y, enabled ? thumb : Greyed(thumb, back));
+            p->drawImage(x, y, enabled ? thumb : GreyedPicture(thumb, back));
             p->setPen(Qt::black);
             p->drawRect(x - 1, y - 1, thumb.width() + 1, thumb.height() + 1);
         }
@@ -316,8 +318,9 @@ EditPersonalDaysBox::EditPersonalDaysBox(QWidget* owner, const std::string& fold
     connect(internal_, &QRadioButton::toggled, this, &EditPersonalDaysBox::enableSides);
     connect(internalList_, &QListWidget::itemDoubleClicked, this, &EditPersonalDaysBox::save);
     connect(loader_, &ThumbnailLoader::failed, this, [this](QListWidgetItem* item) {
-        // A picture that no codec reads is not listed.
-        removeItem(item->listWidget(), item);
+        // A picture of the user's that no codec reads is not listed (nothing else is chosen in
+        // its place); a year picture that cannot be read keeps its entry, without a picture.
+        if (item->listWidget() == yourList_) removeItem(yourList_, item, false);
     });
     CentreOnScreen(this);
 
@@ -369,13 +372,16 @@ QListWidgetItem* EditPersonalDaysBox::addYourPicture(const std::string& name) {
     return item;
 }
 
-void EditPersonalDaysBox::removeItem(QListWidget* list, QListWidgetItem* item) {
+void EditPersonalDaysBox::removeItem(QListWidget* list, QListWidgetItem* item, bool moveSelection) {
     if (!list || !item) return;
     const int row = list->row(item);
     const bool wasCurrent = list->currentItem() == item;
     loader_->forget(item);
     delete list->takeItem(row);
-    if (wasCurrent) {
+    if (wasCurrent && !moveSelection) {
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+    } else if (wasCurrent) {
         const int next = SelectionAfterRemoval(row, list->count());
         list->setCurrentRow(next);
         if (next >= 0) list->scrollToItem(list->item(next), QAbstractItemView::PositionAtTop);
@@ -421,7 +427,7 @@ void EditPersonalDaysBox::addPictures() {
         if (!r.removedOld.empty())
             for (int i = 0; i < yourList_->count(); ++i)
                 if (LineOf(yourList_->item(i)) == r.removedOld) {
-                    removeItem(yourList_, yourList_->item(i));
+                    removeItem(yourList_, yourList_->item(i), true);
                     break;
                 }
         if (r.outcome != PictureAdd::Added) {
@@ -441,7 +447,7 @@ void EditPersonalDaysBox::deletePicture() {
     if (AskYesNo(this, "Do you really want to delete " + name + "?") != kAnswerYes) return;
     const auto path = FindFileNoCase(folder_, name);
     if (!path || !RecycleFile(*path)) return;
-    removeItem(yourList_, item);
+    removeItem(yourList_, item, true);
 }
 
 // ---- the list ------------------------------------------------------------------------------

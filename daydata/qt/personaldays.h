@@ -1,6 +1,7 @@
 // The personal-day dialogs: the list ("PersonalDaysBox"), the new day's date
 // ("AddPersonalDayBox") and the editor ("EditPersonalDaysBox").
 #pragma once
+#include <QColor>
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
@@ -92,7 +93,8 @@ public:
 private:
     void enableSides();
     QListWidgetItem* addYourPicture(const std::string& name);
-    void removeItem(QListWidget* list, QListWidgetItem* item);
+    // Takes an entry out; the selection moves on to its neighbour, or is cleared.
+    void removeItem(QListWidget* list, QListWidgetItem* item, bool moveSelection);
 
     std::string folder_, name_;
     bool opened_ = false;
@@ -128,6 +130,11 @@ private:
 
 // Runs the list for the main window (the month of the date shown); 1 after "Done".
 int PersonalDaysDialog(QWidget* owner, int month1);
+
+// A picture greyed out as a disabled list shows it: through an 8 x 8 checkerboard
+// (rows 0x55 and 0xAA) whose clear bits pass the picture and whose set bits keep
+// only the top bit of each of its channels over the background's lower seven.
+QImage GreyedPicture(const QImage& picture, QColor background);
 
 // Where "Add..." gets its files: the image open dialog of several files, unless a
 // test puts something else here. True with the chosen paths.

@@ -23,6 +23,11 @@ namespace {
 constexpr int kLineRole = Qt::UserRole;  // the result line as stored (Windows-1252)
 constexpr int kTitleIndent = 80;
 
+// The title starts 80 pixels in, or after the longest date where the font is wider.
+int TitleIndent(const QFontMetrics& m) {
+    return std::max(kTitleIndent, m.horizontalAdvance("September 30") + 8);
+}
+
 // Date at the left, the entry's first line from 80 pixels, white on the shadow colour when selected.
 class ResultDelegate : public QStyledItemDelegate {
 public:
@@ -38,7 +43,7 @@ public:
         if (ParseSearchResult(std::string_view(line.constData(), size_t(line.size())), day, title)) {
             p->setPen(selected ? Qt::white : Qt::black);
             p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Q(DayIndexToDate(day)));
-            const QRect text = r.adjusted(kTitleIndent, 0, 0, 0);
+            const QRect text = r.adjusted(TitleIndent(option.fontMetrics), 0, 0, 0);
             const QString elided = option.fontMetrics.elidedText(Q(title), Qt::ElideRight, text.width());
             p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
         }

@@ -1,0 +1,2 @@
+# The personal-day editor's thumbnails: a year of pictures and the user's large photos.
+quellary_bench(bench_daydialogs SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/daydialogs_bench.cpp LIBS quellary_daydata)
