@@ -11,7 +11,6 @@
 #include "daydata/dialog_models.h"
 #include "daydata/qt/common.h"
 #include "dialogs/help.h"
-#include "dialogs/ramp.h"
 #include "imaging/qt/dibdraw.h"
 
 namespace q::dayqt {
@@ -26,12 +25,7 @@ constexpr int kBoxHeight = kButtonsTop + 24 + 10;
 QColor Colour(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
 
 void Ramp(QPainter& p, const QRect& r, uint32_t start, uint32_t end, bool horizontalLines) {
-    const int count = horizontalLines ? r.height() : r.width();
-    for (int i = 0; i < count; ++i) {
-        const QColor c = Colour(q::look::RampColour(start, end, i, count));
-        if (horizontalLines) p.fillRect(QRect(r.left(), r.top() + i, r.width(), 1), c);
-        else p.fillRect(QRect(r.left() + i, r.top(), 1, r.height()), c);
-    }
+    PaintRamp(p, r, Colour(start), Colour(end), horizontalLines);
 }
 
 CalendarBox* BoxOf(QWidget* w) {
@@ -108,10 +102,7 @@ void PaintThemeButton(QPainter& p, const QRect& rect, const QString& caption, bo
     const int r = l + w, b = t + h;  // exclusive
 
     p.save();
-    QRegion clip(rect);
-    for (QPoint c : {QPoint(l, t), QPoint(r - 1, t), QPoint(l, b - 1), QPoint(r - 1, b - 1)})
-        clip -= QRegion(c.x(), c.y(), 1, 1);
-    p.setClipRegion(clip);
+    p.setClipRegion(ButtonClip(rect));
     p.fillRect(rect, Colour(face));
     int d = 0;
     if (pressed) {
