@@ -252,6 +252,7 @@ void CalendarBox::clickDay(QPushButton* button) {
     const int column = (button->geometry().left() - 16) / 31;
     ChooseCalendarDay(host_.dateTime(), button->text().toInt(), column, Config().StartMonday != 0);
     for (QPushButton* b : days_) b->update();  // the old mark goes, the new one comes
+    host_.setCalendarDayButton(button);
     host_.refreshDate();
     button->update();
 }
