@@ -163,6 +163,9 @@ protected:
 }  // namespace
 
 TEST_F(DayDialogs, PersonalDayAddedEditedShownAndDeleted) {
+    // The build's sample year, so the editor lists its pictures.
+    if (q::FileExists(QUELLARY_PROGRAM_DIR "/Quellary3.year"))
+        ASSERT_TRUE(q::CopyFileAtomic(QUELLARY_PROGRAM_DIR "/Quellary3.year", root + "/program/Quellary3.year"));
     Write(personal + "/Feb29.TXT", fixture::Bytes("x"));
     const std::string green = root + "/src/green.bmp";
     Write(green, SolidBmp(200, 100, 0, 255, 0));
@@ -189,6 +192,8 @@ TEST_F(DayDialogs, PersonalDayAddedEditedShownAndDeleted) {
         EXPECT_EQ(w->windowTitle(), "Edit Personal Day [ February 14 ]");
         EXPECT_EQ(e->text()->toPlainText(), "New personal day\n");
         EXPECT_TRUE(e->internalButton()->isChecked());
+        e->loader()->finish();
+        Shot(w, "EditPersonalDaysBox-new");
         e->text()->setPlainText("Line one\nLine two");
         e->yourButton()->click();
         EXPECT_FALSE(e->internalList()->isEnabled());
