@@ -14,6 +14,7 @@
 #include "app/daycommands.h"
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
+#include "daydata/qt/yearselect.h"
 #include "desktop/qt/startupbox.h"
 #include "dialogs/setup.h"
 #include "dialogs/sysinfo.h"
@@ -24,8 +25,8 @@ using q::elements::SetCommandHandler;
 
 SetupActions SetupSelectActions() {
     SetupActions actions;
-    // "Select..." (the random theme list) and "Select year file..." (the year selection)
-    // are bound here once their dialogs exist.
+    // "Select..." (the random theme list) is bound here once its dialog exists.
+    actions.selectYearFile = [](QWidget* owner) { return q::dayqt::SelectYearFile(owner) == 1; };
     return actions;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "daydata/qt/personaldays.h"
 #include "daydata/qt/searchbox.h"
 #include "dialogs/messages.h"
+#include "dialogs/setup.h"
 #include "platform/files.h"
 #include "tests/daydata/fixture.h"
 
@@ -164,4 +166,17 @@ TEST_F(DayCommands, SearchAndPersonalDays) {
     ASSERT_TRUE(ran);
     w.grab();
     EXPECT_EQ(q::EntryTextOf(s), "Mine");
+}
+
+TEST_F(DayCommands, SetupSelectsTheYearFile) {
+    ASSERT_TRUE(q::WriteFileAtomic(root + "/program/Other.YEAR", std::string_view("y")));
+    OnModal("YearSelectBox", [](QWidget* d) {
+        auto* list = d->findChild<QListWidget*>("id101");
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->currentItem()->text(), "Quellary3");
+        list->setCurrentRow(0);
+        d->findChild<QPushButton*>("id1")->click();
+    });
+    EXPECT_TRUE(SetupSelectActions().selectYearFile(nullptr));
+    EXPECT_EQ(Config().YearPath, "Other.year");
 }
