@@ -17,7 +17,11 @@ std::vector<std::string> PersonalDayList(const std::string& folder) {
     for (const std::string& name : ListFilesNoCase(folder, "*.TXT")) {
         if (name.empty() || name[0] == '.') continue;
         std::string line = PersonalListLine(name);
-        if (!line.empty()) lines.push_back(line);
+        if (line.empty()) continue;
+        // Only the names a date is looked up by ("Feb09.TXT" in any case, not "Feb9.TXT").
+        int month = -1, day = -1;
+        DayIndexToDate(std::stoi(line.substr(0, 3)), &month, &day);
+        if (EqualsNoCase(name, PersonalFileName(month, day))) lines.push_back(line);
     }
     std::sort(lines.begin(), lines.end());
     return lines;

@@ -353,7 +353,7 @@ EditPersonalDaysBox::EditPersonalDaysBox(QWidget* owner, const std::string& fold
     (choice.internal ? internal_ : yours_)->setChecked(true);
     list->setCurrentItem(nullptr);
     for (int i = 0; i < list->count(); ++i)
-        if (LineOf(list->item(i)) == wanted) {
+        if (EqualsNoCase(LineOf(list->item(i)), wanted)) {
             list->setCurrentRow(i);
             list->scrollToItem(list->item(i), QAbstractItemView::PositionAtTop);
             break;

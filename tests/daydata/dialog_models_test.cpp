@@ -24,7 +24,9 @@ protected:
 };
 
 TEST_F(PersonalFolder, ListAddAndCreate) {
-    for (const char* n : {"Mar01.TXT", "FEB29.txt", "Jan15.TXT", ".Dec01.TXT", "notes.TXT", "Apr01.bmp"}) File(n);
+    for (const char* n : {"Mar01.TXT", "FEB29.txt", "Jan15.TXT", ".Dec01.TXT", "notes.TXT", "Apr01.bmp", "Jan1.TXT",
+                          "Jan1x.TXT", "May011.TXT"})
+        File(n);
     EXPECT_EQ(q::PersonalDayList(dir), (std::vector<std::string>{"014 Jan15.TXT January 15", "059 FEB29.txt February 29",
                                                                  "060 Mar01.TXT March 1"}));
     std::vector<std::string> existing = {"FEB29.txt", "Feb01.TXT", "Feb10.TXT"};
