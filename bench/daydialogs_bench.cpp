@@ -45,22 +45,31 @@ const std::string& YearOfPictures() {
     return path;
 }
 
+// range(0): 0 for a year of packed pictures made here, 1 for the build's sample year (JPEG pictures).
 void BM_InternalThumbnail(benchmark::State& state) {
-    q::YearFile file(YearOfPictures());
+    q::YearFile file(state.range(0) ? std::string(QUELLARY_PROGRAM_DIR) + "/Quellary3.year" : YearOfPictures());
     q::YearHeader header;
     if (!file.IsOpen() || !q::ReadYearHeader(file, header)) {
         state.SkipWithError("no year file");
         return;
     }
-    int n = 0;
+    std::vector<int> slots;
+    for (int n = 0; n < q::kYearSlots; ++n)
+        if (header.PictureOffset[n]) slots.push_back(n);
+    if (slots.empty()) {
+        state.SkipWithError("the year has no pictures");
+        return;
+    }
+    state.SetLabel(std::to_string(slots.size()) + " pictures");
+    size_t i = 0;
     for (auto _ : state) {
-        q::Block picture(q::LoadYearPicture(file, header, n, header.Flags, "/tmp"));
+        q::Block picture(q::LoadYearPicture(file, header, slots[i], header.Flags, "/tmp"));
         q::Block thumb(q::InternalPictureThumbnail(picture.get()));
         benchmark::DoNotOptimize(thumb.get());
-        n = (n + 1) % q::kYearSlots;
+        i = (i + 1) % slots.size();
     }
 }
-BENCHMARK(BM_InternalThumbnail)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InternalThumbnail)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A photo of the given size, as a JPEG when the codec writes one, else a BMP.
 void BM_UserThumbnail(benchmark::State& state) {
