@@ -344,6 +344,19 @@ TEST_F(DayDialogs, EditorPicturesAndFailures) {
     EditPersonalDaysBox odd(nullptr, personal, root + "/program/missing.year", q::PersonalListLine("May05.TXT"));
     EXPECT_TRUE(odd.opened());
     EXPECT_EQ(odd.internalList()->count(), 0);
+
+    // A picture outside the folder is never chosen; a save that cannot replace the file says so.
+    Write(personal + "/b.bmp", SolidBmp(60, 82, 1, 2, 3));
+    Write(personal + "/Jun01.TXT", fixture::Bytes(":GRAPHIC ../b.bmp\r\nx"));
+    EditPersonalDaysBox outside(nullptr, personal, yearPath, q::PersonalListLine("Jun01.TXT"));
+    EXPECT_TRUE(outside.yourButton()->isChecked());
+    EXPECT_EQ(outside.yourList()->currentItem(), nullptr);
+    ASSERT_TRUE(q::RemoveFile(personal + "/Jun01.TXT"));
+    fs::create_directories(personal + "/Jun01.TXT/kept");
+    outside.save();
+    EXPECT_EQ(messages.back(), "Error writing file");
+    EXPECT_TRUE(fs::is_directory(personal + "/Jun01.TXT/kept"));
+    EXPECT_EQ(q::ListFilesNoCase(personal, "*.TXT"), (std::vector<std::string>{"Mar01.TXT", "May05.TXT"}));
 }
 
 TEST(GreyedPictures, CheckerboardOverTheBackground) {
