@@ -121,7 +121,7 @@ PictureAddResult AddUserPicture(const std::string& source, const std::string& fo
     r.name = BaseName(source);
     if (!IsPlainFileName(r.name)) return r;
     if (auto old = FindFileNoCase(folder, r.name)) {
-        if (!replace || !replace()) return r;  // No: the copy would fail, as it does
+        if (!replace || !replace()) return r;  // kept: the copy onto it fails
         if (!RecycleFile(*old)) return r;
         r.removedOld = BaseName(*old);
     }
@@ -132,17 +132,8 @@ PictureAddResult AddUserPicture(const std::string& source, const std::string& fo
 }
 
 int WeekdayOfDate(int year, int month1, int day) {
-    // 1 January 1583 was a Saturday; earlier years are taken to begin on one.
-    long days = 0;
-    if (year > 1583) {
-        // 400 Gregorian years are 146097 days, a whole number of weeks.
-        int y = 1583 + (year - 1583) % 400;
-        for (int k = 1583; k < y; ++k) days += IsLeapYear(k) ? 366 : 365;
-    }
-    const int* row = kMonthLengths[IsLeapYear(year)];
-    for (int k = 0; k < month1 - 1 && k < 12; ++k) days += row[k];
-    days += day - 1;
-    return int(((6 + days) % 7 + 7) % 7);
+    // The Sunday-first column of the month's first day is its weekday; the days count on from it.
+    return ((FirstWeekdayColumn(year, month1 - 1, false) + day - 1) % 7 + 7) % 7;
 }
 
 void BrowseTo(LocalTime& t, int month1, int day) {
