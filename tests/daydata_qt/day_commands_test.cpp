@@ -21,17 +21,11 @@
 #include "dialogs/setup.h"
 #include "platform/files.h"
 #include "tests/daydata/fixture.h"
+#include "tests/daydata_qt/dialog_driver.h"
 
 using namespace q::elements;
 
 namespace {
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char arg0[] = "test_day_commands";
-    static char* argv[] = {arg0, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
 
 class Window : public QWidget {
 public:
@@ -44,19 +38,6 @@ protected:
         desktop.paintBackground(p);
     }
 };
-
-void OnModal(const char* name, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, name = std::string(name), act] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName().toStdString() != name) return;
-        timer->stop();
-        timer->deleteLater();
-        act(w);
-    });
-    timer->start();
-}
 
 std::string DayInfo(const q::MainState& s) {
     q::Locked<const char> text(s.DayInfoText.get());

@@ -31,18 +31,12 @@
 #include "imaging/dib.h"
 #include "platform/files.h"
 #include "tests/daydata/fixture.h"
+#include "tests/daydata_qt/dialog_driver.h"
 
 using namespace q::dayqt;
 namespace fs = std::filesystem;
 
 namespace {
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char arg0[] = "test_day_dialogs";
-    static char* argv[] = {arg0, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
 
 void Shot(QWidget* w, const char* name) {
     if (const char* folder = std::getenv("QUELLARY_DIALOG_SHOTS"))
@@ -72,20 +66,6 @@ std::vector<std::string> Texts(QListWidget* list) {
     std::vector<std::string> out;
     for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
     return out;
-}
-
-// Runs `act` once the modal dialog of that template is up (inside its exec).
-void OnModal(const char* name, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, name = std::string(name), act] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName().toStdString() != name) return;
-        timer->stop();
-        timer->deleteLater();
-        act(w);
-    });
-    timer->start();
 }
 
 template <class T = QPushButton>
