@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include "app/aboutbox.h"
+#include "app/daycommands.h"
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
+#include "daydata/qt/yearselect.h"
 #include "desktop/qt/startupbox.h"
 #include "dialogs/setup.h"
 #include "dialogs/sysinfo.h"
@@ -23,8 +25,8 @@ using q::elements::SetCommandHandler;
 
 SetupActions SetupSelectActions() {
     SetupActions actions;
-    // "Select..." (the random theme list) and "Select year file..." (the year selection)
-    // are bound here once their dialogs exist.
+    // "Select..." (the random theme list) is bound here once its dialog exists.
+    actions.selectYearFile = [](QWidget* owner) { return q::dayqt::SelectYearFile(owner) == 1; };
     return actions;
 }
 
@@ -49,13 +51,13 @@ void RegisterCommandHandlers() {
 
     // 67 "&Theme"
 
-    // 68 "&Calendar"
+    SetCommandHandler(q::elements::kCmdCalendar, RunCalendarCommand);  // 68 "&Calendar"
 
-    // 71 "&Personal days"
+    SetCommandHandler(q::elements::kCmdPersonalDays, RunPersonalDaysCommand);  // 71 "&Personal days"
 
     // 72 "M&usic"
 
-    // 73 "Sea&rch"
+    SetCommandHandler(q::elements::kCmdSearch, RunSearchCommand);  // 73 "Sea&rch"
 
     // 997 "S&ystem information"
     SetCommandHandler(q::elements::kCmdSystemInformation, [](QWidget* w, q::MainState*) {

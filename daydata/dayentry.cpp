@@ -18,23 +18,7 @@ constexpr size_t kPersonalFileLimit = size_t(16) << 20;
 
 // Scales an image to cover 120 x 165 and cuts out its centre.
 DibHandle FitPersonalPicture(DibHandle source) {
-    Block rgb(DibToTrueColour(source));
-    if (!rgb) return nullptr;
-    int32_t w = 0, h = 0;
-    int bits = 0;
-    if (!GetDibInfo(rgb.get(), &w, &h, &bits, nullptr) || w <= 0 || h <= 0) return nullptr;
-    if (w == kPersonalPictureWidth && h == kPersonalPictureHeight) return rgb.release();
-    int percent = CoverPercent(w, h, kPersonalPictureWidth, kPersonalPictureHeight);
-    Block scaled(ScaleDib(rgb.get(), percent, percent));
-    if (!scaled) return nullptr;
-    int32_t sw = 0, sh = 0;
-    if (!GetDibInfo(scaled.get(), &sw, &sh, &bits, nullptr)) return nullptr;
-    DibRect r;
-    r.left = (sw - kPersonalPictureWidth) / 2;
-    r.top = (sh - kPersonalPictureHeight) / 2;
-    r.right = r.left + kPersonalPictureWidth;
-    r.bottom = r.top + kPersonalPictureHeight;
-    return CropDib(scaled.get(), r, 0);
+    return CoverAndCut(source, kPersonalPictureWidth, kPersonalPictureHeight);
 }
 
 DibHandle LoadGraphic(const std::string& name, const DayLoadOptions& o) {

@@ -2,11 +2,15 @@
 // widgets: list contents, choices, what a button writes. The Qt dialogs show it.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "daydata/personal.h"
+#include "platform/dib_layout.h"
+#include "platform/system.h"
 
 namespace q {
 
@@ -48,10 +52,58 @@ std::string EditedPersonalDay(bool internalChecked, const std::string* internalL
 
 constexpr int kThumbnailWidth = 60, kThumbnailHeight = 82;
 constexpr int kInternalThumbnailPercent = 49;
+constexpr int kThumbnailRowHeight = 86;
+
+// The thumbnail of one of the user's pictures: 24 bits, exactly 60 x 82, the image
+// scaled to cover that size and its centre cut out. Null when it cannot be made.
+DibHandle UserPictureThumbnail(DibHandle image);
+// The same from an image file (by its extension); null when no codec reads it.
+DibHandle UserPictureThumbnailOfFile(const std::string& path);
+// A year-file picture reduced to 49 percent in both directions.
+DibHandle InternalPictureThumbnail(DibHandle picture);
+
+// The user's pictures of a folder in the order the editor lists them: by
+// extension "jpg", "bmp", "gif", "pcx", "tga", "png" (any case), then by name;
+// hidden files left out.
+std::vector<std::string> UserPictureFiles(const std::string& folder);
+
+// The files chosen in the open dialog, in the order they are added: sorted by
+// bytes, at most the first 260.
+std::vector<std::string> PicturesToAdd(std::vector<std::string> chosen);
+constexpr size_t kMaxPicturesAdded = 260;
+
+// Adding a picture to the Personal folder: the copy never overwrites. `replace`
+// is asked when the name is taken; on yes the old file goes to the trash first.
+enum class PictureAdd { Added, Failed };
+struct PictureAddResult {
+    PictureAdd outcome = PictureAdd::Failed;
+    std::string name;        // the picture's name in the folder
+    std::string removedOld;  // the older picture of that name that went to the trash, or empty
+};
+PictureAddResult AddUserPicture(const std::string& source, const std::string& folder,
+                                const std::function<bool()>& replace);
 
 // After removing entry `removed` from a list that now has `count` entries: the
 // same position, else the one before, else the first; -1 for an empty list.
 int SelectionAfterRemoval(int removed, int count);
+
+// ---- browsing ------------------------------------------------------------------
+
+// The day of the week (0 Sunday) of a date, counted in days from 1 January 1583.
+// A day past the end of its month (29 February of a common year) counts on into
+// the next month, so it gets the weekday of the day after the month's last.
+int WeekdayOfDate(int year, int month1, int day);
+
+// Shows another date of the same year: the month (1..12), the day and its weekday.
+void BrowseTo(LocalTime& t, int month1, int day);
+
+// A dialog's remembered place: offsets from the main window's corner, used unless
+// none was stored or Shift is held (the dialog is centred then).
+struct DialogPlace {
+    bool centre = true;
+    int x = 0, y = 0;
+};
+DialogPlace RememberedPlace(bool posValid, int left, int top, int ownerX, int ownerY, bool shift);
 
 // ---- search --------------------------------------------------------------------
 
@@ -74,5 +126,28 @@ struct ButtonPlace {
 ButtonPlace DayButtonPlace(int column, int row);  // 31 x 24 at 16 + 31c, 64 + 24r
 ButtonPlace HeadingPlace(int column);             // 31 x 12 at 16 + 31c, 50
 constexpr int kDayButtonIdBase = 500;             // id 500 + day
+
+// The year list's position of a year, and back (1583 .. 2582).
+int YearListPosition(int year);
+// Choosing a year keeps the month and the day; choosing a month goes to its first.
+void ChooseCalendarYear(LocalTime& t, int position);
+void ChooseCalendarMonth(LocalTime& t, int position);
+// A day button: the day and, from its column, the day of the week.
+void ChooseCalendarDay(LocalTime& t, int day, int column, bool startMonday);
+
+// A colour value scaled per channel and rounded; when the factor is 1 or more, a
+// channel over 255 lowers all three by its excess (so the hue stays), never below 0.
+uint32_t ScaleColour(uint32_t colour, double factor);
+constexpr double kHighlightFactor = 1.65, kShadowFactor = 0.65;
+
+// ---- year selection ----------------------------------------------------------------
+
+// The year files of a folder by name without their ".year" (any case), sorted;
+// hidden files left out.
+std::vector<std::string> YearFileNames(const std::string& folder);
+// The entry that begins with YearPath's name (without extension, any case), or -1.
+int YearFileSelection(const std::vector<std::string>& names, std::string_view yearPath);
+// What OK stores: the name with ".year".
+std::string YearPathOf(std::string_view name);
 
 }  // namespace q

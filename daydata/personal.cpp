@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "daydata/calendar.h"
+#include "imaging/dib.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -153,6 +154,26 @@ int CoverPercent(int w, int h, int boxWidth, int boxHeight) {
     if (w <= 0 || h <= 0) return -1;
     if (w == boxWidth && h == boxHeight) return 0;
     return std::max(boxWidth * 100 / w, boxHeight * 100 / h) + 1;
+}
+
+DibHandle CoverAndCut(DibHandle source, int boxWidth, int boxHeight) {
+    Block rgb(DibToTrueColour(source));
+    if (!rgb) return nullptr;
+    int32_t w = 0, h = 0;
+    int bits = 0;
+    if (!GetDibInfo(rgb.get(), &w, &h, &bits, nullptr) || w <= 0 || h <= 0) return nullptr;
+    if (w == boxWidth && h == boxHeight) return rgb.release();
+    int percent = CoverPercent(w, h, boxWidth, boxHeight);
+    Block scaled(ScaleDib(rgb.get(), percent, percent));
+    if (!scaled) return nullptr;
+    int32_t sw = 0, sh = 0;
+    if (!GetDibInfo(scaled.get(), &sw, &sh, &bits, nullptr)) return nullptr;
+    DibRect r;
+    r.left = (sw - boxWidth) / 2;
+    r.top = (sh - boxHeight) / 2;
+    r.right = r.left + boxWidth;
+    r.bottom = r.top + boxHeight;
+    return CropDib(scaled.get(), r, 0);
 }
 
 }  // namespace q

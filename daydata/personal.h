@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dib_layout.h"
 #include "platform/memblock.h"
 
 namespace q {
@@ -62,5 +63,9 @@ bool RecycleFile(const std::string& path);
 // Percent that scales w x h to cover box (p + 1, p the larger of the two
 // integer ratios), or 0 when the image already has the box's size.
 int CoverPercent(int w, int h, int boxWidth, int boxHeight);
+
+// The image in 24 bits scaled by CoverPercent and its centre cut out at exactly
+// boxWidth x boxHeight (an image of that size is kept as it is). Null on failure.
+DibHandle CoverAndCut(DibHandle image, int boxWidth, int boxHeight);
 
 }  // namespace q

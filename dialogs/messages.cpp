@@ -29,8 +29,9 @@ QString FromCp1252(std::string_view text) { return QString::fromStdString(q::Cp1
 uint32_t ToColourValue(const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; }
 QColor FromColourValue(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
 
-// One-pixel lines from `start` to `end`: rows when horizontal, columns otherwise.
-void Ramp(QPainter& p, const QRect& r, const QColor& start, const QColor& end, bool horizontalLines) {
+}  // namespace
+
+void PaintRamp(QPainter& p, const QRect& r, const QColor& start, const QColor& end, bool horizontalLines) {
     const int count = horizontalLines ? r.height() : r.width();
     const uint32_t s = ToColourValue(start), e = ToColourValue(end);
     for (int i = 0; i < count; ++i) {
@@ -40,7 +41,13 @@ void Ramp(QPainter& p, const QRect& r, const QColor& start, const QColor& end, b
     }
 }
 
-}  // namespace
+QRegion ButtonClip(const QRect& rect) {
+    const int l = rect.left(), t = rect.top(), r = l + rect.width(), b = t + rect.height();
+    QRegion clip(rect);
+    for (QPoint c : {QPoint(l, t), QPoint(r - 1, t), QPoint(l, b - 1), QPoint(r - 1, b - 1)})
+        clip -= QRegion(c.x(), c.y(), 1, 1);
+    return clip;
+}
 
 void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
 
@@ -169,10 +176,7 @@ void PaintOwnerButton(QPainter& p, const QRect& rect, const QString& caption, bo
 
     p.save();
     // The corners stay unpainted, which rounds the button a little.
-    QRegion clip(rect);
-    for (QPoint c : {QPoint(l, t), QPoint(r - 1, t), QPoint(l, b - 1), QPoint(r - 1, b - 1)})
-        clip -= QRegion(c.x(), c.y(), 1, 1);
-    p.setClipRegion(clip);
+    p.setClipRegion(ButtonClip(rect));
 
     p.fillRect(rect, face);
     int d = 0;
@@ -181,10 +185,10 @@ void PaintOwnerButton(QPainter& p, const QRect& rect, const QString& caption, bo
         p.fillRect(QRect(l, t, 2, h), shadow);
         d = 2;
     }
-    Ramp(p, QRect(l + d, t + d, w, 4), light, face, true);
-    Ramp(p, QRect(l + d, b - 4 + d, w, 4), face, shadow, true);
-    Ramp(p, QRect(l + d, t + 1 + d, 2, h - 3), light, face, false);
-    Ramp(p, QRect(r - 3 + d, t + 2 + d, 3, h - 4), face, shadow, false);
+    PaintRamp(p, QRect(l + d, t + d, w, 4), light, face, true);
+    PaintRamp(p, QRect(l + d, b - 4 + d, w, 4), face, shadow, true);
+    PaintRamp(p, QRect(l + d, t + 1 + d, 2, h - 3), light, face, false);
+    PaintRamp(p, QRect(r - 3 + d, t + 2 + d, 3, h - 4), face, shadow, false);
     for (QPoint c : {QPoint(l, t), QPoint(r - 1, t), QPoint(l, b - 1), QPoint(r - 1, b - 1), QPoint(r - 1, t + 2)})
         p.fillRect(QRect(c.x() + d, c.y() + d, 1, 1), face);
 

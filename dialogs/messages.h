@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QDialog>
 #include <QPushButton>
+#include <QRegion>
 #include <functional>
 #include <string_view>
 
@@ -32,6 +33,11 @@ QBrush DialogColours(QWidget* dialog);
 // the text as UTF-8, and returns the answer (6 or 7 for YesNoBox, else ignored).
 using MessageHook = std::function<int(const char* templateName, const std::string& text)>;
 void SetMessageHook(MessageHook hook);
+
+// One-pixel lines from `start` to `end` across `rect`: rows when horizontal, columns otherwise.
+void PaintRamp(QPainter& painter, const QRect& rect, const QColor& start, const QColor& end, bool horizontalLines);
+// A button's rectangle less its four corner pixels.
+QRegion ButtonClip(const QRect& rect);
 
 // Paints a push button in the program's look: ramps of light to face to shadow
 // along the edges, a shadowed band when pressed, the caption centred.

@@ -1,0 +1,283 @@
+#include "daydata/qt/calendarbox.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "config/settings.h"
+#include "daydata/calendar.h"
+#include "daydata/dialog_models.h"
+#include "daydata/qt/common.h"
+#include "dialogs/help.h"
+#include "imaging/qt/dibdraw.h"
+
+namespace q::dayqt {
+
+namespace {
+
+constexpr uint32_t kDesktopColour = 0xA56E3A;  // the desktop colour where there is no background
+constexpr int kBoxWidth = 16 + 31 * 7 + 16;
+constexpr int kButtonsTop = 64 + 24 * 6 + 8;
+constexpr int kBoxHeight = kButtonsTop + 24 + 10;
+
+QColor Colour(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
+
+void Ramp(QPainter& p, const QRect& r, uint32_t start, uint32_t end, bool horizontalLines) {
+    PaintRamp(p, r, Colour(start), Colour(end), horizontalLines);
+}
+
+CalendarBox* BoxOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* box = qobject_cast<CalendarBox*>(p)) return box;
+    return nullptr;
+}
+
+// A caption on the background: a label, a weekday heading or a day button.
+class Caption : public QPushButton {
+public:
+    enum Kind { Label, Heading, Day };
+    Caption(const QString& text, Kind kind, QWidget* parent) : QPushButton(text, parent), kind_(kind) {
+        setFocusPolicy(kind == Day ? Qt::TabFocus : Qt::NoFocus);
+        if (kind != Day) setEnabled(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        CalendarBox* box = BoxOf(this);
+        if (!box) return;
+        QPainter p(this);
+        box->paintBackground(p, this);
+        const ThemeColours colours = box->host().themeColours();
+        p.setPen(Colour(colours.text));
+        switch (kind_) {
+        case Label:
+            p.setFont(box->captionFont(16, true));
+            p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text());
+            break;
+        case Heading:
+            p.setFont(box->captionFont(13, false));
+            p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+            break;
+        case Day: {
+            p.setFont(box->captionFont(isDown() ? 20 : 16, true));
+            p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+            const LocalTime& t = box->host().dateTime();
+            if (text().toInt() == t.day) {
+                p.setPen(QPen(Colour(colours.text), 1, Qt::DotLine));
+                p.drawRect(rect().adjusted(1, 1, -2, -2));
+                box->host().setCalendarDayButton(this);
+            }
+            break;
+        }
+        }
+    }
+
+private:
+    Kind kind_;
+};
+
+class ThemeButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        CalendarBox* box = BoxOf(this);
+        if (!box) return;
+        QPainter p(this);
+        PaintThemeButton(p, rect(), text(), isDown(), isEnabled(), box->host().themeColours());
+    }
+};
+
+}  // namespace
+
+void PaintThemeButton(QPainter& p, const QRect& rect, const QString& caption, bool pressed, bool enabled,
+                      const ThemeColours& colours) {
+    const uint32_t face = colours.background & 0xFFFFFF;
+    const uint32_t light = ScaleColour(face, kHighlightFactor);
+    const uint32_t shadow = ScaleColour(face, kShadowFactor);
+    const int l = rect.left(), t = rect.top(), w = rect.width(), h = rect.height();
+    const int r = l + w, b = t + h;  // exclusive
+
+    p.save();
+    p.setClipRegion(ButtonClip(rect));
+    p.fillRect(rect, Colour(face));
+    int d = 0;
+    if (pressed) {
+        p.fillRect(QRect(l, t, w, 2), Colour(shadow));
+        p.fillRect(QRect(l, t, 2, h), Colour(shadow));
+        d = 1;
+    }
+    Ramp(p, QRect(l + d, t + d, w, 8), light, face, true);
+    Ramp(p, QRect(l + d, b - 8 + d, w, 8), face, shadow, true);
+    Ramp(p, QRect(l + d, t + 1 + d, 2, h - 5), light, face, false);
+    Ramp(p, QRect(r - 4 + d, t + 2 + d, 4, h - 6), face, shadow, false);
+    for (QPoint c : {QPoint(l, t), QPoint(r - 1, t), QPoint(l, b - 1), QPoint(r - 1, b - 1), QPoint(r - 1, t + 2)})
+        p.fillRect(QRect(c.x() + d, c.y() + d, 1, 1), Colour(face));
+    const uint32_t under = enabled ? colours.outline : colours.text;
+    const uint32_t over = enabled ? colours.text : colours.outline;
+    const QRect text(l + d, t + d, w, h);
+    p.setPen(Colour(under));
+    p.drawText(text.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, caption);
+    p.setPen(Colour(over));
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    p.restore();
+}
+
+CalendarBox::CalendarBox(QWidget* owner, BrowseHost& host) : QDialog(owner), host_(host) {
+    setObjectName("CalendarBox");
+    setWindowTitle("Calendar");
+    setFixedSize(kBoxWidth, kBoxHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The background is cut from the desktop's picture under the box, converted once.
+    if (DibHandle bg = host_.backgroundImage()) background_ = DibToQImage(bg);
+    origin_ = host_.backgroundOrigin();
+
+    auto label = [this](const char* text, int id, QRect place) {
+        auto* l = new Caption(text, Caption::Label, this);
+        l->setObjectName(QString("id%1").arg(id));
+        l->setGeometry(place);
+    };
+    label("Month:", 103, QRect(0, 14, 54, 22));
+    month_ = new QComboBox(this);
+    month_->setObjectName("id102");
+    month_->setGeometry(56, 14, 90, 22);
+    for (const char* m : kMonthNames) month_->addItem(m);
+    label("Year:", 104, QRect(146, 14, 40, 22));
+    year_ = new QComboBox(this);
+    year_->setObjectName("id101");
+    year_->setGeometry(188, 14, 58, 22);
+    for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y) year_->addItem(QString::number(y));
+    year_->setMaxVisibleItems(12);
+
+    const bool startMonday = Config().StartMonday != 0;
+    const auto headings = WeekdayHeadings(startMonday);
+    for (int i = 0; i < 7; ++i) {
+        auto* h = new Caption(QString::fromLatin1(headings[i].c_str()), Caption::Heading, this);
+        h->setObjectName(QString("heading%1").arg(i));
+        const ButtonPlace place = HeadingPlace(i);
+        h->setGeometry(place.x, place.y, place.width, place.height);
+    }
+    auto* doneButton = new ThemeButton("Done", this);
+    doneButton->setObjectName("id1");
+    doneButton->setGeometry(16, kButtonsTop, 90, 24);
+    auto* help = new ThemeButton("Help", this);
+    help->setObjectName("id9");
+    help->setGeometry(kBoxWidth - 16 - 90, kButtonsTop, 90, 24);
+    connect(doneButton, &QPushButton::clicked, this, &CalendarBox::done1);
+    connect(help, &QPushButton::clicked, this, [this] { OpenHelpTopic(this, "CALENDAR"); });
+
+    const LocalTime& t = host_.dateTime();
+    month_->setCurrentIndex(std::clamp(t.month - 1, 0, 11));
+    year_->setCurrentIndex(YearListPosition(t.year));
+    connect(year_, &QComboBox::activated, this, &CalendarBox::chooseYear);
+    connect(month_, &QComboBox::activated, this, &CalendarBox::chooseMonth);
+    buildButtons();
+    const Settings& s = Config();
+    PlaceDialog(this, host_.window(), s.CalendarPosValid != 0, s.CalendarLeft, s.CalendarTop);
+    doneButton->setFocus();
+}
+
+QFont CalendarBox::captionFont(int pixels, bool bold) const {
+    QFont f("Arial");
+    f.setPixelSize(pixels);
+    f.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+void CalendarBox::paintBackground(QPainter& p, QWidget* widget) {
+    const QRect area = widget->rect();
+    // Where the widget lies over the desktop's background picture.
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0)) - origin_;
+    p.fillRect(area, Colour(kDesktopColour));
+    if (!background_.isNull()) p.drawImage(QPoint(0, 0), background_, QRect(at, area.size()));
+}
+
+void CalendarBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintBackground(p, this);
+}
+
+void CalendarBox::buildButtons() {
+    const LocalTime& t = host_.dateTime();
+    const bool startMonday = Config().StartMonday != 0;
+    MonthGrid grid;
+    BuildMonthGrid(grid, t.month - 1, t.year, startMonday);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const int day = grid[c][r];
+            if (day < 0) continue;
+            auto* b = new Caption(QString::number(day), Caption::Day, this);
+            b->setObjectName(QString("id%1").arg(kDayButtonIdBase + day));
+            const ButtonPlace place = DayButtonPlace(c, r);
+            b->setGeometry(place.x, place.y, place.width, place.height);
+            connect(b, &QPushButton::clicked, this, [this, b] { clickDay(b); });
+            b->show();
+            days_.push_back(b);
+            if (day == t.day) {
+                ChooseCalendarDay(host_.dateTime(), day, c, startMonday);
+                host_.setCalendarDayButton(b);
+            }
+        }
+}
+
+void CalendarBox::destroyButtons() {
+    host_.setCalendarDayButton(nullptr);
+    for (QPushButton* b : days_) delete b;
+    days_.clear();
+}
+
+void CalendarBox::rebuild() {
+    setUpdatesEnabled(false);
+    destroyButtons();
+    buildButtons();
+    setUpdatesEnabled(true);
+    update();
+    host_.refreshDate();
+}
+
+void CalendarBox::chooseYear(int position) {
+    ChooseCalendarYear(host_.dateTime(), position);
+    rebuild();
+}
+
+void CalendarBox::chooseMonth(int position) {
+    ChooseCalendarMonth(host_.dateTime(), position);
+    rebuild();
+}
+
+void CalendarBox::clickDay(QPushButton* button) {
+    const int column = (button->geometry().left() - 16) / 31;
+    ChooseCalendarDay(host_.dateTime(), button->text().toInt(), column, Config().StartMonday != 0);
+    for (QPushButton* b : days_) b->update();  // the old mark goes, the new one comes
+    host_.setCalendarDayButton(button);
+    host_.refreshDate();
+    button->update();
+}
+
+void CalendarBox::done1() {
+    Settings& s = Config();
+    StorePlace(this, host_.window(), s.CalendarLeft, s.CalendarTop, s.CalendarPosValid);
+    done(1);
+}
+
+void CalendarBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;  // the calendar closes with "Done" only
+    QDialog::keyPressEvent(event);
+}
+
+void CalendarBox::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    done1();
+}
+
+int CalendarDialog(BrowseHost& host) {
+    return RunBrowsing(host, [&host] {
+        CalendarBox box(host.window(), host);
+        return box.exec();
+    });
+}
+
+}  // namespace q::dayqt

@@ -1,0 +1,147 @@
+#include "daydata/qt/searchbox.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "config/settings.h"
+#include "daydata/calendar.h"
+#include "daydata/dayentry.h"
+#include "daydata/dialog_models.h"
+#include "daydata/qt/common.h"
+#include "daydata/search.h"
+
+namespace q::dayqt {
+
+namespace {
+
+constexpr int kLineRole = Qt::UserRole;  // the result line as stored (Windows-1252)
+constexpr int kTitleIndent = 80;
+
+// The title starts 80 pixels in, or after the longest date where the font is wider.
+int TitleIndent(const QFontMetrics& m) {
+    return std::max(kTitleIndent, m.horizontalAdvance("September 30") + 8);
+}
+
+// Date at the left, the entry's first line from 80 pixels, white on the shadow colour when selected.
+class ResultDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QRect r = option.rect;
+        p->save();
+        p->fillRect(r, selected ? option.palette.color(QPalette::Dark) : QColor(Qt::white));
+        int day = 0;
+        std::string title;
+        const QByteArray line = index.data(kLineRole).toByteArray();
+        if (ParseSearchResult(std::string_view(line.constData(), size_t(line.size())), day, title)) {
+            p->setPen(selected ? Qt::white : Qt::black);
+            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Q(DayIndexToDate(day)));
+            const QRect text = r.adjusted(TitleIndent(option.fontMetrics), 0, 0, 0);
+            const QString elided = option.fontMetrics.elidedText(Q(title), Qt::ElideRight, text.width());
+            p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+        }
+        p->restore();
+    }
+};
+
+}  // namespace
+
+SearchBox::SearchBox(QWidget* owner, BrowseHost& host, std::string yearPath)
+    : QDialog(owner), host_(host), yearPath_(std::move(yearPath)) {
+    setObjectName("SearchBox");
+    setWindowTitle("Search");
+    DialogColours(this);
+    setFixedSize(420, 300);
+    auto* label = new QLabel("Search for:", this);
+    label->setGeometry(10, 12, 70, 20);
+    field_ = new QLineEdit(this);
+    field_->setObjectName("id101");
+    field_->setMaxLength(int(kSearchFieldLimit) + 1);
+    field_->setGeometry(84, 10, 236, 24);
+    go_ = MakeButton(this, "Go", 103, 330, 10);
+    results_ = new QListWidget(this);
+    results_->setObjectName("id102");
+    results_->setGeometry(10, 44, 400, 212);
+    results_->setItemDelegate(new ResultDelegate(results_));
+    results_->setUniformItemSizes(true);
+    auto* close = MakeButton(this, "Close", 1, 330, 266);
+
+    connect(field_, &QLineEdit::textChanged, this, [this] { go_->setEnabled(!field_->text().isEmpty()); });
+    connect(go_, &QPushButton::clicked, this, &SearchBox::go);
+    connect(close, &QPushButton::clicked, this, &SearchBox::closeBox);
+    connect(results_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { browse(results_->row(item)); });
+
+    const Settings& s = Config();
+    field_->setText(Q(s.SearchField.substr(0, kSearchFieldLimit)));
+    go_->setEnabled(!field_->text().isEmpty());
+    PlaceDialog(this, host_.window(), s.SearchPosValid != 0, s.SearchLeft, s.SearchTop);
+    close->setFocus();
+    // The last search again, once the box is up.
+    if (!field_->text().isEmpty()) QTimer::singleShot(0, this, &SearchBox::go);
+}
+
+bool SearchBox::go() {
+    if (field_->text().isEmpty()) return false;
+    const std::string needle = Cp(field_->text()).substr(0, kSearchFieldLimit);
+    results_->clear();
+    const bool ok = SearchYear(yearPath_, needle, [this](const std::string& line) {
+        auto* item = new QListWidgetItem(results_);
+        item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
+        item->setText(Q(line));
+    });
+    if (!ok) ShowMessage(this, "There has been an error accessing the current Year file.");
+    return ok;
+}
+
+void SearchBox::browse(int row) {
+    QListWidgetItem* item = results_->item(row);
+    if (!item) return;
+    const QByteArray line = item->data(kLineRole).toByteArray();
+    int index = 0, month = -1, day = -1;
+    std::string title;
+    if (!ParseSearchResult(std::string_view(line.constData(), size_t(line.size())), index, title)) return;
+    DayIndexToDate(index, &month, &day);
+    if (month < 0) return;
+    BrowseTo(host_.dateTime(), month + 1, day);
+    host_.refreshDate();
+}
+
+void SearchBox::closeBox() {
+    Settings& s = Config();
+    s.SearchField = Cp(field_->text()).substr(0, kSearchFieldLimit);
+    StorePlace(this, host_.window(), s.SearchLeft, s.SearchTop, s.SearchPosValid);
+    done(1);
+}
+
+void SearchBox::keyPressEvent(QKeyEvent* event) {
+    // Escape does not close the search; Enter in the field presses "Go".
+    if (event->key() == Qt::Key_Escape) return;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && field_->hasFocus() && go_->isEnabled()) {
+        go();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SearchBox::closeEvent(QCloseEvent* event) {
+    // The window's close box is taken as "Close".
+    event->ignore();
+    closeBox();
+}
+
+int SearchDialog(BrowseHost& host) {
+    return RunBrowsing(host, [&host] {
+        SearchBox box(host.window(), host, DayLoadOptionsFromSettings(true).yearPath);
+        return box.exec();
+    });
+}
+
+}  // namespace q::dayqt
