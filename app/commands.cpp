@@ -13,6 +13,7 @@
 #include "app/aboutbox.h"
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
+#include "app/music.h"
 #include "desktop/qt/startupbox.h"
 #include "dialogs/setup.h"
 #include "dialogs/sysinfo.h"
@@ -54,6 +55,7 @@ void RegisterCommandHandlers() {
     // 71 "&Personal days"
 
     // 72 "M&usic"
+    SetCommandHandler(q::elements::kCmdMusic, RunMusicCommand);
 
     // 73 "Sea&rch"
 
