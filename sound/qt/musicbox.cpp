@@ -120,15 +120,18 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     connect(addButton, &QPushButton::clicked, this, &MusicBox::add);
 
     auto* label = new QLabel("Delay between songs (seconds):", this);
-    label->setGeometry(12, 248, 190, 22);
+    label->adjustSize();
+    label->setGeometry(12, 248, label->width(), 22);
+    // The field follows the label, whatever width the font gives it.
+    const int fieldLeft = label->geometry().right() + 6;
     delay_ = new QLineEdit(this);
     delay_->setObjectName("id106");
-    delay_->setGeometry(204, 248, 46, 22);
+    delay_->setGeometry(fieldLeft, 248, 44, 22);
     delay_->setMaxLength(5);
     delay_->setValidator(new QIntValidator(0, 99999, delay_));
     auto* upDown = new QWidget(this);
     upDown->setObjectName("id10106");
-    upDown->setGeometry(250, 248, 16, 22);
+    upDown->setGeometry(fieldLeft + 44, 248, 16, 22);
     auto arrow = [upDown](Qt::ArrowType type, int y, int delta, MusicBox* box) {
         auto* b = new QToolButton(upDown);
         b->setArrowType(type);
