@@ -137,7 +137,7 @@ void Fill(void* userdata, Uint8* out, int len) {
     o.buffers.fetch_add(1, std::memory_order_relaxed);
     if (o.sourceEnded && !o.reported && SDL_AudioStreamAvailable(o.stream) == 0) {
         o.reported = true;
-        o.window->postDeviceDone(DeviceDone{o.token});
+        if (o.window) o.window->postDeviceDone(DeviceDone{o.token});
     }
 }
 
