@@ -178,3 +178,27 @@ TEST_F(Playback, NextInPlaylistPlaysTheEntriesInTurn) {
     ASSERT_TRUE(WritePlaylistFile(PlaylistPath(), {"gone.wav"}));
     EXPECT_FALSE(PlayNextInPlaylist(&window_));
 }
+
+TEST_F(Playback, DeliveredMusicPlaysFromStartToEnd) {
+    const std::string folder = QUELLARY_PROGRAM_DIR "/defaults/Music";
+    const Bytes text = Read(QUELLARY_PROGRAM_DIR "/defaults/MusicPlayList.txt");
+    const std::vector<std::string> listed = ParsePlaylist(std::string(text.begin(), text.end()));
+    EXPECT_EQ(PlayableEntries(listed, folder), listed);
+    ASSERT_EQ(ListMusicFiles(folder).size(), listed.size());
+    struct Case {
+        const char* name;
+        double minSeconds, maxSeconds;
+    } cases[] = {{"Ode to Joy.mid", 30, 42}, {"Little Star.mid", 25, 35}, {"Evening Chimes.wav", 5, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int rate = 0;
+        const std::vector<double> s = PlayToEnd(q::JoinPath(folder, c.name), rate);
+        ASSERT_GT(rate, 0);
+        size_t last = s.size();
+        while (last > 0 && std::abs(s[last - 1]) < 30) --last;
+        const double seconds = double(last) / rate;
+        EXPECT_GT(seconds, c.minSeconds);
+        EXPECT_LT(seconds, c.maxSeconds);
+        EXPECT_GT(Rms(std::vector<double>(s.begin(), s.begin() + long(last))), 300);
+    }
+}
