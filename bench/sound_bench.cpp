@@ -1,8 +1,10 @@
 // Playback on SDL's dummy driver, which paces itself like a sound card:
 // - the time from PlayMusicFile to the first buffer the output fills, for a 3-minute
-//   Wave file (31 MB loaded whole) and a MIDI file (sound font loaded per track);
+//   Wave file (31 MB loaded whole), a MIDI file (sound font loaded per track) and the
+//   3-minute FLAC file (decoded whole);
 // - the share of one core the process uses while a MIDI (or Wave) track plays.
 #include <benchmark/benchmark.h>
+#include <sndfile.h>
 
 #include <chrono>
 #include <cmath>
@@ -61,6 +63,28 @@ const std::string& WaveFile() {
     return path;
 }
 
+// The same three minutes as FLAC: decoded whole before the first buffer.
+const std::string& FlacFile() {
+    static const std::string path = [] {
+        const std::string p = "/tmp/bench_sound_3min.flac";
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 2;
+        info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+        if (SNDFILE* f = sf_open(p.c_str(), SFM_WRITE, &info)) {
+            std::vector<short> s(size_t(44100) * 2);
+            for (int second = 0; second < 180; ++second) {
+                for (size_t i = 0; i < s.size() / 2; ++i)
+                    s[2 * i] = s[2 * i + 1] = short(8000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+                sf_writef_short(f, s.data(), 44100);
+            }
+            sf_close(f);
+        }
+        return p;
+    }();
+    return path;
+}
+
 // Three minutes of four-voice chords, a new one every quarter note at 120 bpm.
 const std::string& MidiFile() {
     static const std::string path = [] {
@@ -102,6 +126,7 @@ void FirstBuffer(benchmark::State& state, const std::string& path) {
 
 void BM_FirstBufferWave3Min(benchmark::State& state) { FirstBuffer(state, WaveFile()); }
 void BM_FirstBufferMidi(benchmark::State& state) { FirstBuffer(state, MidiFile()); }
+void BM_FirstBufferFlac3Min(benchmark::State& state) { FirstBuffer(state, FlacFile()); }
 
 double ProcessSeconds() {
     timespec ts{};
@@ -134,6 +159,7 @@ void BM_CpuWhileWavePlays(benchmark::State& state) { CpuWhilePlaying(state, Wave
 
 BENCHMARK(BM_FirstBufferWave3Min)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FirstBufferMidi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstBufferFlac3Min)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CpuWhileMidiPlays)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_CpuWhileWavePlays)->Unit(benchmark::kSecond)->Iterations(1);
 

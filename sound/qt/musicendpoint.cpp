@@ -39,7 +39,8 @@ void MusicEndpoint::postTrackEnded() { QCoreApplication::postEvent(this, new QEv
 
 bool MusicEndpoint::event(QEvent* e) {
     if (e->type() == deviceDoneType()) {
-        if (!MusicNotify(this, static_cast<DeviceDoneEvent*>(e)->done)) emit staleNotification();
+        // A track stopped meanwhile leaves a stale message: MusicNotify ignores it.
+        MusicNotify(this, static_cast<DeviceDoneEvent*>(e)->done);
         return true;
     }
     if (e->type() == trackEndedType()) {

@@ -25,8 +25,6 @@ public:
 signals:
     // On the user-interface thread, after MusicNotify handled the end of a track.
     void trackEnded();
-    // A device-done message MusicNotify did not handle (a track stopped meanwhile).
-    void staleNotification();
 
 protected:
     bool event(QEvent* e) override;
