@@ -117,6 +117,12 @@ bool ApplyMusicBox(const MusicBoxModel& model, bool playVisible, bool playSaver,
     return true;
 }
 
+std::string MusicFilter::label() const {
+    std::string l = name + " (";
+    for (size_t i = 0; i < patterns.size(); ++i) l += (i ? " " : "") + patterns[i];
+    return l + ")";
+}
+
 std::vector<MusicFilter> MusicAddFilters() {
     std::vector<MusicFilter> out;
     for (size_t i = 0; i < kMusicKindCount; ++i) {

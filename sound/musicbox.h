@@ -71,6 +71,8 @@ bool ApplyMusicBox(const MusicBoxModel& model, bool playVisible, bool playSaver,
 struct MusicFilter {
     std::string name;
     std::vector<std::string> patterns;
+    // "MIDI files (*.MID *.mid)"
+    std::string label() const;
 };
 std::vector<MusicFilter> MusicAddFilters();
 

@@ -214,8 +214,7 @@ void MusicBox::runCommand(int command, int row) {
 
 void MusicBox::play(int row) {
     if (row < 0 || size_t(row) >= model_.entries().size()) return;
-    auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name);
-    PlayMusicFile(endpoint_, file ? *file : MusicPath(model_.entries()[size_t(row)].name));
+    if (auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name)) PlayMusicFile(endpoint_, *file);
     silence_->setEnabled(true);
 }
 
@@ -231,13 +230,8 @@ void MusicBox::add() {
         choice = Chooser()(s.MusicOpenPath, s.MusicFilterIndex);
     } else {
         QStringList filters;
-        for (const MusicFilter& f : MusicAddFilters())
-            filters << QString::fromStdString(f.name + " (" + [&] {
-                std::string p;
-                for (const std::string& x : f.patterns) p += (p.empty() ? "" : " ") + x;
-                return p;
-            }() + ")");
-        QFileDialog dialog(this, "Add", QFile::decodeName(QByteArray::fromStdString(s.MusicOpenPath)));
+        for (const MusicFilter& f : MusicAddFilters()) filters << QString::fromStdString(f.label());
+        QFileDialog dialog(this, "Add music", QFile::decodeName(QByteArray::fromStdString(s.MusicOpenPath)));
         dialog.setObjectName("MusicOpenBox");
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(filters);

@@ -161,3 +161,10 @@ TEST_F(MusicFolder, AddAsksBeforeOverwriting) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "new");
     EXPECT_EQ(AddMusicFile(root_ + "/missing.mid", folder_, {}).outcome, MusicAddOutcome::Failed);
 }
+
+TEST(MusicBoxRules, AddOffersMidiAndWaveFirst) {
+    Names labels;
+    for (const MusicFilter& f : MusicAddFilters()) labels.push_back(f.label());
+    EXPECT_EQ(labels, (Names{"MIDI files (*.MID *.mid)", "Wave files (*.WAV *.wav)", "Ogg Vorbis files (*.OGG *.ogg)",
+                             "FLAC files (*.FLAC *.flac)", "MP3 files (*.MP3 *.mp3)", " All files (*)"}));
+}
