@@ -14,6 +14,7 @@
 #include "app/daycommands.h"
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
+#include "app/music.h"
 #include "daydata/qt/yearselect.h"
 #include "desktop/qt/startupbox.h"
 #include "dialogs/setup.h"
@@ -56,6 +57,7 @@ void RegisterCommandHandlers() {
     SetCommandHandler(q::elements::kCmdPersonalDays, RunPersonalDaysCommand);  // 71 "&Personal days"
 
     // 72 "M&usic"
+    SetCommandHandler(q::elements::kCmdMusic, RunMusicCommand);
 
     SetCommandHandler(q::elements::kCmdSearch, RunSearchCommand);  // 73 "Sea&rch"
 

@@ -17,6 +17,7 @@
 #include "config/strings.h"
 #include "app/elements/desktop.h"
 #include "app/elements/startupscreen.h"
+#include "app/music.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -71,7 +72,11 @@ void MainWindow::finishCreation() {
     // Without any theme the window still runs, painting the desktop colour.
     desktop_->createState();
     desktop_->startClock();
-    // Later: the first music tick.
+    // The first music tick; unattended runs (snapshots, tests) stay silent.
+    MusicSequencer* music = MusicSequencerOf(this, [this] { return desktop_->mainState(); },
+                                             [this] { return screenSaverMode_; });
+    connect(this, &MainWindow::finished, music, &MusicSequencer::shutdown);
+    if (interactive) music->postTick();
 }
 
 void MainWindow::setScreenSaverMode(bool on) {

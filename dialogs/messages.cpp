@@ -193,7 +193,7 @@ void PaintOwnerButton(QPainter& p, const QRect& rect, const QString& caption, bo
         p.fillRect(QRect(c.x() + d, c.y() + d, 1, 1), face);
 
     p.setPen(enabled ? palette.color(QPalette::ButtonText) : shadow);
-    p.drawText(QRect(l + d, t + d, w, h - 1), Qt::AlignCenter | Qt::TextSingleLine, caption);
+    p.drawText(QRect(l + d, t + d, w, h - 1), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     p.restore();
 }
 

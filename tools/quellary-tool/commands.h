@@ -15,6 +15,8 @@ int TextureCommand(int argc, char** argv);  // texture list GROUP
 int PersonalCommand(int argc, char** argv);  // personal export | import
 int TodayCommand(int argc, char** argv);     // today [--at ...] [--width N]
 int AutostartCommand(int argc, char** argv);  // autostart show|on|off
+int WavCommand(int argc, char** argv);      // wav info FILE
+int PlaylistCommand(int argc, char** argv); // playlist show
 
 // Prints "quellary-tool GROUP: not available in this build" and returns 2.
 int NotAvailable(const char* group);

@@ -26,6 +26,8 @@ const Group kGroups[] = {
     {"personal", PersonalCommand, "personal export [--out FILE.ics] | personal import FILE.ics [--dry-run] [--overwrite]"},
     {"today", TodayCommand, "today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]   the day's almanac for a terminal"},
     {"autostart", AutostartCommand, "autostart show|on|off      start with the desktop session, or not"},
+    {"wav", WavCommand, "wav info FILE              the format record of a Wave file as the player loads it"},
+    {"playlist", PlaylistCommand, "playlist show              the playlist entries that would play, in order"},
 };
 
 void Usage(FILE* out) {

@@ -1,0 +1,64 @@
+// Playback: one audio output (SDL), opened when a track starts and closed when it
+// ends or is stopped; Wave data from memory, MIDI through the FluidSynth synthesizer,
+// Ogg Vorbis, FLAC and MP3 decoded whole by libsndfile. One track at a time, for the
+// whole program. Every call is made on the user-interface thread; the audio thread
+// only hands the end of a track to the window that started it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace q::sound {
+
+// The message the audio thread sends when the output has played everything.
+struct DeviceDone {
+    uint64_t device = 0;  // which output it was: a stale one is not handled
+};
+
+// Where a track's end is reported: the main window or the music dialog.
+class MusicWindow {
+public:
+    // Derived windows call ReleaseMusicWindow in their own destructor.
+    virtual ~MusicWindow();
+    // Called on the audio thread: queue `done` for MusicNotify on the user-interface
+    // thread, and nothing more.
+    virtual void postDeviceDone(DeviceDone done) = 0;
+    // Called by MusicNotify on the user-interface thread: the track-ended message.
+    virtual void postTrackEnded() = 0;
+};
+
+// Stops whatever plays and starts the file by its extension (".wav", ".mid", ".ogg",
+// ".flac", ".mp3", any case). True when it plays; an unknown extension is true and
+// plays nothing. Its end is reported to `window`.
+bool PlayMusicFile(MusicWindow* window, const std::string& path);
+// Stops and releases whatever plays; no end is reported.
+void StopMusic(MusicWindow* window);
+// The next entry of the playlist that exists, played; true when a track started.
+bool PlayNextInPlaylist(MusicWindow* window);
+// The device-done message of the current track: the output is closed and the
+// track-ended message posted to `window`. False (not handled) for any other.
+bool MusicNotify(MusicWindow* window, DeviceDone done);
+
+// Whether a track is loaded (playing, or played out and not yet notified).
+bool MusicPlaying();
+// Stops the track when it reports to `window`: a window calls it as it goes away.
+void ReleaseMusicWindow(MusicWindow* window);
+
+// The playlist position: 0 at start and after the music dialog's OK.
+unsigned PlaylistPosition();
+void SetPlaylistPosition(unsigned position);
+
+// The General MIDI sound font: FluidSynth's default, else the Debian paths. Tests
+// may name another file (an empty text restores the search).
+std::string SoundFontPath();
+void SetSoundFontPath(const std::string& path);
+
+// What the output was opened with, and how many buffers it has filled since.
+struct OutputInfo {
+    int rate = 0;
+    int channels = 0;
+    int bitsPerSample = 0;  // signed integer samples, native byte order
+    uint64_t buffers = 0;
+};
+OutputInfo CurrentOutput();
+
+}  // namespace q::sound

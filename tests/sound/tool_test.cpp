@@ -1,0 +1,71 @@
+// quellary-tool wav info and playlist show, run as a script would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "config/paths.h"
+#include "platform/files.h"
+#include "sound/playlist.h"
+#include "sound_fixture.h"
+
+using namespace soundtest;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+// Runs the tool with XDG_DATA_HOME at `dataHome`; stdout and stderr together.
+Result Tool(const std::string& args, const std::string& dataHome) {
+    const std::string cmd = "XDG_DATA_HOME='" + dataHome + "' '" QUELLARY_PROGRAM_DIR "/quellary-tool' " + args + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    Result r{-1, {}};
+    if (!p) return r;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    const int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(SoundTool, WavInfoPrintsTheRecordOrTheFailure) {
+    const std::string dir = ::testing::TempDir() + "wavtool/";
+    std::filesystem::create_directories(dir);
+    Write(dir + "tone.wav", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16, 18)), Chunk("data", Bytes(400))}));
+    Write(dir + "float.wav", Riff({Chunk("fmt ", Fmt(3, 1, 8000, 32)), Chunk("data", Bytes(8))}));
+    Write(dir + "cut.wav", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8)), Chunk("data", Bytes(8), 5000)}));
+    struct Case {
+        const char* file;
+        int code;
+        std::string out;
+    } cases[] = {
+        {"tone.wav", 0, "format 1 channels 2 rate 22050 bytes_per_second 88200 block_align 4 bits 16 data 400\n"},
+        {"float.wav", 1, "quellary-tool wav: " + dir + "float.wav: not PCM (format 3)\n"},
+        {"cut.wav", 1, "quellary-tool wav: " + dir + "cut.wav: the data chunk is truncated\n"},
+    };
+    for (const Case& c : cases) {
+        Result r = Tool("wav info '" + dir + c.file + "'", dir);
+        EXPECT_EQ(r.code, c.code) << c.file;
+        EXPECT_EQ(r.out, c.out) << c.file;
+    }
+}
+
+TEST(SoundTool, PlaylistShowPrintsWhatWouldPlay) {
+    const std::string home = ::testing::TempDir() + "playlisttool";
+    std::filesystem::remove_all(home);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    ASSERT_TRUE(q::MakeFolders(MusicPath()));
+    for (const char* n : {"one.mid", "Two.wav"}) Write(q::JoinPath(MusicPath(), n), {'x'});
+    std::string text = "  one.mid\r\ngone.mid\n../one.mid\ntwo.WAV\n";
+    ASSERT_TRUE(q::WriteFileAtomic(q::sound::PlaylistPath(), text));
+    Result r = Tool("playlist show", home);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "one.mid\ntwo.WAV\n");
+}

@@ -1,0 +1,64 @@
+// quellary-tool wav info FILE | playlist show: the Wave loader and the playlist's
+// reading rules, for scripts.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "config/paths.h"
+#include "sound/playlist.h"
+#include "sound/wave.h"
+#include "tools/quellary-tool/commands.h"
+
+namespace {
+
+bool IsHelp(const char* a) { return !std::strcmp(a, "--help") || !std::strcmp(a, "-h"); }
+
+}  // namespace
+
+int WavCommand(int argc, char** argv) {
+    if (argc == 1 && IsHelp(argv[0])) {
+        std::printf("usage: quellary-tool wav info FILE\n\n"
+                    "Prints the format record of a Wave file as the player loads it:\n"
+                    "format F channels C rate R bytes_per_second B block_align A bits S data N\n"
+                    "or why it does not load (exit status 1).\n");
+        return 0;
+    }
+    if (argc != 2 || std::strcmp(argv[0], "info") != 0) {
+        std::fprintf(stderr, "usage: quellary-tool wav info FILE\n");
+        return 2;
+    }
+    q::sound::WaveLoad w = q::sound::LoadWaveFile(argv[1]);
+    if (!w) {
+        if (w.failure == q::sound::WaveFailure::NotPcm)
+            std::fprintf(stderr, "quellary-tool wav: %s: not PCM (format %u)\n", argv[1], w.format.wFormatTag);
+        else
+            std::fprintf(stderr, "quellary-tool wav: %s: %s\n", argv[1], q::sound::WaveFailureText(w.failure));
+        return 1;
+    }
+    const q::sound::WaveFormat& f = w.format;
+    std::printf("format %u channels %u rate %u bytes_per_second %u block_align %u bits %u data %zu\n", f.wFormatTag,
+                f.nChannels, f.nSamplesPerSec, f.nAvgBytesPerSec, f.nBlockAlign, f.wBitsPerSample,
+                q::sound::BlockDataSize(w.block));
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int PlaylistCommand(int argc, char** argv) {
+    if (argc == 1 && IsHelp(argv[0])) {
+        std::printf("usage: quellary-tool playlist show\n\n"
+                    "Prints the entries of MusicPlayList.txt that would play, in play order: the\n"
+                    "reading rules applied and entries without a file in the Music folder left out.\n");
+        return 0;
+    }
+    if (argc != 1 || std::strcmp(argv[0], "show") != 0) {
+        std::fprintf(stderr, "usage: quellary-tool playlist show\n");
+        return 2;
+    }
+    const std::string path = q::sound::PlaylistPath();
+    if (path.empty()) {
+        std::fprintf(stderr, "quellary-tool playlist: no per-user data folder\n");
+        return 1;
+    }
+    for (const std::string& e : q::sound::PlayableEntries(q::sound::ReadPlaylistFile(path), MusicPath()))
+        std::printf("%s\n", e.c_str());
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
