@@ -18,6 +18,8 @@ if(NOT QUELLARY_YEAR_PICTURES)
   set(_pictures_dir ${CMAKE_BINARY_DIR}/data/year-pictures)
   set(_pictures_stamp ${_pictures_dir}/pictures.stamp)
   add_custom_command(OUTPUT ${_pictures_stamp}
+    # Drawn afresh, so pictures of an earlier build (other names, other formats) never mix in.
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${_pictures_dir}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_pictures_dir}
     COMMAND quellary-daypictures ${_year_src} ${_pictures_dir} ${_pictures_stamp}
     DEPENDS quellary-daypictures ${_texts_stamp}
