@@ -1,7 +1,7 @@
 # Run at install time: copies the staged program folder's data (everything that is
 # not an executable or library; install(TARGETS) puts those in place with their
 # install RPATH) into <prefix>/lib/quellary3, keeping the folder layout.
-# Expects PROGRAM_DIR and DESTINATION.
+# Expects PROGRAM_DIR and DESTINATION (without DESTDIR: file(INSTALL) puts it in front).
 file(GLOB_RECURSE _files LIST_DIRECTORIES false RELATIVE "${PROGRAM_DIR}" "${PROGRAM_DIR}/*")
 foreach(_rel IN LISTS _files)
   set(_src "${PROGRAM_DIR}/${_rel}")

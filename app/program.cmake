@@ -32,6 +32,6 @@ endif()
 # Year files, documents, colour tables and the defaults for new users.
 install(CODE "
   set(PROGRAM_DIR \"${QUELLARY_PROGRAM_DIR}\")
-  set(DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUELLARY_INSTALL_DIR}\")
+  set(DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${QUELLARY_INSTALL_DIR}\")
   include(\"${CMAKE_SOURCE_DIR}/app/install_data.cmake\")
 ")
