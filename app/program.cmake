@@ -24,10 +24,7 @@ if(QUELLARY_GUI)
   target_link_libraries(quellary3 PRIVATE quellary_app)
   install(TARGETS quellary3 RUNTIME DESTINATION ${QUELLARY_INSTALL_DIR})
   # <prefix>/bin/quellary3 points at the program in its folder.
-  install(CODE "
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
-    file(CREATE_LINK ../${QUELLARY_INSTALL_DIR}/quellary3 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/quellary3\" SYMBOLIC)
-  ")
+  quellary_install_link(../${QUELLARY_INSTALL_DIR}/quellary3 bin/quellary3)
 endif()
 # Year files, documents, colour tables and the defaults for new users.
 install(CODE "

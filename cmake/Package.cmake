@@ -1,0 +1,30 @@
+# The Debian package (scripts/package runs cpack): the same install as
+# `cmake --install --prefix /usr`, without krynunin and the uninstall data
+# (the package manager removes a package), with the Debian documents.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quellary3)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR Brontvale)
+set(CPACK_PACKAGE_CONTACT "Brontvale <packages@brontvale.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop almanac with the picture and text of the day")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "desktop almanac with the picture and text of the day
+ Quellary 3 keeps one borderless window on the desktop with the picture of
+ the day, the day's almanac text, the date and clock with the meaning of the
+ weekday and the tide of the hour, the phase of the moon and an animation.
+ Themes paint the window with colours, gradients, generated textures or
+ tiles; personal days, a search, a month calendar, music, a tray icon and a
+ screen saver come with it, and quellary-tool does the same from a shell.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUELLARY_PROGRAM_DIR})
+# Arial's metric twin for the themes' fonts, and the platform plugins (xcb).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_CUSTOM_INSTALL_VARIABLES "QUELLARY_PACKAGE=ON")
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
+include(CPack)

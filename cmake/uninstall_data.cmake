@@ -1,0 +1,145 @@
+# Run by `cmake --install` twice: QUELLARY_UNINSTALL_STAGE "begin" before any
+# file is installed, "end" after the last one. The end writes the uninstall
+# data file <install folder>/uninstall.dat for krynunin:
+#
+#   ;comment                         lines beginning with ";" are ignored
+#   *APPLICATION:Quellary 3          "*" is the lead character of every entry
+#   *INSTALLPATH:<prefix>/lib/quellary3
+#   */absolute/path                  every installed file (links included)
+#   *MKDIR:/absolute/path            every folder the installation created, deepest first
+#   *LINKPATH: *LINKDESCRIPTION: *LINKITEMPATH:   the desktop entry
+#   *SCREENSAVER:name                when a screen-saver hack was installed
+#
+# Paths are the final ones (without DESTDIR); lines end in CR LF.
+cmake_policy(VERSION 3.25)
+if(QUELLARY_PACKAGE)
+  return()
+endif()
+
+get_filename_component(_prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+set(_destdir "$ENV{DESTDIR}")
+set(_install "${_prefix}/${QUELLARY_INSTALL_DIR}")
+string(REGEX REPLACE "//+" "/" _install "${_install}")
+set(_data "${_install}/${QUELLARY_DATA_NAME}")
+
+if(QUELLARY_UNINSTALL_STAGE STREQUAL "begin")
+  # Every folder that exists now was not created by this installation. Staged
+# into DESTDIR, the prefix and the folders above it are taken to exist where
+# the files will end up.
+  set(_existed "")
+  foreach(_rel IN LISTS QUELLARY_FOLDERS)
+    set(_d "${_prefix}/${_rel}")
+    while(NOT _d STREQUAL "/" AND NOT _d STREQUAL "")
+      string(FIND "${_d}" "${_prefix}/" _below)
+      if(IS_DIRECTORY "${_destdir}${_d}" OR (_destdir AND NOT _below EQUAL 0))
+        list(APPEND _existed "${_d}")
+      endif()
+      get_filename_component(_d "${_d}" DIRECTORY)
+    endwhile()
+  endforeach()
+  if(IS_DIRECTORY "${_destdir}${_install}")
+    file(GLOB_RECURSE _inside LIST_DIRECTORIES true RELATIVE "${_destdir}${_install}" "${_destdir}${_install}/*")
+    foreach(_rel IN LISTS _inside)
+      if(IS_DIRECTORY "${_destdir}${_install}/${_rel}")
+        list(APPEND _existed "${_install}/${_rel}")
+      endif()
+    endforeach()
+  endif()
+  # Installing again over an installation: the folders it created still count.
+  set(_created_before "")
+  if(EXISTS "${_destdir}${_data}")
+    file(STRINGS "${_destdir}${_data}" _old REGEX "^\\*MKDIR:")
+    foreach(_l IN LISTS _old)
+      string(REGEX REPLACE "^\\*MKDIR:([^\r]*)\r?$" "\\1" _d "${_l}")
+      list(APPEND _created_before "${_d}")
+    endforeach()
+  endif()
+  list(REMOVE_DUPLICATES _existed)
+  set_property(GLOBAL PROPERTY QUELLARY_EXISTED_FOLDERS "${_existed}")
+  set_property(GLOBAL PROPERTY QUELLARY_CREATED_BEFORE "${_created_before}")
+  return()
+endif()
+
+# ---- end: krynunin, then the data file ------------------------------------------------
+if(QUELLARY_KRYNUNIN AND EXISTS "${QUELLARY_KRYNUNIN}")
+  file(INSTALL DESTINATION "${_install}" TYPE EXECUTABLE FILES "${QUELLARY_KRYNUNIN}")
+endif()
+
+set(_files "")
+foreach(_f IN LISTS CMAKE_INSTALL_MANIFEST_FILES QUELLARY_INSTALLED_LINKS)
+  if(_destdir)
+    string(FIND "${_f}" "${_destdir}" _at)
+    if(_at EQUAL 0)
+      string(LENGTH "${_destdir}" _n)
+      string(SUBSTRING "${_f}" ${_n} -1 _f)
+    endif()
+  endif()
+  string(REGEX REPLACE "//+" "/" _f "${_f}")
+  list(APPEND _files "${_f}")
+endforeach()
+list(APPEND _files "${_data}")
+list(REMOVE_DUPLICATES _files)
+list(SORT _files)
+
+get_property(_existed GLOBAL PROPERTY QUELLARY_EXISTED_FOLDERS)
+get_property(_created GLOBAL PROPERTY QUELLARY_CREATED_BEFORE)
+foreach(_f IN LISTS _files)
+  get_filename_component(_d "${_f}" DIRECTORY)
+  while(NOT _d STREQUAL "/" AND NOT _d STREQUAL "" AND NOT _d IN_LIST _existed)
+    list(APPEND _created "${_d}")
+    get_filename_component(_d "${_d}" DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES _created)
+# Deepest first, so a folder is empty by the time its parent is tried; the
+# install folder is among them when the installation made it, so the folders
+# above it can go in the same pass.
+set(_keyed "")
+foreach(_d IN LISTS _created)
+  if(IS_DIRECTORY "${_destdir}${_d}")
+    string(REGEX MATCHALL "/" _slashes "${_d}")
+    list(LENGTH _slashes _depth)
+    math(EXPR _key "1000 - ${_depth}")
+    list(APPEND _keyed "${_key}|${_d}")
+  endif()
+endforeach()
+list(SORT _keyed)
+
+set(_nl "\r\n")
+set(_text ";Uninstall data of ${QUELLARY_APPLICATION}, read by krynunin. Each entry follows a lead character.${_nl}")
+string(APPEND _text "*APPLICATION:${QUELLARY_APPLICATION}${_nl}*INSTALLPATH:${_install}${_nl}")
+foreach(_f IN LISTS _files)
+  string(APPEND _text "*${_f}${_nl}")
+endforeach()
+foreach(_k IN LISTS _keyed)
+  string(REGEX REPLACE "^[0-9]+\\|" "" _d "${_k}")
+  string(APPEND _text "*MKDIR:${_d}${_nl}")
+endforeach()
+set(_entry "${_prefix}/${QUELLARY_DESKTOP_ENTRY}")
+if(_entry IN_LIST _files)
+  string(APPEND _text "*LINKPATH:${_entry}${_nl}*LINKDESCRIPTION:${QUELLARY_APPLICATION}${_nl}")
+  string(APPEND _text "*LINKITEMPATH:${_prefix}/${QUELLARY_LINK_TARGET}${_nl}")
+endif()
+foreach(_hack IN LISTS QUELLARY_HACKS)
+  string(REGEX REPLACE "=.*" "" _name "${_hack}")
+  string(REGEX REPLACE "^[^=]*=" "" _rel "${_hack}")
+  if("${_prefix}/${_rel}" IN_LIST _files)
+    string(APPEND _text "*SCREENSAVER:${_name}${_nl}")
+    break()
+  endif()
+endforeach()
+
+# krynunin reads 260 characters of a line and 16383 bytes' worth of the file.
+string(LENGTH "${_text}" _size)
+if(_size GREATER 16383)
+  message(WARNING "The uninstall data is ${_size} bytes long; krynunin reads only 16383 bytes' worth of it.")
+endif()
+string(REPLACE "\r\n" ";" _lines "${_text}")
+foreach(_l IN LISTS _lines)
+  string(LENGTH "${_l}" _n)
+  if(_n GREATER 260)
+    message(WARNING "Uninstall data line longer than 260 characters (krynunin will skip it): ${_l}")
+  endif()
+endforeach()
+message(STATUS "Uninstall data: ${_destdir}${_data}")
+file(WRITE "${_destdir}${_data}" "${_text}")
