@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -736,9 +737,25 @@ bool MakeUnicorn(const std::string& path) {
 // Fontconfig keeps its caches until exit; in sanitizer builds that is not a leak of ours.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
+// The desktop's icon theme: hicolor/NxN/apps/quellary3.png below `folder`.
+int MakeThemeIcons(const std::string& folder) {
+    int failed = 0;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string dir = folder + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (!MakeIcon(dir + "/quellary3.png", size)) {
+            std::fprintf(stderr, "quellary-artgen: could not make the %d pixel icon\n", size);
+            ++failed;
+        }
+    }
+    return failed ? 1 : 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--theme-icons") return MakeThemeIcons(argv[2]);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s RESOURCE_FOLDER ANIMATION_FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RESOURCE_FOLDER ANIMATION_FOLDER | --theme-icons FOLDER\n", argv[0]);
         return 2;
     }
     const std::string res = argv[1], anim = argv[2];
