@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/closerequests.h"
 #include "app/commands.h"
@@ -29,6 +30,11 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
+
+const char* ChoosePlatform(const char* qpaPlatform, const char* waylandDisplay, bool platformArgument) {
+    if ((qpaPlatform && *qpaPlatform) || platformArgument || !waylandDisplay || !*waylandDisplay) return nullptr;
+    return "xcb;wayland";  // Wayland itself when there is no XWayland
+}
 
 namespace {
 
@@ -53,6 +59,10 @@ int RunQuellary(int argc, char** argv) {
         return 2;
     }
 
+    bool platformArgument = false;
+    for (int i = 1; i < argc; ++i) platformArgument = platformArgument || !std::strcmp(argv[i], "-platform");
+    if (const char* p = ChoosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), platformArgument))
+        setenv("QT_QPA_PLATFORM", p, 1);
     QApplication app(argc, argv);
     // The toolkit has taken out its own options ("-platform", "-display" and their
     // values), so a value such as a path with "/s" in it is not read as a switch.

@@ -116,6 +116,24 @@ TEST(StartOptions, OwnOptionsComeOutBeforeTheSaverSwitches) {
     EXPECT_EQ(ParseStartOptions({"--screenshot=x.png"}).screenshot, "x.png");
 }
 
+TEST(StartOptions, WaylandSessionsRunOnXWaylandUnlessAPlatformWasChosen) {
+    struct Case {
+        const char* qpa;
+        const char* wayland;
+        bool platformArgument;
+        const char* chosen;
+    } cases[] = {
+        {nullptr, "wayland-0", false, "xcb;wayland"}, {"", "wayland-0", false, "xcb;wayland"},
+        {"wayland", "wayland-0", false, nullptr},    {"offscreen", "wayland-0", false, nullptr},
+        {nullptr, "wayland-0", true, nullptr},       {nullptr, nullptr, false, nullptr},
+        {nullptr, "", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* got = ChoosePlatform(c.qpa, c.wayland, c.platformArgument);
+        EXPECT_STREQ(got, c.chosen) << (c.qpa ? c.qpa : "(unset)") << " " << (c.wayland ? c.wayland : "(unset)");
+    }
+}
+
 TEST(SaverSwitches, TestedInOrderWithTheNumberAtTheFirstDigit) {
     struct Case {
         const char* line;
