@@ -7,13 +7,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Brontvale)
 set(CPACK_PACKAGE_CONTACT "Brontvale <packages@brontvale.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop almanac with the picture and text of the day")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "desktop almanac with the picture and text of the day
- Quellary 3 keeps one borderless window on the desktop with the picture of
- the day, the day's almanac text, the date and clock with the meaning of the
- weekday and the tide of the hour, the phase of the moon and an animation.
- Themes paint the window with colours, gradients, generated textures or
- tiles; personal days, a search, a month calendar, music, a tray icon and a
- screen saver come with it, and quellary-tool does the same from a shell.")
+# The long description; CPack puts the summary above it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quellary 3 keeps one borderless window on the desktop with the picture of
+the day, the day's almanac text, the date and clock with the meaning of the
+weekday and the tide of the hour, the phase of the moon and an animation.
+Themes paint the window with colours, gradients, generated textures or
+tiles; personal days, a search, a month calendar, music, a tray icon and a
+screen saver come with it, and quellary-tool does the same from a shell.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
