@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "config/paths.h"
@@ -54,6 +55,30 @@ void FillCanvas(DibHandle canvas, uint32_t colour) {
     }
 }
 
+// The canvas enlarged to `percent` by repeating pixels, as the window's own
+// background is enlarged on a high-DPI screen, so the two meet without a seam.
+DibHandle EnlargeCanvas(DibHandle dib, int percent) {
+    q::Locked<BitmapInfoHeader> h(dib);
+    if (!h || h->biBitCount != 24 || h->biWidth <= 0 || h->biHeight <= 0) return nullptr;
+    const int w = h->biWidth, ht = h->biHeight;
+    const int W = int(std::lround(w * percent / 100.0)), H = int(std::lround(ht * percent / 100.0));
+    DibHandle big = CreateDib(W, H, nullptr, 24);
+    q::Locked<BitmapInfoHeader> b(big);
+    if (!b) {
+        MemFree(big);
+        return nullptr;
+    }
+    const uint8_t* from = DibBits(h.get());
+    uint8_t* to = DibBits(b.get());
+    const size_t fromStride = DibStride(w, 24), toStride = DibStride(W, 24);
+    for (int Y = 0; Y < H; ++Y) {  // rows counted from the top, stored bottom-up
+        const uint8_t* src = from + size_t(ht - 1 - int(int64_t(Y) * ht / H)) * fromStride;
+        uint8_t* dst = to + size_t(H - 1 - Y) * toStride;
+        for (int X = 0; X < W; ++X) std::memcpy(dst + 3 * size_t(X), src + 3 * size_t(int64_t(X) * w / W), 3);
+    }
+    return big;
+}
+
 }  // namespace
 
 void PaintDib(QPainter& painter, int x, int y, DibHandle dib) { DrawDib(painter, x, y, dib); }
@@ -90,7 +115,14 @@ void DisplayElement::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter p(this);
-    PaintDib(p, 0, 0, canvas.get());
+    QImage image = DibToQImage(canvas.get());
+    if (width() > 0 && image.width() > width()) {
+        // Drawn at device pixels (high-DPI screens): the canvas covers the element.
+        image.setDevicePixelRatio(double(image.width()) / width());
+        p.drawImage(0, 0, image);
+    } else {
+        PaintDib(p, 0, 0, canvas.get());
+    }
 }
 
 // ---- picture, text, date, moon -----------------------------------------------------
@@ -123,12 +155,21 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
     const TextStyle& style = entry ? state.Theme.observanceStyle : state.Theme.dateStyle;
     if (style.background) FillCanvas(canvas, style.backgroundColour);
     if (text.empty()) return;
+    // On a high-DPI screen the text is laid out in device pixels so it stays crisp;
+    // the background under it is only enlarged. Sizes and places stay logical.
+    const int percent = std::clamp(int(std::lround(devicePixelRatioF() * 100)), 100, 400);
+    if (percent > 100)
+        if (DibHandle big = EnlargeCanvas(canvas, percent)) {
+            MemFree(canvas);
+            canvas = big;
+        }
+    auto px = [percent](int v) { return int(std::lround(v * percent / 100.0)); };
     const DibRect r = clientRect();
-    const DibRect inner{2, 2, (r.right - r.left) - 2, (r.bottom - r.top) - 2};
+    const DibRect inner{px(2), px(2), px(r.right - r.left) - px(2), px(r.bottom - r.top) - px(2)};
     const std::string face(style.fontFace, strnlen(style.fontFace, sizeof style.fontFace));
-    QFont font = StyleFont(face, style.fontSize, style.bold != 0, style.italic != 0);
+    QFont font = StyleFont(face, px(style.fontSize), style.bold != 0, style.italic != 0);
     RenderTextIntoDib(canvas, inner, font, text, state.PlacementMode ? 0xFFFFFF : style.textColour,
-                      style.outlineColour, style.outline, style.justification);
+                      style.outlineColour, style.outline, style.justification, px(1));
 }
 
 void MoonElement::drawContent(DibHandle& canvas, MainState& state) {

@@ -110,7 +110,7 @@ TextFit MeasureText(DibRect rect, const QFont& font, std::string_view text, int 
 }
 
 bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::string_view text, uint32_t textColour,
-                       uint32_t outlineColour, int outline, int justification) {
+                       uint32_t outlineColour, int outline, int justification, int outlineWidth) {
     q::Locked<BitmapInfoHeader> h(image);
     if (!h || h->biBitCount != 24 || h->biWidth <= 0 || h->biHeight <= 0) return false;
     const int w = h->biWidth, ht = h->biHeight;
@@ -137,7 +137,7 @@ bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::st
         if (outline) {
             p.setPen(ToQColor(outlineColour));
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) draw(dx, dy);
+                for (int dx = -1; dx <= 1; ++dx) draw(dx * outlineWidth, dy * outlineWidth);
         }
         p.setPen(ToQColor(textColour));
         draw(0, 0);

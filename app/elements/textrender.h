@@ -25,7 +25,8 @@ std::string_view ShowablePart(std::string_view text, int lines, int width);
 // Draws `text` (Windows-1252) into the rectangle, shrunk by one pixel more on each
 // side, of a 24-bit image: justification 0 left, 2 right, otherwise centred;
 // always word-wrapped; '&' is an ordinary character. With `outline` set the text
-// is first drawn in `outlineColour` at the nine offsets of -1, 0, +1 pixels.
+// is first drawn in `outlineColour` at the nine offsets of -1, 0, +1 pixels
+// (times `outlineWidth`, for images drawn at a high-DPI screen's device pixels).
 // Colours are colour values (red in the low byte). False when the image is not 24-bit.
 // How a text lays out in a rectangle as RenderTextIntoDib draws it there: `lines`
 // laid out (a text longer than the box stops one line past its bottom), `whole` of
@@ -37,6 +38,6 @@ struct TextFit {
 TextFit MeasureText(DibRect rect, const QFont& font, std::string_view text, int justification);
 
 bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::string_view text, uint32_t textColour,
-                       uint32_t outlineColour, int outline, int justification);
+                       uint32_t outlineColour, int outline, int justification, int outlineWidth = 1);
 
 }  // namespace q::elements
