@@ -1,5 +1,6 @@
 // krynunin: removes an installation from the uninstall data file it wrote.
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <cstdio>
 #include <cstring>
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     unin::UninstallWindow window(std::move(u));
+    // The program's icon, from the folder krynunin is installed in (read before anything goes).
+    window.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/resources/quellary.png")));
     if (QScreen* s = QGuiApplication::primaryScreen())
         window.move(s->availableGeometry().center() - window.rect().center());
     window.show();
