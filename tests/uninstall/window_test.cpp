@@ -55,6 +55,7 @@ TEST(UninstallWindow, ShowsTheApplicationAndTheSteps) {
     EXPECT_EQ(cancel->text(), "Cancel");
     EXPECT_EQ(ok->size(), QSize(80, 24));
     EXPECT_LT(ok->y(), cancel->y());
+    EXPECT_EQ(w->focusWidget(), cancel);
     QStringList labels;
     for (auto* l : w->findChildren<QLabel*>())
         if (l != text) labels << l->text();
