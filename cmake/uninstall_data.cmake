@@ -1,16 +1,12 @@
 # Run by `cmake --install` twice: QUELLARY_UNINSTALL_STAGE "begin" before any
 # file is installed, "end" after the last one. The end writes the uninstall
-# data file <install folder>/uninstall.dat for krynunin:
-#
-#   ;comment                         lines beginning with ";" are ignored
-#   *APPLICATION:Quellary 3          "*" is the lead character of every entry
-#   *INSTALLPATH:<prefix>/lib/quellary3
-#   */absolute/path                  every installed file (links included)
-#   *MKDIR:/absolute/path            every folder the installation created, deepest first
-#   *LINKPATH: *LINKDESCRIPTION: *LINKITEMPATH:   the desktop entry
-#   *SCREENSAVER:name                when a screen-saver hack was installed
-#
-# Paths are the final ones (without DESTDIR); lines end in CR LF.
+# data file <install folder>/uninstall.dat for krynunin (the entries and how
+# they are read: uninstall/uninstall_data.h), with "*" as the lead character
+# and CR LF line ends: APPLICATION, INSTALLPATH, every installed file (links
+# included), MKDIR for every folder the installation created, deepest first,
+# the desktop entry's LINKPATH, LINKDESCRIPTION and LINKITEMPATH, and
+# SCREENSAVER when a registered hack was installed. Paths are the final ones,
+# without DESTDIR.
 cmake_policy(VERSION 3.25)
 if(QUELLARY_PACKAGE)
   return()
