@@ -28,8 +28,7 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
     auto* what = new QLabel("A desktop almanac: the picture and text of the day, the date and clock, the meaning "
                             "of the weekday, the moon and an animation on a themed window.", this);
     what->setWordWrap(true);
-    auto* licence = new QLabel("Free software: you may use, copy, change and share it under the terms of the "
-                               "licence in the copyright file that comes with it.", this);
+    auto* licence = new QLabel("Licence: as the copyright file installed with the program states.", this);
     licence->setWordWrap(true);
     const QString program = QString::fromLocal8Bit(Config().ApplicationPath.c_str());
     const QString data = QString::fromLocal8Bit(ProductFolderPath().c_str());
