@@ -57,12 +57,12 @@ inline void TimeStb(benchmark::State& state, const std::string& path, int64_t by
 }
 #endif
 
-// Keeps each benchmark's time per iteration for the ratios.
+// Keeps each benchmark's time per iteration (in seconds) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -74,8 +74,16 @@ public:
         if (a == times_.end() || b == times_.end() || b->second <= 0) return;
         const double r = a->second / b->second;
         std::printf("%-34s ours / %s = %.2f", what, against, r);
-        if (limit > 0) std::printf(" (aim: at most %.1f)%s", limit, r > limit ? "  SLOWER" : "");
+        if (limit > 0) std::printf(" (aim: at most %.2f)%s", limit, r > limit ? "  SLOWER" : "");
         std::printf("\n");
+    }
+
+    // "WHAT T ms (aim: below L ms)" for one benchmark's time, with "SLOWER" past it.
+    void PrintTime(const char* what, const char* name, double limitMs) const {
+        auto a = times_.find(name);
+        if (a == times_.end()) return;
+        const double ms = a->second * 1e3;
+        std::printf("%-34s %.1f ms (aim: below %.0f ms)%s\n", what, ms, limitMs, ms >= limitMs ? "  SLOWER" : "");
     }
 
 private:
