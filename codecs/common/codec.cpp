@@ -225,10 +225,14 @@ int DeleteFileA(const char* path) {
 
 int FileOpen(const char* path) {
     if (!path) return -1;
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a named pipe or a device cannot hold the open; anything
+    // but a regular file is refused before a byte is read.
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return -1;
     }

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -211,6 +214,27 @@ TEST(Formats, BrokenFilesGiveNull) {
         }
         std::remove(path.c_str());
         EXPECT_EQ(ReadImageFile(TempPath(std::string("missing") + ext).c_str()), nullptr);
+    }
+}
+
+TEST(Formats, ANamedPipeIsRefusedAtOnce) {
+    // Opening a pipe that nobody writes would wait for ever; every reader must
+    // refuse it without waiting. Should one hang, opening the writing end frees it.
+    for (const char* ext : {"jpg", "bmp", "gif", "pcx", "tga", "png"}) {
+        std::string path = TempPath(std::string("pipe.") + ext);
+        std::remove(path.c_str());
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        auto read = std::async(std::launch::async, [&] {
+            Dib img(ReadImageFile(path.c_str()));
+            return img.h == nullptr && ImageFileInformation(path.c_str(), nullptr, nullptr, nullptr, nullptr) == 0;
+        });
+        if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << ext << ": the reader waits on the pipe";
+            for (int i = 0; i < 200 && read.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready; ++i)
+                ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_TRUE(read.get()) << ext;
+        std::remove(path.c_str());
     }
 }
 
