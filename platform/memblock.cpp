@@ -1,5 +1,8 @@
 #include "platform/memblock.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,33 +12,87 @@ struct QMemBlock {
     uint32_t magic;
     uint32_t locks;
     size_t size;
+    size_t mapped;  // bytes of a block mapped on its own; 0 for one from the C heap
     alignas(16) unsigned char data[];
 };
 
 namespace {
 constexpr uint32_t kMagic = 0x4B4C424Du;  // "MBLK"
+// From this size on a block is mapped on its own at a huge-page boundary and asks
+// for transparent huge pages: a fresh 48 MB image then takes 24 page faults, not
+// 12,000.
+constexpr size_t kHugePage = size_t(2) << 20;
 
 bool Valid(MemHandle h) { return h && h->magic == kMagic; }
+
+size_t PageSize() {
+    static const size_t page = [] {
+        long p = ::sysconf(_SC_PAGESIZE);
+        return p > 0 ? size_t(p) : size_t(4096);
+    }();
+    return page;
+}
+
+// Anonymous memory is zero already. The mapping is trimmed to start on a 2 MB
+// boundary; its tail past the last whole huge page stays in small pages.
+QMemBlock* MapLarge(size_t size) {
+    const size_t page = PageSize();
+    const size_t length = (sizeof(QMemBlock) + size + page - 1) / page * page;
+    void* p = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    const auto raw = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t start = (raw + kHugePage - 1) & ~uintptr_t(kHugePage - 1);
+    if (start > raw) ::munmap(p, start - raw);
+    const uintptr_t end = start + length, rawEnd = raw + length + kHugePage;
+    if (rawEnd > end) ::munmap(reinterpret_cast<void*>(end), rawEnd - end);
+    ::madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);  // advice only: fine if refused
+    auto* b = reinterpret_cast<QMemBlock*>(start);
+    b->mapped = length;
+    return b;
+}
+
+void Release(QMemBlock* b) {
+    b->magic = 0;
+    if (b->mapped) ::munmap(b, b->mapped);
+    else std::free(b);
+}
 }  // namespace
 
 extern "C" MemHandle MemAlloc(size_t size) {
     if (size > MEM_BLOCK_LIMIT) return nullptr;
-    void* p = std::calloc(1, sizeof(QMemBlock) + size);
-    if (!p) return nullptr;
-    auto* b = static_cast<QMemBlock*>(p);
+    QMemBlock* b = nullptr;
+    if (sizeof(QMemBlock) + size >= kHugePage) {
+        b = MapLarge(size);
+    } else {
+        b = static_cast<QMemBlock*>(std::calloc(1, sizeof(QMemBlock) + size));
+        if (b) b->mapped = 0;
+    }
+    if (!b) return nullptr;
     b->magic = kMagic;
+    b->locks = 0;
     b->size = size;
     return b;
 }
 
 extern "C" MemHandle MemReAlloc(MemHandle h, size_t size) {
     if (!Valid(h) || size > MEM_BLOCK_LIMIT) return nullptr;
-    size_t old = h->size;
-    void* p = std::realloc(h, sizeof(QMemBlock) + size);
-    if (!p) return nullptr;
-    auto* b = static_cast<QMemBlock*>(p);
-    if (size > old) std::memset(b->data + old, 0, size - old);
-    b->size = size;
+    const size_t old = h->size;
+    if (h->mapped ? sizeof(QMemBlock) + size <= h->mapped : sizeof(QMemBlock) + size < kHugePage) {
+        if (!h->mapped) {
+            void* p = std::realloc(h, sizeof(QMemBlock) + size);
+            if (!p) return nullptr;
+            h = static_cast<QMemBlock*>(p);
+        }
+        if (size > old) std::memset(h->data + old, 0, size - old);
+        h->size = size;
+        return h;
+    }
+    // Between the heap and a mapping of its own: a new block and a copy.
+    MemHandle b = MemAlloc(size);
+    if (!b) return nullptr;
+    std::memcpy(b->data, h->data, old < size ? old : size);
+    b->locks = h->locks;
+    Release(h);
     return b;
 }
 
@@ -53,9 +110,6 @@ extern "C" int MemUnlock(MemHandle h) {
 extern "C" size_t MemSize(MemHandle h) { return Valid(h) ? h->size : 0; }
 
 extern "C" MemHandle MemFree(MemHandle h) {
-    if (Valid(h)) {
-        h->magic = 0;
-        std::free(h);
-    }
+    if (Valid(h)) Release(h);
     return nullptr;
 }

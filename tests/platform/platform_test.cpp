@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,64 @@ TEST(MemBlock, ZeroFilledResizableAndRefusesAbsurdSizes) {
     EXPECT_EQ(MemAlloc(MEM_BLOCK_LIMIT + 1), nullptr);
     EXPECT_EQ(MemLock(nullptr), nullptr);
     EXPECT_EQ(MemSize(nullptr), 0u);
+}
+
+// Whether the mapping holding `p` may get transparent huge pages, as the kernel
+// reports it ("THPeligible: 1" in /proc/self/smaps).
+bool HugePageEligible(const void* p) {
+    std::ifstream smaps("/proc/self/smaps");
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        unsigned long from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2 && line.find(':') > line.find('-')) {
+            inside = at >= from && at < to;
+        } else if (inside && line.rfind("THPeligible:", 0) == 0) {
+            return line.find('1') != std::string::npos;
+        }
+    }
+    return false;
+}
+
+TEST(MemBlock, LargeBlocksStartOnAHugePageAndResizeAcrossTheLimit) {
+    constexpr size_t kHuge = size_t(2) << 20;
+    std::string thp;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), thp);
+    const bool kernelOffersThp = !thp.empty() && thp.find("[never]") == std::string::npos;
+    // Small to large, large to larger, large to small: contents kept, growth zero.
+    const size_t steps[] = {1000, kHuge, size_t(48) << 20, kHuge - 64, 100};
+    MemHandle h = MemAlloc(10);
+    ASSERT_NE(h, nullptr);
+    static_cast<unsigned char*>(MemLock(h))[9] = 42;
+    MemUnlock(h);
+    size_t was = 10;
+    for (size_t size : steps) {
+        SCOPED_TRACE(size);
+        h = MemReAlloc(h, size);
+        ASSERT_NE(h, nullptr);
+        auto* p = static_cast<unsigned char*>(MemLock(h));
+        EXPECT_EQ(p[9], 42);
+        EXPECT_EQ(MemSize(h), size);
+        for (size_t i = was; i < size; i += 4093) ASSERT_EQ(p[i], 0) << i;
+        if (size >= kHuge) {
+            // The block's header lies at the huge-page boundary, the contents just after.
+            EXPECT_LT(reinterpret_cast<uintptr_t>(p) % kHuge, 64u);
+            if (kernelOffersThp) {
+                EXPECT_TRUE(HugePageEligible(p));
+            }
+        }
+        p[size - 1] = 1;  // every byte is ours
+        MemUnlock(h);
+        was = size;
+    }
+    MemFree(h);
+    // A fresh large block is zero throughout.
+    q::Block big(MemAlloc(size_t(8) << 20));
+    q::Locked<uint8_t> l(big.get());
+    ASSERT_TRUE(l);
+    size_t nonzero = 0;
+    for (size_t i = 0; i < l.size(); ++i) nonzero += l.get()[i] != 0;
+    EXPECT_EQ(nonzero, 0u);
 }
 
 TEST(MemBlock, OwnerFreesAndLockGuardUnlocks) {
