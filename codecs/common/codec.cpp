@@ -1,11 +1,13 @@
 #include "codecs/common/codec.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <utility>
 
@@ -253,6 +255,47 @@ long FileRead(int fd, void* buf, size_t n) {
 }
 
 bool FileReadExact(int fd, void* buf, size_t n) { return FileRead(fd, buf, n) == long(n); }
+
+namespace {
+// preadv until all of `iov` is filled; false on an error or the end of the file.
+bool PreadAll(int fd, iovec* iov, int n, int64_t offset) {
+    while (n > 0) {
+        ssize_t r = ::preadv(fd, iov, n, off_t(offset));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        offset += r;
+        // A short read: step over the rows it filled and into the one it cut.
+        for (size_t got = size_t(r); got > 0;) {
+            const size_t take = std::min(got, iov->iov_len);
+            iov->iov_base = static_cast<uint8_t*>(iov->iov_base) + take;
+            iov->iov_len -= take;
+            got -= take;
+            if (iov->iov_len == 0) ++iov, --n;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool FileReadRows(int fd, uint8_t* first, ptrdiff_t step, size_t count, size_t rowBytes) {
+    if (step == ptrdiff_t(rowBytes)) return FileReadExact(fd, first, count * rowBytes);
+    const int64_t base = FileSeek(fd, 0, SEEK_CUR);
+    if (base < 0) return false;
+    // Chunks of about 2 MB, taken so that memory fills from low addresses up
+    // (with the rows of a bottom-up image stored top first, from the file's end):
+    // fresh pages are then met in order, which keeps the copy as fast as one read.
+    constexpr size_t kMaxRows = 1024;  // IOV_MAX on Linux
+    const size_t chunk = std::clamp<size_t>((size_t(2) << 20) / rowBytes, 1, kMaxRows);
+    iovec iov[kMaxRows];
+    for (size_t done = 0; done < count;) {
+        const size_t n = std::min(chunk, count - done);
+        const size_t at = step > 0 ? done : count - done - n;  // first file row of the chunk
+        for (size_t k = 0; k < n; ++k) iov[k] = {first + ptrdiff_t(at + k) * step, rowBytes};
+        if (!PreadAll(fd, iov, int(n), base + int64_t(at * rowBytes))) return false;
+        done += n;
+    }
+    return FileSeek(fd, base + int64_t(count * rowBytes), SEEK_SET) >= 0;
+}
 
 bool FileWriteExact(int fd, const void* buf, size_t n) {
     size_t put = 0;

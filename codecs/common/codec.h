@@ -97,6 +97,10 @@ int FileOpen(const char* path);  // regular files only, read-only
 long FileRead(int fd, void* buf, size_t n);
 bool FileReadExact(int fd, void* buf, size_t n);
 bool FileWriteExact(int fd, const void* buf, size_t n);
+// Reads `count` rows of `rowBytes` bytes straight into place, few calls for the
+// lot: file row k goes to `first + k * step` (a negative step fills upwards).
+// False on a short read.
+bool FileReadRows(int fd, uint8_t* first, ptrdiff_t step, size_t count, size_t rowBytes);
 int64_t FileSeek(int fd, int64_t offset, int whence);
 int64_t FileSize(int fd);  // -1 when unknown
 void FileClose(int fd);

@@ -1,7 +1,7 @@
 // zelmtga32: Truevision TGA files. Reads colour-mapped, true-colour and grey
 // images (types 1, 2, 3 and their run-length forms 9, 10, 11) of 1, 8, 15, 16, 24
-// and 32 bits in either vertical and horizontal order; writes uncompressed 1-, 8-
-// (colour-mapped) and 24-bit files.
+// and 32 bits in either vertical and horizontal order (16-bit grey is grey plus
+// alpha, read as grey); writes uncompressed 1-, 8- (colour-mapped) and 24-bit files.
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
@@ -42,7 +42,10 @@ struct TGAHEAD {
 };
 
 bool Compressed(const TGAHEAD& h) { return h.imageType >= 9; }
-uint16_t ImageDepth(const TGAHEAD& h) { return h.depth <= 8 ? h.depth : 24; }
+// Types 3 and 11 at 16 bits: a grey byte and an alpha byte a pixel, as GIMP and
+// Pillow write grey images with transparency.
+bool GreyAlpha(const TGAHEAD& h) { return (h.imageType == 3 || h.imageType == 11) && h.depth == 16; }
+uint16_t ImageDepth(const TGAHEAD& h) { return h.depth <= 8 || GreyAlpha(h) ? std::min<uint16_t>(h.depth, 8) : 24; }
 // Bytes a pixel (or, at 1 bit, a byte of eight pixels) takes in the file.
 size_t UnitBytes(const TGAHEAD& h) { return h.depth == 1 ? 1 : (h.depth + 7) / 8; }
 // Units of one scan line.
@@ -125,11 +128,16 @@ bool ReadHeader(int fd, TGAHEAD& h, uint8_t* palette) {
     } else if (h.depth == 8) {
         GetGreyPalette(palette);
     }
+    if (GreyAlpha(h)) GetGreyPalette(palette);
     return true;
 }
 
 // Writes `count` file units as DIB row bytes (blue, green, red at the wider depths).
 void StoreUnits(const TGAHEAD& h, const uint8_t* src, size_t count, uint8_t* dst) {
+    if (GreyAlpha(h)) {
+        for (size_t i = 0; i < count; ++i) dst[i] = src[2 * i];  // the alpha byte is dropped
+        return;
+    }
     switch (h.depth) {
         case 1:
         case 8: std::memcpy(dst, src, count); break;
@@ -154,44 +162,68 @@ void StoreUnits(const TGAHEAD& h, const uint8_t* src, size_t count, uint8_t* dst
 }
 
 // Bytes of one DIB row unit (as StoreUnits writes it).
-size_t DibUnitBytes(const TGAHEAD& h) { return h.depth <= 8 ? 1 : 3; }
+size_t DibUnitBytes(const TGAHEAD& h) { return ImageDepth(h) <= 8 ? 1 : 3; }
 
-// Reads one stored scan line into `row` as DIB row bytes; `scratch` holds one
-// line of file units. False when the data end inside the line (or, for
-// run-length data, before a packet). A packet that runs past the end of the
-// line is read whole and its excess dropped: the next line starts afresh.
-bool TGAReadLine(uint8_t* row, uint8_t* scratch, int fd, const TGAHEAD& h) {
+// What is left of a run-length packet when a line ends inside it: real files let
+// packets run on into the next line.
+struct Packet {
+    size_t left = 0;  // units still to come
+    bool run = false;
+    uint8_t pixel[3] = {};  // a run's unit as DIB bytes
+};
+
+// Reads one stored run-length line into `row` as DIB row bytes; `scratch` holds
+// one line of file units. False when the data end inside the line.
+bool TGAReadLine(uint8_t* row, uint8_t* scratch, int fd, const TGAHEAD& h, Packet& p) {
     const size_t units = RowUnits(h);
     const size_t ub = UnitBytes(h);
     const size_t db = DibUnitBytes(h);
-    if (!Compressed(h)) {
-        if (h.depth == 1 || h.depth == 8 || h.depth == 24) return ReadBuffered(fd, row, units * ub);
-        if (!ReadBuffered(fd, scratch, units * ub)) return false;
-        StoreUnits(h, scratch, units, row);
-        return true;
-    }
-    size_t done = 0;
-    uint8_t value[4];
-    while (done < units) {
-        const int packet = getbufferedbyte(fd);
-        if (packet < 0) return false;
-        const size_t count = size_t(packet & 0x7F) + 1;
-        const size_t keep = std::min(count, units - done);
-        if (packet & 0x80) {
-            if (!ReadBuffered(fd, value, ub)) return false;
-            uint8_t px[3];
-            StoreUnits(h, value, 1, px);
-            uint8_t* out = row + done * db;
-            if (db == 1) {
-                std::memset(out, px[0], keep);
-            } else {
-                for (size_t i = 0; i < keep; ++i, out += 3) std::memcpy(out, px, 3);
+    for (size_t done = 0; done < units;) {
+        if (p.left == 0) {
+            const int packet = getbufferedbyte(fd);
+            if (packet < 0) return false;
+            p.left = size_t(packet & 0x7F) + 1;
+            p.run = packet & 0x80;
+            if (p.run) {
+                uint8_t value[4];
+                if (!ReadBuffered(fd, value, ub)) return false;
+                StoreUnits(h, value, 1, p.pixel);
             }
-        } else {
-            if (!ReadBuffered(fd, scratch, count * ub)) return false;
-            StoreUnits(h, scratch, keep, row + done * db);
         }
-        done += keep;
+        const size_t take = std::min(p.left, units - done);
+        uint8_t* out = row + done * db;
+        if (p.run && db == 1) {
+            std::memset(out, p.pixel[0], take);
+        } else if (p.run) {
+            for (size_t i = 0; i < take; ++i, out += 3) std::memcpy(out, p.pixel, 3);
+        } else {
+            if (!ReadBuffered(fd, scratch, take * ub)) return false;
+            StoreUnits(h, scratch, take, out);
+        }
+        p.left -= take;
+        done += take;
+    }
+    return true;
+}
+
+// The rows of an uncompressed image, `dataAt` bytes into the file, in large
+// reads: straight into place where the file's bytes are the image's, else
+// through `scratch`, many lines at a time. `rowOf(r)` is where stored line r goes.
+template <class RowOf>
+bool ReadRawLines(int fd, const TGAHEAD& h, int64_t dataAt, RowOf rowOf, std::vector<uint8_t>& scratch) {
+    if (FileSeek(fd, dataAt, SEEK_SET) != dataAt) return false;
+    const size_t lineBytes = RowUnits(h) * UnitBytes(h);
+    const size_t lines = h.height;
+    if ((h.depth == 1 || h.depth == 8 || h.depth == 24) && !GreyAlpha(h)) {
+        const ptrdiff_t step = lines > 1 ? rowOf(1) - rowOf(0) : ptrdiff_t(lineBytes);
+        return FileReadRows(fd, rowOf(0), step, lines, lineBytes);
+    }
+    const size_t batch = std::max<size_t>(1, (size_t(1) << 20) / lineBytes);
+    if (!TryResize(scratch, std::min(batch, lines) * lineBytes)) return false;
+    for (size_t r = 0; r < lines;) {
+        const size_t n = std::min(batch, lines - r);
+        if (!FileReadExact(fd, scratch.data(), n * lineBytes)) return false;
+        for (size_t k = 0; k < n; ++k, ++r) StoreUnits(h, scratch.data() + k * lineBytes, RowUnits(h), rowOf(r));
     }
     return true;
 }
@@ -217,13 +249,14 @@ void TGAReverse(uint8_t* row, const TGAHEAD& h) {
 }
 
 // Whether the rest of a file of `fileSize` bytes (from `at`) can hold the image:
-// raw lines need every unit, run-length lines at least one packet per 128 units.
+// raw data need every unit, run-length data at least one packet per 128 units
+// (packets may run from one line into the next).
 bool DataCanFit(const TGAHEAD& h, int64_t fileSize, int64_t at) {
     if (fileSize < 0) return true;
-    const uint64_t units = RowUnits(h);
+    const uint64_t units = uint64_t(RowUnits(h)) * h.height;
     const uint64_t ub = UnitBytes(h);
-    const uint64_t perLine = Compressed(h) ? (units + 127) / 128 * (1 + ub) : units * ub;
-    return perLine * h.height <= uint64_t(std::max<int64_t>(0, fileSize - at));
+    const uint64_t need = Compressed(h) ? (units + 127) / 128 * (1 + ub) : units * ub;
+    return need <= uint64_t(std::max<int64_t>(0, fileSize - at));
 }
 
 // Information and reading in one: with `pixels` false it stops at the header.
@@ -254,14 +287,18 @@ MemHandle ReadTga(const char* path, bool pixels) {
         FileClose(fd);
         return error = kMemoryError, nullptr;
     }
+    // DIB rows run bottom-up, so a bottom-first file fills them in order.
     const bool topFirst = h.descriptor & kTopFirst;
+    auto rowOf = [&](size_t r) { return topFirst ? dib.RowFromTop(r) : dib.Row(r); };
     bool ok = true;
-    for (size_t r = 0; r < h.height && ok; ++r) {
-        // DIB rows run bottom-up, so a bottom-first file fills them in order.
-        uint8_t* row = topFirst ? dib.RowFromTop(r) : dib.Row(r);
-        ok = TGAReadLine(row, scratch.data(), fd, h);
-        if (ok) TGAReverse(row, h);
+    if (Compressed(h)) {
+        Packet packet;
+        for (size_t r = 0; r < h.height && ok; ++r) ok = TGAReadLine(rowOf(r), scratch.data(), fd, h, packet);
+    } else {
+        ok = ReadRawLines(fd, h, consumed, rowOf, scratch);
     }
+    if (ok)
+        for (size_t r = 0; r < h.height; ++r) TGAReverse(rowOf(r), h);
     FileClose(fd);
     if (!ok) return error = kReadError, nullptr;
     return dib.Finish();

@@ -271,36 +271,109 @@ TEST(Tga, GreyAndOneBitImages) {
     }
 }
 
-TEST(Tga, PacketsEndWithTheirRow) {
-    // A 128-pixel run packet on a 100-pixel row: the excess is dropped and the
-    // next row starts with a packet of its own.
+TEST(Tga, PacketsRunOnIntoTheNextRow) {
+    // Two rows of 100 pixels, top first; packets that cross the end of a row go
+    // on at the start of the next one, as real files have them.
+    struct Case {
+        const char* what;
+        int depth;
+        Bytes packets;
+        std::vector<int> row0, row1;  // pixel values (grey index, or blue of a 24-bit unit)
+    };
+    auto fill = [](std::initializer_list<std::pair<int, int>> runs) {
+        std::vector<int> v;
+        for (auto [count, value] : runs) v.insert(v.end(), size_t(count), value);
+        return v;
+    };
+    std::vector<int> ramp(128);
+    for (int i = 0; i < 128; ++i) ramp[size_t(i)] = i;
+    Bytes raw128 = {0x7F};
+    for (int i = 0; i < 128; ++i) raw128.push_back(uint8_t(i));
+    raw128.insert(raw128.end(), {0x80 | 71, 200});
+    const Case cases[] = {
+        {"run of 128, raw of 2, run of 70", 8, {0xFF, 40, 0x01, 7, 8, 0x80 | 69, 9},
+         fill({{100, 40}}), fill({{28, 40}, {1, 7}, {1, 8}, {70, 9}})},
+        {"raw of 128, run of 72", 8, raw128, std::vector<int>(ramp.begin(), ramp.begin() + 100),
+         [&] {
+             std::vector<int> r(ramp.begin() + 100, ramp.end());
+             r.insert(r.end(), 72, 200);
+             return r;
+         }()},
+        {"24 bits: raw of 3 over the edge", 24,
+         [] {
+             Bytes b = {0x80 | 98, 5, 6, 7, 0x02, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0x80 | 98, 4, 4, 4};
+             return b;
+         }(),
+         fill({{99, 5}, {1, 1}}), fill({{1, 2}, {1, 3}, {98, 4}})},
+    };
     TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Head s;
+        s.type = c.depth == 8 ? 11 : 10;
+        s.depth = c.depth;
+        s.w = 100;
+        s.h = 2;
+        s.desc = 0x20;
+        Bytes b = Header(s);
+        b.insert(b.end(), c.packets.begin(), c.packets.end());
+        Dib d(TGAReadGraphicFile(dir.put("p.tga", b).c_str()));
+        ASSERT_TRUE(d);
+        for (int y = 0; y < 2; ++y) {
+            const std::vector<int>& want = y == 0 ? c.row0 : c.row1;
+            ASSERT_EQ(want.size(), 100u);
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(c.depth == 8 ? d.index(x, y) : int(d.at(x, y).b), want[size_t(x)]) << x << "," << y;
+        }
+    }
+    // A packet running past the last row is no harm: its excess is never read.
     Head s;
     s.type = 11;
     s.depth = 8;
-    s.w = 100;
-    s.h = 2;
-    s.desc = 0x20;
-    Bytes b = Header(s);
-    b.insert(b.end(), {0xFF, 40});                  // 128 x 40
-    b.push_back(0x01);                              // raw packet of 2 ...
-    b.insert(b.end(), {7, 8});
-    b.insert(b.end(), {0x80 | 97, 9});              // ... and a run finishing row 2
-    Dib d(TGAReadGraphicFile(dir.put("p.tga", b).c_str()));
+    s.w = 3;
+    s.h = 1;
+    Bytes tail = Header(s);
+    tail.insert(tail.end(), {0x80 | 9, 77});
+    Dib d(TGAReadGraphicFile(dir.put("t.tga", tail).c_str()));
     ASSERT_TRUE(d);
-    EXPECT_EQ(d.index(99, 0), 40);
-    EXPECT_EQ(d.index(0, 1), 7);
-    EXPECT_EQ(d.index(1, 1), 8);
-    EXPECT_EQ(d.index(99, 1), 9);
-    // The same with a raw packet of 128 crossing the end: its extra values are skipped.
-    Bytes raw = Header(s);
-    raw.push_back(0x7F);
-    for (int i = 0; i < 128; ++i) raw.push_back(uint8_t(i));
-    raw.insert(raw.end(), {0x80 | 99, 200});
-    Dib r(TGAReadGraphicFile(dir.put("r.tga", raw).c_str()));
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r.index(99, 0), 99);
-    EXPECT_EQ(r.index(0, 1), 200);
+    EXPECT_EQ(d.index(2, 0), 77);
+}
+
+TEST(Tga, SixteenBitGreyIsGreyPlusAlpha) {
+    // Grey and alpha bytes a pixel (descriptor: 8 alpha bits), as GIMP and Pillow
+    // write grey images with transparency; raw and run-length, either order.
+    TempDir dir;
+    const uint8_t grey[2][3] = {{0, 128, 255}, {17, 17, 200}};
+    for (int type : {3, 11})
+        for (bool top : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " top " << top);
+            Head s;
+            s.type = type;
+            s.depth = 16;
+            s.w = 3;
+            s.h = 2;
+            s.desc = 0x08 | (top ? 0x20 : 0);
+            Bytes b = Header(s);
+            for (int r = 0; r < 2; ++r) {
+                const int y = top ? r : 1 - r;
+                Bytes row;
+                for (int x = 0; x < 3; ++x) row.insert(row.end(), {grey[y][x], uint8_t(x * 100)});
+                if (type == 11) row = Rle(row, 2);
+                b.insert(b.end(), row.begin(), row.end());
+            }
+            Dib d(TGAReadGraphicFile(dir.put("g.tga", b).c_str()));
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d.bits(), 8);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 3; ++x) {
+                    const uint8_t g = grey[y][x];
+                    EXPECT_EQ(d.at(x, y), (Rgb{g, g, g})) << x << "," << y;
+                }
+            Dib info(TGAGetFileInformation(dir.file("g.tga").c_str()));
+            ASSERT_TRUE(info);
+            EXPECT_EQ(info.bits(), 8);
+            EXPECT_EQ(info.entry(200), (Rgb{200, 200, 200}));
+        }
 }
 
 TEST(Tga, InformationRecord) {
