@@ -188,16 +188,17 @@ BENCHMARK(BM_Memcpy_48MB_Warm)->Unit(benchmark::kMillisecond);
 // ---- PNG against libpng alone ------------------------------------------------
 
 void BM_Png_Ours(benchmark::State& s) { bench::TimeRead<PNGReadGraphicFile>(s, TheFiles().png, int64_t(kImageBytes)); }
-BENCHMARK(BM_Png_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Png_Ours)->MinTime(2)->Unit(benchmark::kMillisecond);
 
-// libpng through stdio into a fresh image buffer, rows bottom-up as ours.
+// libpng through stdio into a fresh image block of the same allocator as ours
+// (so only the reading around libpng is compared), rows bottom-up as ours.
 void BM_Png_LibpngAlone(benchmark::State& state) {
     const std::string& path = TheFiles().png;
     for (auto _ : state) {
         FILE* f = std::fopen(path.c_str(), "rb");
         png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png_create_info_struct(png);
-        uint8_t* image = nullptr;
+        MemHandle block = nullptr;
         std::vector<png_bytep> rows;
         if (setjmp(png_jmpbuf(png))) {
             state.SkipWithError("libpng failed");
@@ -208,20 +209,21 @@ void BM_Png_LibpngAlone(benchmark::State& state) {
             png_read_update_info(png, info);
             const uint32_t w = png_get_image_width(png, info), h = png_get_image_height(png, info);
             const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
-            image = static_cast<uint8_t*>(std::calloc(1, stride * h));
+            block = MemAlloc(stride * h);
+            auto* image = static_cast<uint8_t*>(MemLock(block));
             rows.resize(h);
             for (uint32_t y = 0; y < h; ++y) rows[y] = image + size_t(h - 1 - y) * stride;
             png_read_image(png, rows.data());
             png_read_end(png, nullptr);
-            benchmark::DoNotOptimize(image);
+            benchmark::DoNotOptimize(block);
         }
         png_destroy_read_struct(&png, &info, nullptr);
-        std::free(image);
+        MemFree(block);
         std::fclose(f);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kImageBytes));
 }
-BENCHMARK(BM_Png_LibpngAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Png_LibpngAlone)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 // ---- TGA against BMP ---------------------------------------------------------
 

@@ -311,6 +311,26 @@ bool FileWriteExact(int fd, const void* buf, size_t n) {
 
 int64_t FileSeek(int fd, int64_t offset, int whence) { return ::lseek(fd, off_t(offset), whence); }
 
+bool BlockReader::Read(void* dst, size_t n) {
+    auto* out = static_cast<uint8_t*>(dst);
+    while (n > 0) {
+        if (at_ == end_) {
+            if (n >= kBlockSize) return FileReadExact(fd_, out, n);
+            if (block_.empty() && !TryResize(block_, kBlockSize)) return false;
+            long got = FileRead(fd_, block_.data(), kBlockSize);
+            if (got <= 0) return false;
+            at_ = 0;
+            end_ = size_t(got);
+        }
+        const size_t take = std::min(n, end_ - at_);
+        std::memcpy(out, block_.data() + at_, take);
+        at_ += take;
+        out += take;
+        n -= take;
+    }
+    return true;
+}
+
 int64_t FileSize(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return -1;

@@ -102,6 +102,22 @@ bool FileWriteExact(int fd, const void* buf, size_t n);
 // False on a short read.
 bool FileReadRows(int fd, uint8_t* first, ptrdiff_t step, size_t count, size_t rowBytes);
 int64_t FileSeek(int fd, int64_t offset, int whence);
+
+// Reads a file in large blocks for a reader that asks for many small pieces (a
+// library's callbacks): a few hundred read calls for a large file, not one per
+// 2 KB. Pieces of a block's size or more go straight to the file.
+class BlockReader {
+public:
+    static constexpr size_t kBlockSize = size_t(256) << 10;
+    void Start(int fd) { fd_ = fd, at_ = end_ = 0; }
+    // False when the file ends (or fails) first.
+    bool Read(void* dst, size_t n);
+
+private:
+    int fd_ = -1;
+    size_t at_ = 0, end_ = 0;
+    std::vector<uint8_t> block_;
+};
 int64_t FileSize(int fd);  // -1 when unknown
 void FileClose(int fd);
 

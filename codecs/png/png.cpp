@@ -22,6 +22,7 @@ constexpr uint64_t kMaxExpansion = 1100;
 
 struct IoState {
     int fd = -1;
+    BlockReader blocks;
     bool shortRead = false;
     bool writeFailed = false;
 };
@@ -47,17 +48,9 @@ void WarningFn(png_structp, png_const_charp) {}
 
 void ReadFn(png_structp png, png_bytep data, size_t n) {
     auto* io = static_cast<IoState*>(png_get_io_ptr(png));
-    while (n > 0) {
-        if (bytesleft == 0 && refillbuffer(io->fd) < 0) {
-            io->shortRead = true;
-            png_error(png, "file ends early");
-        }
-        size_t take = n < size_t(bytesleft) ? n : size_t(bytesleft);
-        std::memcpy(data, bytebuffer + nextbyte, take);
-        nextbyte += int(take);
-        bytesleft -= int(take);
-        data += take;
-        n -= take;
+    if (!io->blocks.Read(data, n)) {
+        io->shortRead = true;
+        png_error(png, "file ends early");
     }
 }
 
@@ -121,7 +114,7 @@ bool OpenAndReadHeader(ReadState& s, const char* path) {
 
 // After setjmp: header and the transforms that make our layout.
 void ReadHeaderFields(ReadState& s) {
-    resetbuffer();
+    s.io.blocks.Start(s.io.fd);
     png_set_read_fn(s.png, &s.io, ReadFn);
     png_set_sig_bytes(s.png, 8);
     png_set_user_limits(s.png, 0xFFFF, 0xFFFF);
