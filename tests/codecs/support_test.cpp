@@ -152,6 +152,53 @@ TEST(CodecSupport, BufferedReaderReadsEveryByteThenEnds) {
     EXPECT_EQ(codec::FileOpen(::testing::TempDir().c_str()), -1);  // a folder is no image
 }
 
+TEST(CodecSupport, BlockReaderAndRowReadsGiveTheFileInOrder) {
+    const size_t block = codec::BlockReader::kBlockSize;
+    std::vector<uint8_t> data(2 * block + 1003);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 131 + (i >> 11));
+    std::string path = TempPath("blocks");
+    WriteFile(path, data);
+    int fd = codec::FileOpen(path.c_str());
+    ASSERT_GE(fd, 0);
+    // Pieces smaller than a block, one across two blocks, one larger than a block.
+    codec::BlockReader r;
+    r.Start(fd);
+    std::vector<uint8_t> got;
+    for (size_t piece : {size_t(1), size_t(7), block - 8, size_t(16), block + 5, size_t(982)}) {
+        std::vector<uint8_t> part(piece);
+        ASSERT_TRUE(r.Read(part.data(), piece)) << piece;
+        got.insert(got.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(got, data);
+    uint8_t one;
+    EXPECT_FALSE(r.Read(&one, 1));
+
+    // Rows into place upwards and downwards, with gaps (a stride past the row),
+    // in several chunks of rows.
+    const size_t rows = 5000, rowBytes = 100, stride = 104;
+    ASSERT_GE(data.size(), rows * rowBytes);
+    for (bool down : {false, true}) {
+        SCOPED_TRACE(down);
+        std::vector<uint8_t> image(rows * stride, 0xEE);
+        ASSERT_EQ(codec::FileSeek(fd, 0, SEEK_SET), 0);
+        uint8_t* first = image.data() + (down ? (rows - 1) * stride : 0);
+        ASSERT_TRUE(codec::FileReadRows(fd, first, down ? -ptrdiff_t(stride) : ptrdiff_t(stride), rows, rowBytes));
+        EXPECT_EQ(codec::FileSeek(fd, 0, SEEK_CUR), int64_t(rows * rowBytes));
+        for (size_t k = 0; k < rows; ++k) {
+            const uint8_t* row = image.data() + (down ? rows - 1 - k : k) * stride;
+            ASSERT_EQ(std::memcmp(row, data.data() + k * rowBytes, rowBytes), 0) << k;
+            ASSERT_EQ(row[rowBytes], 0xEE);
+        }
+        // More rows than the file holds.
+        ASSERT_EQ(codec::FileSeek(fd, 0, SEEK_SET), 0);
+        std::vector<uint8_t> big(6000 * stride);
+        EXPECT_FALSE(codec::FileReadRows(fd, big.data() + (down ? 5999 * stride : 0),
+                                         down ? -ptrdiff_t(stride) : ptrdiff_t(stride), 6000, rowBytes));
+    }
+    codec::FileClose(fd);
+    std::remove(path.c_str());
+}
+
 TEST(CodecSupport, BufferedWriterFlushesFullBuffersAndRemainder) {
     std::string path = TempPath("out");
     int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
