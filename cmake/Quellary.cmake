@@ -35,7 +35,9 @@ function(quellary_test name)
   target_compile_definitions(${name} PRIVATE QUELLARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUELLARY_PROGRAM_DIR="${QUELLARY_PROGRAM_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  # Caches (measured transform plans) stay in the build folder, not the user's.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
+    TIMEOUT 300)
 endfunction()
 
 # A libFuzzer target. Without QUELLARY_FUZZ it is built with a small driver that
@@ -54,6 +56,7 @@ function(quellary_fuzzer name)
     BUILD_RPATH "${QUELLARY_PROGRAM_DIR}")
   if(NOT QUELLARY_FUZZ AND A_CORPUS)
     add_test(NAME ${name}_replay COMMAND ${name} ${A_CORPUS})
+    set_tests_properties(${name}_replay PROPERTIES ENVIRONMENT "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
   endif()
 endfunction()
 

@@ -36,6 +36,7 @@ static std::string XdgFolder(const char* var, const char* fallback) {
 
 std::string AppDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+std::string CacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
 
 std::string DocumentsFolderFromUserDirs(std::string_view text, const std::string& home) {
     // Lines like XDG_DOCUMENTS_DIR="$HOME/Documents"; '#' starts a comment line.

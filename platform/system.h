@@ -15,6 +15,8 @@ namespace q {
 std::string AppDataFolder();
 // $XDG_CONFIG_HOME, else ~/.config; empty when neither can be found.
 std::string ConfigFolder();
+// $XDG_CACHE_HOME, else ~/.cache; empty when neither can be found.
+std::string CacheFolder();
 // The user's documents folder (XDG user-dirs), else $HOME; empty when unknown.
 std::string DocumentsFolder();
 // The documents folder a user-dirs.dirs text names ("$HOME" replaced by `home`),

@@ -26,6 +26,20 @@ public:
         for (int k = 0; k < 4; ++k) sum += draw();
         return sum * gaussFac_ - gaussAdd_;
     }
+    // draw() and then gauss(), as those two calls give them; the five steps of
+    // the generator are computed from the state at once rather than in a chain.
+    double drawThenGauss(int& first) {
+        constexpr uint32_t a = 22695477u;
+        constexpr uint32_t a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a;
+        constexpr uint32_t c2 = a + 1u, c3 = c2 * a + 1u, c4 = c3 * a + 1u, c5 = c4 * a + 1u;
+        const uint32_t s = state_;
+        const uint32_t s1 = s * a + 1u, s2 = s * a2 + c2, s3 = s * a3 + c3, s4 = s * a4 + c4, s5 = s * a5 + c5;
+        state_ = s5;
+        first = int((s1 >> 16) & 0x7FFF);
+        const int sum = int((s2 >> 16) & 0x7FFF) + int((s3 >> 16) & 0x7FFF) + int((s4 >> 16) & 0x7FFF) +
+                        int((s5 >> 16) & 0x7FFF);
+        return double(sum) * gaussFac_ - gaussAdd_;  // the sum of four draws is exact either way
+    }
     uint32_t state() const { return state_; }
 
 private:

@@ -71,8 +71,22 @@ TEST(ImageTool, ConvertAndItsFailures) {
     std::remove(shortFile.c_str());
 }
 
-TEST(ImageTool, TgaAndPcxFailuresGiveTheirLibrarysText) {
-    // An 18-byte TGA header of image type 32, and a PCX whose manufacturer byte is 5.
+// A BMP with a 124-byte header whose pixels are a JPEG: a kind of file BMP
+// allows and our library does not read.
+std::string JpegInsideBmp() {
+    std::string b = "BM" + std::string("\x92\0\0\0\0\0\0\0\x8A\0\0\0", 12);
+    std::string h(124, '\0');
+    h[0] = 124;
+    h[4] = 1;   // width
+    h[8] = 1;   // height
+    h[12] = 1;  // planes; bit count 0
+    h[16] = 4;  // compression: JPEG
+    return b + h + std::string("\xFF\xD8\xFF\xD9", 4);
+}
+
+TEST(ImageTool, FailuresGiveTheirLibrarysText) {
+    // An 18-byte TGA header of image type 32, a PCX whose manufacturer byte is 5,
+    // a JPEG inside a BMP.
     struct Case {
         const char* name;
         std::string bytes;
@@ -80,6 +94,7 @@ TEST(ImageTool, TgaAndPcxFailuresGiveTheirLibrarysText) {
     } cases[] = {
         {"bad.tga", std::string("\0\0\x20", 3) + std::string(15, '\0'), "Corrupted or badly formed file"},
         {"bad.pcx", std::string("\x05", 1) + std::string(127, '\0'), "Error opening the file"},
+        {"jpeg.bmp", JpegInsideBmp(), "Unsupported function"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

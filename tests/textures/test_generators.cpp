@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <complex>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/memblock.h"
@@ -126,6 +135,81 @@ TEST(Fractal, TransformMatchesDirectSum) {
             EXPECT_NEAR(s.at(p, q).real(), sum.real(), 1e-4) << p << "," << q;
             EXPECT_NEAR(s.at(p, q).imag(), sum.imag(), 1e-4) << p << "," << q;
         }
+}
+
+// The texture the process test below renders: one layer on a 1024 matrix, whose
+// plans two measurements need not agree on.
+TextureParams ProcessTestParams() {
+    TextureParams p = Params(kTexture2ColourFractal, 96, 64);
+    p.MatrixSize = 1024;
+    return p;
+}
+
+// Run by the test below as a process of its own: writes the texture's bytes to
+// $QUELLARY_RENDER_OUT, then a hash of one transformed spectrum (where two plans
+// differ far more often than in a texture's bytes).
+TEST(Fractal, RenderInAProcessOfItsOwn) {
+    const char* out = std::getenv("QUELLARY_RENDER_OUT");
+    if (!out) GTEST_SKIP() << "started by SameBytesInEveryProcess only";
+    Image img = Take(GenerateTexture(ProcessTestParams()));
+    ASSERT_FALSE(img.bytes.empty());
+    FractalSpectrum s(1024);
+    SynthesizeFractalSpectrum(s, 4711, 2.5f);
+    ASSERT_TRUE(s.transform());
+    uint64_t hash = 1469598103934665603ull;
+    const auto* b = reinterpret_cast<const uint8_t*>(s.data());
+    for (size_t i = 0; i < size_t(1024) * 1024 * sizeof(std::complex<float>); ++i) hash = (hash ^ b[i]) * 1099511628211ull;
+    std::ofstream f(out, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(img.bytes.data()), long(img.bytes.size()));
+    f.write(reinterpret_cast<const char*>(&hash), sizeof hash);
+}
+
+TEST(Fractal, SameBytesInEveryProcess) {
+    // Transforms use measured plans kept in the cache; processes that share a
+    // cache must make the same image: two at once on an empty cache, then one
+    // that finds it filled.
+    char tmpl[] = "/tmp/quellary-fractal-XXXXXX";
+    const std::filesystem::path dir = ::mkdtemp(tmpl);
+    auto start = [&](const std::string& name) {
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::vector<std::string> env = {"XDG_CACHE_HOME=" + (dir / "cache").string(),
+                                        "QUELLARY_RENDER_OUT=" + (dir / name).string()};
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "XDG_CACHE_HOME=", 15) && std::strncmp(*e, "QUELLARY_RENDER_OUT=", 20)) env.push_back(*e);
+        std::vector<char*> envp, argv = {const_cast<char*>(self.c_str()),
+                                         const_cast<char*>("--gtest_filter=Fractal.RenderInAProcessOfItsOwn")};
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        EXPECT_EQ(::posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+        return pid;
+    };
+    auto finish = [](pid_t pid) {
+        int status = -1;
+        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    auto bytes = [&](const std::string& name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    pid_t a = start("a"), b = start("b");
+    EXPECT_TRUE(finish(a));
+    EXPECT_TRUE(finish(b));
+    EXPECT_TRUE(std::filesystem::file_size(dir / "cache/Brontvale/Quellary 3/fftwf.wisdom") > 0);
+    EXPECT_TRUE(finish(start("c")));
+    const std::vector<char> first = bytes("a");
+    EXPECT_GT(first.size(), size_t(96 * 64 * 3));
+    EXPECT_EQ(bytes("b"), first);
+    EXPECT_EQ(bytes("c"), first);
+    // Damaged wisdom is measured again and replaced; the texture still comes.
+    std::ofstream(dir / "cache/Brontvale/Quellary 3/fftwf.wisdom") << "(fftw-3.3.10 fftwf_wisdom #x garbage";
+    EXPECT_TRUE(finish(start("d")));
+    EXPECT_EQ(bytes("d").size(), first.size());
+    std::ifstream wisdom(dir / "cache/Brontvale/Quellary 3/fftwf.wisdom");
+    std::string text((std::istreambuf_iterator<char>(wisdom)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("garbage"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Fractal, SynthesisDrawOrderAndFallOff) {
