@@ -77,7 +77,10 @@ extern "C" MemHandle MemAlloc(size_t size) {
 extern "C" MemHandle MemReAlloc(MemHandle h, size_t size) {
     if (!Valid(h) || size > MEM_BLOCK_LIMIT) return nullptr;
     const size_t old = h->size;
-    if (h->mapped ? sizeof(QMemBlock) + size <= h->mapped : sizeof(QMemBlock) + size < kHugePage) {
+    const size_t total = sizeof(QMemBlock) + size;
+    // A block stays where it is while it keeps its kind (large blocks that still
+    // fit their mapping); otherwise it moves between the heap and a mapping.
+    if (h->mapped ? total <= h->mapped && total >= kHugePage : total < kHugePage) {
         if (!h->mapped) {
             void* p = std::realloc(h, sizeof(QMemBlock) + size);
             if (!p) return nullptr;
