@@ -61,8 +61,17 @@ inline void TimeStb(benchmark::State& state, const std::string& path, int64_t by
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        // By name, and by function name (without "/min_time:..."); with
+        // --benchmark_repetitions the median of the repetitions counts.
+        for (const Run& r : runs) {
+            const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.run_type == Run::RT_Iteration) {
+                times_[r.benchmark_name()] = seconds;
+                times_[r.run_name.function_name] = seconds;
+            } else if (r.aggregate_name == "median") {
+                times_[r.run_name.function_name] = seconds;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 

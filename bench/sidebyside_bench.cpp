@@ -6,7 +6,7 @@
 //    buffer (what is left is page faults and the read itself);
 //  - our PNG reader against libpng alone on the same file;
 //  - a raw 24-bit TGA (bottom row first and top row first) against the BMP of
-//    the same picture.
+//    the same picture (bottom-up, and top-down for the top-first file).
 #include <benchmark/benchmark.h>
 
 #include <png.h>
@@ -57,7 +57,8 @@ std::vector<uint8_t> Pixels() {
     return px;
 }
 
-std::vector<uint8_t> Bmp(const std::vector<uint8_t>& px) {
+// Rows bottom-up, or top-down (a negative height) with the same picture.
+std::vector<uint8_t> Bmp(const std::vector<uint8_t>& px, bool topDown) {
     q::ByteWriter w;
     w.u16(0x4D42);
     w.u32(uint32_t(54 + px.size()));
@@ -65,7 +66,7 @@ std::vector<uint8_t> Bmp(const std::vector<uint8_t>& px) {
     w.u32(54);
     w.u32(40);
     w.i32(kSide);
-    w.i32(kSide);
+    w.i32(topDown ? -kSide : kSide);
     w.u16(1);
     w.u16(24);
     w.u32(0);
@@ -74,7 +75,7 @@ std::vector<uint8_t> Bmp(const std::vector<uint8_t>& px) {
     w.u32(0);
     w.u32(0);
     w.u32(0);
-    w.bytes(px.data(), px.size());
+    for (int r = 0; r < kSide; ++r) w.bytes(px.data() + size_t(topDown ? kSide - 1 - r : r) * kRowBytes, kRowBytes);
     return w.data();
 }
 
@@ -117,17 +118,18 @@ void WritePng(const std::string& path, const std::vector<uint8_t>& px) {
 }
 
 struct Files {
-    std::string bmp = TempFile("side.bmp"), tgaBottom = TempFile("bottom.tga"), tgaTop = TempFile("top.tga"),
+    std::string bmp = TempFile("side.bmp"), bmpTop = TempFile("top.bmp"), tgaBottom = TempFile("bottom.tga"), tgaTop = TempFile("top.tga"),
                 png = TempFile("side.png");
     Files() {
         std::vector<uint8_t> px = Pixels();
-        bench::SaveFile(bmp, Bmp(px));
+        bench::SaveFile(bmp, Bmp(px, false));
+        bench::SaveFile(bmpTop, Bmp(px, true));
         bench::SaveFile(tgaBottom, Tga(px, false));
         bench::SaveFile(tgaTop, Tga(px, true));
         WritePng(png, px);
     }
     ~Files() {
-        for (const std::string* p : {&bmp, &tgaBottom, &tgaTop, &png}) std::remove(p->c_str());
+        for (const std::string* p : {&bmp, &bmpTop, &tgaBottom, &tgaTop, &png}) std::remove(p->c_str());
     }
 };
 
@@ -233,8 +235,12 @@ void BM_Tga24_BottomFirst(benchmark::State& s) {
 void BM_Tga24_TopFirst(benchmark::State& s) {
     bench::TimeRead<TGAReadGraphicFile>(s, TheFiles().tgaTop, int64_t(kImageBytes));
 }
+void BM_Bmp24_4096_TopDown(benchmark::State& s) {
+    bench::TimeRead<BMPReadGraphicFile>(s, TheFiles().bmpTop, int64_t(kImageBytes));
+}
 BENCHMARK(BM_Tga24_BottomFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tga24_TopFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bmp24_4096_TopDown)->Unit(benchmark::kMillisecond);
 
 double firstTransformMs = 0;
 
@@ -259,5 +265,6 @@ int main(int argc, char** argv) {
         r.Print("PNG 4096x4096 RGB:", "BM_Png_Ours", "BM_Png_LibpngAlone", "libpng alone", 1.0);
         r.Print("TGA 4096x4096 24-bit bottom first:", "BM_Tga24_BottomFirst", "BM_Bmp24_4096_Decode", "BMP", 1.0);
         r.Print("TGA 4096x4096 24-bit top first:", "BM_Tga24_TopFirst", "BM_Bmp24_4096_Decode", "BMP", 1.0);
+        r.Print("TGA top first, BMP top-down:", "BM_Tga24_TopFirst", "BM_Bmp24_4096_TopDown", "BMP", 1.0);
     });
 }
