@@ -71,7 +71,8 @@ void MainWindow::finishCreation() {
     if (shutDown_) return;
     // Without any theme the window still runs, painting the desktop colour.
     desktop_->createState();
-    desktop_->startClock();
+    // In screen-saver mode the saver's own timer ticks the clock.
+    if (!screenSaverMode_) desktop_->startClock();
     // The first music tick; unattended runs (snapshots, tests) stay silent.
     MusicSequencer* music = MusicSequencerOf(this, [this] { return desktop_->mainState(); },
                                              [this] { return screenSaverMode_; });

@@ -7,7 +7,7 @@
 const char* UsageText() {
     return "usage: quellary3 [--snapshot FILE [--at \"YYYY-MM-DD HH:MM:SS\"] [--command N]]\n"
            "                 [--screenshot FILE]\n"
-           "                 [/S | /P ID | /C[:ID] | /A]\n"
+           "                 [/S | /P ID | /C[:ID] | /A | -root | -window-id ID]\n"
            "\n"
            "Quellary 3, a desktop almanac.\n"
            "\n"
@@ -24,6 +24,8 @@ const char* UsageText() {
            "  /P ID              screen-saver preview inside window ID\n"
            "  /C ID              screen-saver settings owned by window ID\n"
            "  /A                 change the screen-saver password\n"
+           "  -root, -window-id ID  as an xscreensaver hack: drift inside $XSCREENSAVER_WINDOW\n"
+           "                     (else the root window) or window ID; -speed MS per step\n"
            "\n"
            "Settings: $XDG_DATA_HOME/Brontvale/QUELLARY3.INI (default ~/.local/share).\n"
            "Hold Shift while starting to reset them. SIGTERM or SIGINT close the program\n"

@@ -59,6 +59,7 @@ int RunQuellary(int argc, char** argv) {
         return 2;
     }
 
+    PrepareSaverPlatform(options.commandLine);
     bool platformArgument = false;
     for (int i = 1; i < argc; ++i) platformArgument = platformArgument || !std::strcmp(argv[i], "-platform");
     if (const char* p = ChoosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), platformArgument))
@@ -116,6 +117,7 @@ int RunQuellary(int argc, char** argv) {
     }
     ApplyEarlySettings(early, Config());
 
+    if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) return RunSaverMode(host);
     SaverRequest saver = ParseSaverSwitch(options.commandLine);
     if (!saver.error.empty()) {
         std::fprintf(stderr, "quellary3: %s\n", saver.error.c_str());

@@ -234,6 +234,86 @@ bool MakeMoon(const std::string& folder) {
            WriteBmp(folder + "/moonmask.bmp", size, size, 8, mask);
 }
 
+// The screen saver's preview: 52 pictures of 105 x 105 one below the other, the
+// almanac window in miniature on black with its moon going through a month.
+bool MakePreviewStrip(const std::string& folder) {
+    const int side = 105, frames = 52;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side * frames);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const int ms = 26;
+    std::vector<uint8_t> rgb(size_t(ms) * ms * 3), a(size_t(ms) * ms);
+    cairo_surface_t* moon = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ms, ms);
+    for (int f = 0; f < frames; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, f * side);
+        // The window drifts a little along its figure eight as the frames go by.
+        const double t = 2 * kPi * f / frames;
+        const double ox = 9 + 3 * std::sin(t), oy = 17 + 3 * std::sin(2 * t);
+        const double w = 84, h = 64;
+        cairo_pattern_t* bg = cairo_pattern_create_linear(ox, oy, ox, oy + h);
+        cairo_pattern_add_color_stop_rgb(bg, 0, 0.16, 0.22, 0.42);
+        cairo_pattern_add_color_stop_rgb(bg, 1, 0.07, 0.09, 0.22);
+        cairo_rectangle(cr, ox, oy, w, h);
+        cairo_set_source(cr, bg);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(bg);
+        cairo_set_source_rgb(cr, 0.55, 0.60, 0.75);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        // The picture of the day with its shadow.
+        cairo_rectangle(cr, ox + 7, oy + 8, 22, 29);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+        cairo_fill(cr);
+        cairo_rectangle(cr, ox + 5, oy + 6, 22, 29);
+        cairo_set_source_rgb(cr, 0.93, 0.90, 0.80);
+        cairo_fill(cr);
+        cairo_rectangle(cr, ox + 7, oy + 8, 18, 14);
+        cairo_set_source_rgb(cr, 0.45, 0.65, 0.88);
+        cairo_fill(cr);
+        cairo_rectangle(cr, ox + 7, oy + 22, 18, 11);
+        cairo_set_source_rgb(cr, 0.30, 0.55, 0.28);
+        cairo_fill(cr);
+        // The day's text and the date block as lines of print.
+        cairo_set_source_rgb(cr, 0.88, 0.88, 0.94);
+        for (int i = 0; i < 5; ++i) {
+            const double len = i == 4 ? 22 : 40 - 5 * Hash(i, f / 13, 3);
+            cairo_rectangle(cr, ox + 33, oy + 7 + i * 6, len, 2);
+            cairo_fill(cr);
+        }
+        cairo_set_source_rgb(cr, 0.98, 0.86, 0.50);
+        cairo_rectangle(cr, ox + 5, oy + 43, 34, 3);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.75, 0.78, 0.90);
+        cairo_rectangle(cr, ox + 5, oy + 50, 26, 2);
+        cairo_fill(cr);
+        cairo_rectangle(cr, ox + 5, oy + 55, 30, 2);
+        cairo_fill(cr);
+        // The moon, a little further round its month in every frame.
+        DrawMoon(ms, 11.5, (f + 0.5) / frames, rgb.data(), ms * 3, a.data(), ms, false);
+        cairo_surface_flush(moon);
+        uint8_t* d = cairo_image_surface_get_data(moon);
+        const int st = cairo_image_surface_get_stride(moon);
+        for (int y = 0; y < ms; ++y)
+            for (int x = 0; x < ms; ++x) {
+                const uint8_t* p = &rgb[(size_t(y) * ms + x) * 3];
+                uint32_t al = a[size_t(y) * ms + x];
+                uint32_t v = al << 24 | (p[0] * al / 255) << 16 | (p[1] * al / 255) << 8 | (p[2] * al / 255);
+                std::memcpy(d + y * st + 4 * x, &v, 4);
+            }
+        cairo_surface_mark_dirty(moon);
+        cairo_set_source_surface(cr, moon, ox + w - ms - 4, oy + h - ms - 3);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(moon);
+    cairo_destroy(cr);
+    bool ok = WriteBmp(folder + "/preview.bmp", side, side * frames, 24, SurfaceRgb(s));
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 // ---- the startup picture and the warning picture --------------------------------
 
 void Stars(cairo_t* cr, int w, int h, int count, int seed) {
@@ -764,6 +844,7 @@ int main(int argc, char** argv) {
         bool ok;
     } steps[] = {
         {"moon", MakeMoon(res)},
+        {"saver preview", MakePreviewStrip(res)},
         {"startup picture", MakeStartup(res)},
         {"depth warning picture", MakeDepthWarning(res)},
         {"icon", MakeIcon(res + "/quellary.png", 64)},

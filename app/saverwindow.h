@@ -1,0 +1,72 @@
+// The full-screen saver (/S): a black window over the primary screen carrying the
+// main window, which drifts along the figure eight; input ends it, after the
+// password when the desktop locks. And the same almanac drifting inside a window
+// of a screen-saver host (xscreensaver), drawn there over a connection of our own.
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "saver/path.h"
+#include "saver/session.h"
+
+class MainWindow;
+class ForeignWindow;
+struct HostRequest;
+
+class SaverWindow : public QWidget, public SaverHost {
+    Q_OBJECT
+public:
+    explicit SaverWindow(const QRect& screen);
+    ~SaverWindow() override;
+
+    MainWindow* mainWindow() const { return main_; }
+    SaverSession& session() { return session_; }
+    const SaverPath& path() const { return path_; }
+    bool running() const { return step_.isActive(); }
+    // Timer 1: the main window to the next point of the path.
+    void step();
+
+    // SaverHost
+    void stopTimers() override;
+    void startTimers() override;
+    bool verifyPassword() override;
+    void discardPendingInput() override;
+    bool controlDown() override;
+    void startProgram() override;
+    void close() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void postCloseRequest();
+    void finish();
+    bool ours(QObject* o) const;
+
+    MainWindow* main_ = nullptr;
+    SaverPath path_;
+    SaverSession session_;
+    QTimer step_, tick_;
+    bool discarding_ = false;
+    bool finished_ = false;
+};
+
+// /S: returns when the saver has ended.
+int RunScreenSaver();
+// -root, -window-id: the almanac drifting in the host's window until it goes away
+// or SIGTERM comes. A window smaller than the almanac shows the preview instead.
+int RunHostedSaver(const HostRequest& request);
+// /P: the preview strip in the host's window until it goes away.
+int RunPreview(unsigned long window);
+int PlayPreview(ForeignWindow& target);
+
+// Music in saver mode follows MusicScreensaver; these hand over to the music
+// layer once it plays in this mode.
+void StartSaverMusic();
+void StopSaverMusic();

@@ -1,0 +1,15 @@
+// Whether ending the full-screen saver needs the user's password.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// xscreensaver's "lock:" line of a ~/.xscreensaver text (True/False, yes/no, on/off,
+// 1/0, any case); nothing when the text has no such line.
+std::optional<bool> XscreensaverLock(std::string_view text);
+
+// The desktop's lock setting: ~/.xscreensaver's "lock:" when it has one, else our
+// own $QUELLARY3_LOCK (the same words); no password when neither says so.
+bool SaverPasswordRequired(const std::string& home, const char* ownSetting);
+// The same for the running user ($HOME, $QUELLARY3_LOCK).
+bool SaverPasswordRequired();

@@ -1,0 +1,42 @@
+// The password prompt of the full-screen saver: a small panel on the saver window
+// that takes the user's login password and checks it. What is typed stays in a
+// SecretBuffer and is shown as dots only.
+#pragma once
+#include <QTimer>
+#include <QWidget>
+
+#include "saver/password.h"
+
+class QEventLoop;
+
+class PasswordPrompt : public QWidget {
+    Q_OBJECT
+public:
+    explicit PasswordPrompt(QWidget* saverWindow);
+    ~PasswordPrompt() override;
+
+    // Shows the prompt and waits: true when the password was accepted or cannot be
+    // checked here; false when it was refused, the prompt was cancelled (Escape) or
+    // nothing was typed for half a minute.
+    bool run();
+
+    size_t typed() const { return secret_.characters(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void finish(bool allowed);
+
+    SecretBuffer secret_;
+    QEventLoop* loop_ = nullptr;
+    QTimer idle_;
+    bool result_ = false;
+    bool checking_ = false;
+    QString user_;
+};
+
+// The check the saver makes when it is asked to end: none when the desktop's lock
+// setting wants no password, else the prompt on `saverWindow`.
+bool VerifySaverPassword(QWidget* saverWindow);
