@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWindow>
+#include <cstdio>
 #include <random>
 
 #include "app/closerequests.h"
@@ -21,6 +22,7 @@
 #include "config/config.h"
 #include "config/paths.h"
 #include "config/settings.h"
+#include "dialogs/messages.h"
 #include "platform/system.h"
 #include "saver/preview.h"
 #include "saver/qt/foreignwindow.h"
@@ -40,6 +42,12 @@ bool IsXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 // timer ticks it), nothing stored at the end.
 MainWindow* MakeSaverMainWindow(QWidget* parent) {
     MainWindow::setInteractive(false);
+    // A box would stop the saver under its own black screen (a missing animation,
+    // an unreadable year): what the window would say goes to stderr instead.
+    SetMessageHook([](const char*, const std::string& text) {
+        std::fprintf(stderr, "quellary3: %s\n", text.c_str());
+        return kAnswerNo;
+    });
     EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), false);
     auto* w = new MainWindow(early, parent);
     w->setScreenSaverMode(true);
@@ -74,7 +82,7 @@ SaverWindow::SaverWindow(const QRect& screen) : session_(*this, true) {
     path_ = BuildSaverPath(screen.width(), screen.height(), Config().MainWide, Config().MainDeep, RandomStart());
     const SaverPoint first = path_.next();
     // A child of the black window: it moves inside it and takes no window of its own.
-    main_->setParent(this);
+    main_->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
     FinishSaverMainWindow(main_, QPoint(first.x, first.y));
     for (QWidget* w : main_->findChildren<QWidget*>()) w->setMouseTracking(true);
     main_->setMouseTracking(true);

@@ -291,7 +291,8 @@ bool MakePreviewStrip(const std::string& folder) {
         cairo_rectangle(cr, ox + 5, oy + 55, 30, 2);
         cairo_fill(cr);
         // The moon, a little further round its month in every frame.
-        DrawMoon(ms, 11.5, (f + 0.5) / frames, rgb.data(), ms * 3, a.data(), ms, false);
+        // Frame 0 shows a waxing half moon, so a still of the strip shows one.
+        DrawMoon(ms, 11.5, std::fmod((f + 13.5) / frames, 1.0), rgb.data(), ms * 3, a.data(), ms, false);
         cairo_surface_flush(moon);
         uint8_t* d = cairo_image_surface_get_data(moon);
         const int st = cairo_image_surface_get_stride(moon);

@@ -1,0 +1,232 @@
+// The saver on a virtual X server: drawing into a window made here, as
+// xscreensaver's hacks do, the preview, and the full-screen saver ended by a key
+// pressed through XTest. Skipped where Xvfb is not installed.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+pid_t g_server = -1;
+std::string g_display;
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    std::vector<std::string> all;
+    for (char** e = environ; *e; ++e) all.push_back(*e);
+    for (const std::string& e : env) {
+        const std::string key = e.substr(0, e.find('=') + 1);
+        std::erase_if(all, [&](const std::string& x) { return x.rfind(key, 0) == 0; });
+        all.push_back(e);
+    }
+    std::vector<char*> a, v;
+    for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    for (auto& s : all) v.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    v.push_back(nullptr);
+    pid_t pid = -1;
+    return ::posix_spawnp(&pid, a[0], nullptr, nullptr, a.data(), v.data()) == 0 ? pid : -1;
+}
+
+// True when `pid` ended within `limit`.
+bool EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        int st = 0;
+        if (::waitpid(pid, &st, WNOHANG) == pid) return true;
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+void Stop(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct X11Saver : ::testing::Test {
+    static void SetUpTestSuite() {
+        if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addclose(&fa, fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                              nullptr};
+        pid_t pid = -1;
+        if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) g_server = pid;
+        posix_spawn_file_actions_destroy(&fa);
+        ::close(fds[1]);
+        char buf[32] = {};
+        ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
+        ::close(fds[0]);
+        if (n > 0) g_display = ":" + std::string(buf, size_t(n)).substr(0, std::string(buf).find('\n'));
+    }
+    static void TearDownTestSuite() { Stop(g_server); }
+
+    Display* dpy = nullptr;
+    fs::path root;
+    std::string ini;
+
+    void SetUp() override {
+        if (g_display.empty()) GTEST_SKIP() << "no Xvfb here";
+        dpy = XOpenDisplay(g_display.c_str());
+        ASSERT_NE(dpy, nullptr);
+        root = fs::temp_directory_path() / ("saverx11-" + std::to_string(::getpid()));
+        fs::create_directories(root / "data" / "Brontvale");
+        // A quick step, so a few tenths of a second show movement.
+        ini = ";Quellary 3 configuration file\r\n[Quellary]\r\nAnimationSpeed = 20\r\nShowStartupWindow = 0\r\n";
+        std::ofstream(root / "data" / "Brontvale" / "QUELLARY3.INI", std::ios::binary) << ini;
+    }
+    void TearDown() override {
+        if (dpy) XCloseDisplay(dpy);
+        if (!root.empty()) fs::remove_all(root);
+    }
+    std::vector<std::string> env(const std::string& extra = {}) {
+        std::vector<std::string> e = {"DISPLAY=" + g_display, "XDG_DATA_HOME=" + (root / "data").string(),
+                                      "HOME=" + root.string(), "QT_QPA_PLATFORM=xcb"};
+        if (!extra.empty()) e.push_back(extra);
+        return e;
+    }
+    pid_t run(const std::vector<std::string>& args, const std::string& extra = {}) {
+        std::vector<std::string> argv = {std::string(QUELLARY_PROGRAM_DIR) + "/quellary3"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return Spawn(argv, env(extra));
+    }
+    Window makeWindow(int w, int h) {
+        Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, unsigned(w), unsigned(h), 0, 0,
+                                         BlackPixel(dpy, DefaultScreen(dpy)));
+        XMapWindow(dpy, win);
+        XSync(dpy, False);
+        return win;
+    }
+    // The window's pixels, and how many are not black.
+    std::vector<uint32_t> grab(Window w, int* lit = nullptr) {
+        XWindowAttributes a {};
+        XGetWindowAttributes(dpy, w, &a);
+        XImage* im = XGetImage(dpy, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+        std::vector<uint32_t> px;
+        int n = 0;
+        if (im) {
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x) {
+                    const uint32_t p = uint32_t(XGetPixel(im, x, y)) & 0xFFFFFF;
+                    px.push_back(p);
+                    n += p != 0;
+                }
+            XDestroyImage(im);
+        }
+        if (lit) *lit = n;
+        return px;
+    }
+    // Waits until the window shows at least `minimum` lit pixels.
+    bool waitForPicture(Window w, int minimum) {
+        for (int i = 0; i < 150; ++i) {
+            int lit = 0;
+            grab(w, &lit);
+            if (lit >= minimum) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+    std::string config() { return Slurp(root / "data" / "Brontvale" / "QUELLARY3.INI"); }
+};
+
+}  // namespace
+
+TEST_F(X11Saver, DrawsIntoTheHostsWindowAndEndsOnSigterm) {
+    struct Case {
+        bool root;  // -root with $XSCREENSAVER_WINDOW, else -window-id
+        bool hex;
+    };
+    for (Case c : {Case {false, true}, Case {true, false}, Case {true, true}}) {
+        const Window win = makeWindow(900, 700);
+        char id[32];
+        std::snprintf(id, sizeof id, c.hex ? "0x%lx" : "%lu", static_cast<unsigned long>(win));
+        const pid_t pid =
+            c.root ? run({"-root"}, std::string("XSCREENSAVER_WINDOW=") + id) : run({"-window-id", id});
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(waitForPicture(win, 100000)) << id;
+        int lit1 = 0, lit2 = 0;
+        const std::vector<uint32_t> first = grab(win, &lit1);
+        std::this_thread::sleep_for(400ms);
+        const std::vector<uint32_t> second = grab(win, &lit2);
+        EXPECT_NE(first, second) << "the almanac does not move";
+        EXPECT_GT(lit2, 100000);
+        EXPECT_LT(lit2, 900 * 700);  // black around it
+        ::kill(pid, SIGTERM);
+        EXPECT_TRUE(EndsWithin(pid, 1000ms)) << id;
+        Stop(pid);
+        EXPECT_EQ(config(), ini);
+        XDestroyWindow(dpy, win);
+    }
+}
+
+TEST_F(X11Saver, PreviewPlaysUntilTheWindowGoes) {
+    const Window win = makeWindow(200, 150);
+    const pid_t pid = run({"/p", std::to_string(win)});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForPicture(win, 2000));
+    const std::vector<uint32_t> a = grab(win);
+    std::this_thread::sleep_for(350ms);
+    const std::vector<uint32_t> b = grab(win);
+    EXPECT_NE(a, b) << "the moon does not turn";
+    // Centred: nothing outside the 105 x 105 frame at (47, 22).
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (x < 47 || x >= 152 || y < 22 || y >= 127) {
+                ASSERT_EQ(b[size_t(y) * 200 + size_t(x)], 0u) << x << "," << y;
+            }
+    XDestroyWindow(dpy, win);
+    XSync(dpy, False);
+    EXPECT_TRUE(EndsWithin(pid, 2000ms));
+    Stop(pid);
+    // A window that is not there, or none: the preview ends at once.
+    for (std::vector<std::string> args : {std::vector<std::string> {"/p", "123456"}, {"/p"}, {"-window-id", "0x7"}}) {
+        const pid_t p = run(args);
+        EXPECT_TRUE(EndsWithin(p, 5000ms)) << args[0];
+        Stop(p);
+    }
+}
+
+TEST_F(X11Saver, FullScreenEndsOnAKeyPress) {
+    const Window rootWindow = DefaultRootWindow(dpy);
+    const pid_t pid = run({"/s"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForPicture(rootWindow, 100000));
+    std::this_thread::sleep_for(300ms);  // the grab follows the show
+    const KeyCode space = XKeysymToKeycode(dpy, XK_space);
+    XTestFakeKeyEvent(dpy, space, True, 0);
+    XTestFakeKeyEvent(dpy, space, False, 0);
+    XSync(dpy, False);
+    EXPECT_TRUE(EndsWithin(pid, 3000ms));
+    Stop(pid);
+    EXPECT_EQ(config(), ini);
+}
