@@ -19,6 +19,7 @@
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
 #include "app/mainwindow.h"
+#include "app/music.h"
 #include "config/config.h"
 #include "config/paths.h"
 #include "config/settings.h"
@@ -28,9 +29,6 @@
 #include "saver/qt/foreignwindow.h"
 #include "saver/qt/passwordprompt.h"
 #include "saver/switches.h"
-
-void StartSaverMusic() {}
-void StopSaverMusic() {}
 
 namespace {
 
@@ -96,7 +94,8 @@ SaverWindow::SaverWindow(const QRect& screen) : session_(*this, true) {
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::BlankCursor);
     startTimers();
-    StartSaverMusic();
+    // The main window's sequencer plays by MusicScreensaver in this mode.
+    StartSaverMusic(main_);
 }
 
 SaverWindow::~SaverWindow() {
@@ -151,7 +150,7 @@ void SaverWindow::finish() {
     if (finished_) return;
     finished_ = true;
     stopTimers();
-    StopSaverMusic();
+    StopSaverMusic(main_);
     releaseKeyboard();
     releaseMouse();
     qApp->removeEventFilter(this);
@@ -374,9 +373,9 @@ int RunHostedSaver(const HostRequest& request) {
     upload();
     redrawAll();
     target->flush();
-    StartSaverMusic();
+    StartSaverMusic(main);
     if (!main->shutDown()) QApplication::exec();
-    StopSaverMusic();
+    StopSaverMusic(main);
     qApp->removeEventFilter(&w);
     return 0;
 }

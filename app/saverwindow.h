@@ -65,8 +65,3 @@ int RunHostedSaver(const HostRequest& request);
 // /P: the preview strip in the host's window until it goes away.
 int RunPreview(unsigned long window);
 int PlayPreview(ForeignWindow& target);
-
-// Music in saver mode follows MusicScreensaver; these hand over to the music
-// layer once it plays in this mode.
-void StartSaverMusic();
-void StopSaverMusic();
