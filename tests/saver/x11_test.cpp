@@ -161,12 +161,13 @@ struct X11Saver : ::testing::Test {
 
 }  // namespace
 
-TEST_F(X11Saver, DrawsIntoTheHostsWindowAndEndsOnSigterm) {
+TEST_F(X11Saver, DrawsIntoTheHostsWindowAndEndsOnSigtermOrItsEnd) {
     struct Case {
         bool root;  // -root with $XSCREENSAVER_WINDOW, else -window-id
         bool hex;
+        bool destroy;  // the host's window goes away instead of a SIGTERM
     };
-    for (Case c : {Case {false, true}, Case {true, false}, Case {true, true}}) {
+    for (Case c : {Case {false, true, false}, Case {true, false, false}, Case {true, true, true}}) {
         const Window win = makeWindow(900, 700);
         char id[32];
         std::snprintf(id, sizeof id, c.hex ? "0x%lx" : "%lu", static_cast<unsigned long>(win));
@@ -181,11 +182,17 @@ TEST_F(X11Saver, DrawsIntoTheHostsWindowAndEndsOnSigterm) {
         EXPECT_NE(first, second) << "the almanac does not move";
         EXPECT_GT(lit2, 100000);
         EXPECT_LT(lit2, 900 * 700);  // black around it
-        ::kill(pid, SIGTERM);
-        EXPECT_TRUE(EndsWithin(pid, 1000ms)) << id;
+        if (c.destroy) {
+            XDestroyWindow(dpy, win);
+            XSync(dpy, False);
+            EXPECT_TRUE(EndsWithin(pid, 2000ms)) << id;
+        } else {
+            ::kill(pid, SIGTERM);
+            EXPECT_TRUE(EndsWithin(pid, 1000ms)) << id;
+            XDestroyWindow(dpy, win);
+        }
         Stop(pid);
         EXPECT_EQ(config(), ini);
-        XDestroyWindow(dpy, win);
     }
 }
 
