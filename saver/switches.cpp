@@ -1,6 +1,7 @@
 #include "saver/switches.h"
 
 #include "platform/files.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ HostRequest ParseHostSwitches(std::string_view commandLine, const char* environm
             r.mode = HostRequest::WindowId;
             r.window = i + 1 < w.size() ? ParseWindowId(w[++i]).value_or(0) : 0;
         } else if (s == "-speed" && i + 1 < w.size()) {
-            const std::optional<uint64_t> v = ParseWindowId(w[++i]);
-            r.stepMs = v && *v > 0 && *v <= 100000 ? int32_t(*v) : 0;
+            r.stepMs = int32_t(q::ParseWholeNumber(w[++i], 1, 100000).value_or(0));
         }
     }
     return r;

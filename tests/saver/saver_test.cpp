@@ -161,6 +161,7 @@ TEST(SaverSwitches, CommandLinesOfTheHosts) {
         {"-window-id 12abc", nullptr, HostRequest::WindowId, 0, 0},
         {"-window-id 0xFFFFFFFFFFF", nullptr, HostRequest::WindowId, 0, 0},
         {"-speed 0 -root", nullptr, HostRequest::Root, 0, 0},
+        {"-root -speed 0x20", nullptr, HostRequest::Root, 0, 0},
         {"/s", "12", HostRequest::None, 0, 0},
         {"-rooted", nullptr, HostRequest::None, 0, 0},
     };
