@@ -21,6 +21,7 @@
 #include "dialogs/sysinfo.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "themes/qt/themeboxes.h"
 
 using q::elements::SetCommandHandler;
 
@@ -51,6 +52,7 @@ void RegisterCommandHandlers() {
     });
 
     // 67 "&Theme"
+    SetCommandHandler(67, [](QWidget* window, q::MainState* state) { return EditTheme(window, state->Theme); });
 
     SetCommandHandler(q::elements::kCmdCalendar, RunCalendarCommand);  // 68 "&Calendar"
 

@@ -1,6 +1,5 @@
 #include "app/elements/animselect.h"
 
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -12,6 +11,7 @@
 #include "app/elements/animlist.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
+#include "imaging/qt/imageopen.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -116,10 +116,9 @@ void SelectAnimBox::preview() {
 void SelectAnimBox::add() {
     Settings& s = Config();
     // OpenPath is a path as the file system spells it (the chosen file's folder), not display text.
-    const QString chosen = QFileDialog::getOpenFileName(this, "Add animation", QString::fromStdString(s.OpenPath),
-                                                        "GIF files (*.gif *.GIF)");
-    if (chosen.isEmpty()) return;
-    const std::string source = chosen.toStdString();
+    std::string source = s.OpenPath;
+    int filterIndex = 1;
+    if (!OpenImageFile(this, ImageOpenVariant::Animations, source, filterIndex, s.ShowFileOpenPreview)) return;
     s.OpenPath = FolderOf(source);
     AddResult r = AddAnimation(source, AnimationsPath(), [this] {
         return AskYesNo(this, "An animation by this name already exists. Do you wish to overwrite it?") == kAnswerYes;

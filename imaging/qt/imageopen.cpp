@@ -1,33 +1,141 @@
 #include "imaging/qt/imageopen.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
 #include <QStringList>
 
-// A plain chooser for now: the preview panel comes with the picture dialogs' own widget.
+#include "imaging/dib.h"
+#include "imaging/qt/dibdraw.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr int kPanelWidth = 170;
+constexpr int kBoxWidth = 160, kBoxHeight = 136;
+// The panel's controls sit at these heights, as in the dialog's template.
+constexpr int kBoxTop = 35, kCheckTop = 180, kInfoTop = 204;
+
+class PreviewBox : public QWidget {
+public:
+    PreviewBox(QWidget* parent, const q::ImagePreview& preview, const int& show)
+        : QWidget(parent), preview_(preview), show_(show) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        PaintImagePreview(p, rect(), preview_.image(), show_ != 0);
+    }
+
+private:
+    const q::ImagePreview& preview_;
+    const int& show_;
+};
+
+QStringList QtFilters(ImageOpenVariant variant) {
+    QStringList out;
+    for (const std::string& f : ImageOpenFilters(variant)) out << QString::fromStdString(f);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> ImageOpenFilters(ImageOpenVariant variant) {
+    if (variant == ImageOpenVariant::Animations) return {"GIF files (*.GIF)", "All files (*)"};
+    return {"JPEG files (*.jpg)", "BMP files (*.bmp)", "GIF files (*.gif)", "PCX files (*.pcx)",
+            "TGA files (*.tga)",  "PNG files (*.png)", "All files (*.jpg *.bmp *.gif *.pcx *.tga *.png)"};
+}
+
+void PaintImagePreview(QPainter& p, const QRect& box, MemHandle image, bool show, QRect* drawn) {
+    if (drawn) *drawn = QRect();
+    const QPalette pal;
+    // Sunken edge: dark above and left, light below and right.
+    p.setPen(pal.color(QPalette::Dark));
+    p.drawLine(box.topLeft(), box.topRight());
+    p.drawLine(box.topLeft(), box.bottomLeft());
+    p.setPen(pal.color(QPalette::Light));
+    p.drawLine(box.bottomLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomRight());
+    const QRect inner = box.adjusted(2, 2, -2, -2);
+    p.fillRect(inner, Qt::white);
+    if (!show || !image) return;
+    q::Block full(DibToTrueColour(image));
+    int32_t w = 0, h = 0;
+    if (!full || !GetDibInfo(full.get(), &w, &h, nullptr, nullptr)) return;
+    const int percent = q::PreviewPercent(box.width(), box.height(), w, h);
+    q::Block scaled(percent > 0 ? ScaleDib(full.get(), percent, percent) : nullptr);
+    p.save();
+    p.setClipRect(inner);
+    DrawDibCentred(p, box, scaled ? scaled.get() : full.get(), drawn);
+    p.restore();
+}
+
+ImagePreviewPanel::ImagePreviewPanel(QWidget* parent, int& showPreview) : QWidget(parent), showPreview_(showPreview) {
+    setObjectName("imagePreviewPanel");
+    setFixedSize(kPanelWidth, kInfoTop + 60);
+    box_ = new PreviewBox(this, preview_, showPreview_);
+    box_->setObjectName("id1500");
+    box_->setGeometry(0, kBoxTop, kBoxWidth, kBoxHeight);
+    check_ = new QCheckBox("&Preview", this);
+    check_->setObjectName("id1501");
+    check_->setGeometry(0, kCheckTop, kBoxWidth, 20);
+    check_->setChecked(showPreview_ != 0);
+    info_ = new QLabel(this);
+    info_->setObjectName("id1502");
+    info_->setGeometry(0, kInfoTop, kPanelWidth, 56);
+    info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info_->setTextFormat(Qt::PlainText);
+    connect(check_, &QCheckBox::toggled, this, [this](bool on) {
+        showPreview_ = on ? 1 : 0;
+        box_->update();
+    });
+}
+
+void ImagePreviewPanel::showFile(const std::string& path) {
+    if (q::FileExists(path)) preview_.load(path);
+    else preview_.clear();
+    info_->setText(QString::fromLocal8Bit(preview_.info().c_str()));
+    box_->update();
+}
+
 bool OpenImageFile(QWidget* owner, ImageOpenVariant variant, std::string& path, int& filterIndex,
                    int& showPreview, std::vector<std::string>* chosen) {
-    (void)showPreview;
-    const QStringList images = {"JPEG files (*.jpg)", "BMP files (*.bmp)", "GIF files (*.gif)", "PCX files (*.pcx)",
-                                "TGA files (*.tga)", "PNG files (*.png)",
-                                "All files (*.jpg *.bmp *.gif *.pcx *.tga *.png)"};
-    const QStringList gifs = {"GIF files (*.gif)", "All files (*)"};
-    const QStringList& filters = variant == ImageOpenVariant::Animations ? gifs : images;
+    const QStringList filters = QtFilters(variant);
+    const bool animations = variant == ImageOpenVariant::Animations;
     QFileDialog dialog(owner);
+    dialog.setObjectName("CommonOpenFileNameEx");
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::ReadOnly, true);
     dialog.setNameFilters(filters);
-    const int index = variant == ImageOpenVariant::Animations ? 0 : filterIndex;
-    if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
+    // Filter indexes count from 1; 0 (nothing stored yet) is the first as well.
+    const int index = animations ? 1 : filterIndex;
+    dialog.selectNameFilter(filters[index >= 1 && index <= filters.size() ? index - 1 : 0]);
     dialog.setFileMode(variant == ImageOpenVariant::PersonalDays ? QFileDialog::ExistingFiles
                                                                  : QFileDialog::ExistingFile);
-    dialog.setDirectory(QFileInfo(QString::fromLocal8Bit(path.c_str())).absolutePath());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    if (variant != ImageOpenVariant::Animations) filterIndex = int(filters.indexOf(dialog.selectedNameFilter()));
-    path = dialog.selectedFiles().first().toLocal8Bit().toStdString();
-    if (chosen) {
-        chosen->clear();
-        for (const QString& f : dialog.selectedFiles()) chosen->push_back(f.toLocal8Bit().toStdString());
+    std::string folder = q::FolderOf(path);
+    if (folder.empty() && q::FolderExists(path)) folder = path;
+    if (!folder.empty()) dialog.setDirectory(QString::fromLocal8Bit(folder.c_str()));
+
+    auto* panel = new ImagePreviewPanel(&dialog, showPreview);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, panel,
+                     [panel](const QString& file) { panel->showFile(file.toLocal8Bit().toStdString()); });
+
+    const bool ok = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (ok) {
+        if (!animations) filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+        path = dialog.selectedFiles().first().toLocal8Bit().toStdString();
+        if (chosen) {
+            chosen->clear();
+            for (const QString& f : dialog.selectedFiles()) chosen->push_back(f.toLocal8Bit().toStdString());
+        }
     }
-    return true;
+    if (owner) {
+        owner->update();
+        if (QWidget* top = owner->window(); top != owner) top->update();
+    }
+    return ok;
 }
