@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStringList>
 
@@ -123,6 +125,13 @@ bool OpenImageFile(QWidget* owner, ImageOpenVariant variant, std::string& path, 
         grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
     QObject::connect(&dialog, &QFileDialog::currentChanged, panel,
                      [panel](const QString& file) { panel->showFile(file.toLocal8Bit().toStdString()); });
+    // A name typed, or one the dialog selects itself, is previewed as well.
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+        QObject::connect(name, &QLineEdit::textChanged, panel, [panel, &dialog](const QString& text) {
+            if (text.isEmpty() || text.contains('"')) return;  // several names: keep the last preview
+            panel->showFile(QFileInfo(dialog.directory(), text).absoluteFilePath().toLocal8Bit().toStdString());
+        });
+    }
 
     const bool ok = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (ok) {

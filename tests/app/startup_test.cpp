@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QProcess>
@@ -38,8 +39,12 @@
 #include "dialogs/messages.h"
 #include "app/startup.h"
 #include "daydata/personal.h"
+#include "imaging/qt/colourchooser.h"
 #include "platform/bytes.h"
 #include "platform/system.h"
+#include "themes/qt/materialbutton.h"
+#include "themes/qt/themeboxes.h"
+#include "themes/theme.h"
 #include "../daydata/fixture.h"
 
 namespace fs = std::filesystem;
@@ -485,6 +490,52 @@ TEST(Program, SnapshotOfACommandSavesTheDialogItOpens) {
     ASSERT_TRUE(run.process.waitForFinished(30000));
     EXPECT_EQ(run.process.exitCode(), 1);
     EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST(Program, ThemeSavedThroughTheEditorIsWhatTheWindowShows) {
+    TempDir screen;
+    ProgramRun run(ScreenConfig(screen.path));
+    const std::string had = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    ::setenv("XDG_DATA_HOME", run.data.path.c_str(), 1);
+    fs::create_directories(run.product() / "Themes");
+    ThemeRecord theme;
+    ASSERT_TRUE(MakeBuiltInTheme(theme));
+    SetColourChooserHook([](uint32_t& c) {
+        c = 0x0000FF;  // red
+        return true;
+    });
+    SetMessageHook([](const char*, const std::string&) { return kAnswerYes; });
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        box->findChild<MaterialButton*>("id101")->edit();
+        QTimer::singleShot(0, [] {
+            QWidget* save = QApplication::activeModalWidget();
+            ASSERT_EQ(save->objectName(), "SaveThemeBox");
+            save->findChild<QLineEdit*>("id102")->setText("Red");
+            save->findChild<QPushButton*>("id1")->click();
+        });
+        box->findChild<QPushButton*>("id126")->click();
+        box->findChild<QPushButton*>("id1")->click();
+    });
+    EXPECT_TRUE(EditTheme(nullptr, theme));
+    SetColourChooserHook({});
+    SetMessageHook({});
+    // The named theme and the current one, as the program finds them at its next start.
+    EXPECT_TRUE(fs::exists(run.product() / "Themes/Red.theme"));
+    ASSERT_TRUE(SaveCurrentTheme(theme));
+    FreeTheme(theme);
+    if (had.empty()) ::unsetenv("XDG_DATA_HOME");
+    else ::setenv("XDG_DATA_HOME", had.c_str(), 1);
+
+    const QString file = QString::fromStdString((run.home.path / "red.png").string());
+    ASSERT_TRUE(run.start({"--snapshot", file}));
+    ASSERT_TRUE(run.process.waitForFinished(30000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+    QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    // Bottom right: below the texts, inside the frame.
+    EXPECT_EQ(image.pixel(image.width() - 12, image.height() - 12), qRgb(255, 0, 0));
 }
 
 TEST(StartOptions, CommandNumbersAreCheckedAndNeedASnapshot) {

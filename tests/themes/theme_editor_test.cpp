@@ -443,7 +443,9 @@ TEST_F(ThemeEditor, ImageOpenDialogReturnsTheChoiceAndFilter) {
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->selectedNameFilter(), "BMP files (*.bmp)");
             dialog->selectFile(QString::fromStdString(Product("pic.bmp")));
-            QApplication::processEvents();
+            auto* info = w->findChild<QLabel*>("id1502");
+            for (int i = 0; i < 100 && info->text().isEmpty(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_EQ(info->text(), "Width: 4\nDepth: 4\nColors: 16,777,216");
             Picture(w, "CommonOpenFileNameEx");
             if (accept) dialog->selectNameFilter("All files (*.jpg *.bmp *.gif *.pcx *.tga *.png)");
             QDialog* box = dialog;

@@ -17,6 +17,7 @@ int TodayCommand(int argc, char** argv);     // today [--at ...] [--width N]
 int AutostartCommand(int argc, char** argv);  // autostart show|on|off
 int WavCommand(int argc, char** argv);      // wav info FILE
 int PlaylistCommand(int argc, char** argv); // playlist show
+int ColoursCommand(int argc, char** argv);  // colours show FILE
 
 // Prints "quellary-tool GROUP: not available in this build" and returns 2.
 int NotAvailable(const char* group);

@@ -28,6 +28,7 @@ const Group kGroups[] = {
     {"autostart", AutostartCommand, "autostart show|on|off      start with the desktop session, or not"},
     {"wav", WavCommand, "wav info FILE              the format record of a Wave file as the player loads it"},
     {"playlist", PlaylistCommand, "playlist show              the playlist entries that would play, in order"},
+    {"colours", ColoursCommand, "colours show FILE          the named colours of a colour table"},
 };
 
 void Usage(FILE* out) {

@@ -1,0 +1,29 @@
+// colours show FILE: the named colours of a colour table as the chooser lists them.
+#include <cstdio>
+#include <cstring>
+
+#include "imaging/colourtable.h"
+#include "platform/text.h"
+#include "tools/quellary-tool/commands.h"
+
+int ColoursCommand(int argc, char** argv) {
+    if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
+        std::printf("usage: quellary-tool colours show FILE\n"
+                    "  prints each entry of the colour table as NAME<TAB>R,G,B, sorted by name;\n"
+                    "  lines of the file that do not parse are left out, as the program does.\n");
+        return 0;
+    }
+    if (argc != 2 || std::strcmp(argv[0], "show") != 0) {
+        std::fprintf(stderr, "usage: quellary-tool colours show FILE\n");
+        return 2;
+    }
+    std::vector<q::NamedColour> list;
+    if (!q::LoadColourTable(argv[1], list)) {
+        std::fprintf(stderr, "quellary-tool colours: cannot read the colour table %s\n", argv[1]);
+        return 1;
+    }
+    for (const q::NamedColour& e : list)
+        std::printf("%s\t%u,%u,%u\n", q::Cp1252ToUtf8(e.name).c_str(), e.colour & 0xFF, (e.colour >> 8) & 0xFF,
+                    (e.colour >> 16) & 0xFF);
+    return 0;
+}
