@@ -1,0 +1,23 @@
+# Runs quellary-tool colours show on the delivered tables and on a missing one.
+execute_process(COMMAND ${TOOL} colours show ${PROGRAM}/QUELLARY3.CCL RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(REGEX MATCHALL "[^\n]+\n" lines "${out}")
+list(LENGTH lines count)
+if(NOT rc EQUAL 0 OR count LESS 140)
+  message(FATAL_ERROR "colours show: ${rc}, ${count} lines")
+endif()
+# Sorted by name, a tab before the values.
+list(GET lines 0 first)
+if(NOT first STREQUAL "AliceBlue\t240,248,255\n" OR NOT out MATCHES "\nSkyBlue\t135,206,235\n"
+   OR NOT out MATCHES "\nYellowGreen\t154,205,50\n")
+  message(FATAL_ERROR "colours show: unexpected lines\n${out}")
+endif()
+foreach(_t Earth Pastels)
+  execute_process(COMMAND ${TOOL} colours show ${PROGRAM}/${_t}.CCL RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR out STREQUAL "")
+    message(FATAL_ERROR "colours show ${_t}: ${rc}")
+  endif()
+endforeach()
+execute_process(COMMAND ${TOOL} colours show ${PROGRAM}/none.CCL RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a missing table was read")
+endif()
