@@ -14,7 +14,9 @@
 #include "bench/bench_support.h"
 #include "codecs/common/codec.h"
 #include "codecs/common/codec_exports.h"
+#include "imaging/colourtable.h"
 #include "imaging/dib.h"
+#include "imaging/imagepreview.h"
 #include "platform/bytes.h"
 #include "platform/memblock.h"
 
@@ -185,6 +187,30 @@ void BM_CropDib(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CropDib)->Unit(benchmark::kMillisecond);
+
+// What the open dialogs' preview box makes of a picture once per file.
+void BM_PreviewImage(benchmark::State& state) {
+    q::Block src(FullHd(int(state.range(0))));
+    for (auto _ : state) {
+        q::Block out(q::PreviewImage(src.get(), 160, 136));
+        benchmark::DoNotOptimize(out.get());
+    }
+}
+BENCHMARK(BM_PreviewImage)->Arg(24)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// A colour table of 1000 entries read and sorted.
+void BM_ParseColourTable(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "Colour " + std::to_string((i * 7919) % 1000) + "=" + std::to_string(i % 256) + ",12,200\r\n";
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    for (auto _ : state) {
+        std::vector<q::NamedColour> list = q::ParseColourTable(bytes);
+        q::SortColourList(list);
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_ParseColourTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -22,9 +22,29 @@ int PreviewPercent(int boxWidth, int boxHeight, int imageWidth, int imageHeight)
     return int(std::min(int64_t(boxWidth) * 100 / imageWidth, int64_t(boxHeight) * 100 / imageHeight));
 }
 
+MemHandle PreviewImage(MemHandle image, int boxWidth, int boxHeight) {
+    Block full(DibToTrueColour(image));
+    int32_t w = 0, h = 0;
+    if (!full || !GetDibInfo(full.get(), &w, &h, nullptr, nullptr)) return nullptr;
+    const int percent = PreviewPercent(boxWidth, boxHeight, w, h);
+    if (MemHandle scaled = percent > 0 ? ScaleDib(full.get(), percent, percent) : nullptr) return scaled;
+    return full.release();
+}
+
 void ImagePreview::clear() {
     image_.reset();
+    scaled_.reset();
     info_.clear();
+}
+
+MemHandle ImagePreview::scaled(int boxWidth, int boxHeight) {
+    if (!image_) return nullptr;
+    if (!scaled_ || scaledWidth_ != boxWidth || scaledHeight_ != boxHeight) {
+        scaled_.reset(PreviewImage(image_.get(), boxWidth, boxHeight));
+        scaledWidth_ = boxWidth;
+        scaledHeight_ = boxHeight;
+    }
+    return scaled_.get();
 }
 
 bool ImagePreview::load(const std::string& path) {

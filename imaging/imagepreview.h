@@ -17,6 +17,10 @@ std::string FormatThousands(uint64_t number);
 // (small images are enlarged). 0 for an empty image.
 int PreviewPercent(int boxWidth, int boxHeight, int imageWidth, int imageHeight);
 
+// The image as the preview box shows it: 24 bits, scaled by PreviewPercent to fit a
+// box of that size (unscaled when scaling fails). A new DIB, or null.
+MemHandle PreviewImage(MemHandle image, int boxWidth, int boxHeight);
+
 // The file previewed in an open dialog: one image at a time.
 class ImagePreview {
 public:
@@ -25,6 +29,8 @@ public:
     bool load(const std::string& path);
     void clear();
     MemHandle image() const { return image_.get(); }
+    // PreviewImage of the loaded image, made once for each box size.
+    MemHandle scaled(int boxWidth, int boxHeight);
     // "Width: %d\nDepth: %d\nColors: %s" (width, height, the number of colours of
     // the file's depth), or empty when nothing is loaded.
     const std::string& info() const { return info_; }
@@ -32,6 +38,8 @@ public:
 private:
     Block image_;
     std::string info_;
+    Block scaled_;
+    int scaledWidth_ = 0, scaledHeight_ = 0;
 };
 
 }  // namespace q

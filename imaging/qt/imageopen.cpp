@@ -22,17 +22,18 @@ constexpr int kBoxTop = 35, kCheckTop = 180, kInfoTop = 204;
 
 class PreviewBox : public QWidget {
 public:
-    PreviewBox(QWidget* parent, const q::ImagePreview& preview, const int& show)
+    PreviewBox(QWidget* parent, q::ImagePreview& preview, const int& show)
         : QWidget(parent), preview_(preview), show_(show) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        PaintImagePreview(p, rect(), preview_.image(), show_ != 0);
+        // Scaled once per file: a large picture is not shrunk again at every paint.
+        PaintScaledPreview(p, rect(), show_ ? preview_.scaled(width(), height()) : nullptr);
     }
 
 private:
-    const q::ImagePreview& preview_;
+    q::ImagePreview& preview_;
     const int& show_;
 };
 
@@ -50,7 +51,7 @@ std::vector<std::string> ImageOpenFilters(ImageOpenVariant variant) {
             "TGA files (*.tga)",  "PNG files (*.png)", "All files (*.jpg *.bmp *.gif *.pcx *.tga *.png)"};
 }
 
-void PaintImagePreview(QPainter& p, const QRect& box, MemHandle image, bool show, QRect* drawn) {
+void PaintScaledPreview(QPainter& p, const QRect& box, MemHandle scaled, QRect* drawn) {
     if (drawn) *drawn = QRect();
     const QPalette pal;
     // Sunken edge: dark above and left, light below and right.
@@ -62,16 +63,16 @@ void PaintImagePreview(QPainter& p, const QRect& box, MemHandle image, bool show
     p.drawLine(box.topRight(), box.bottomRight());
     const QRect inner = box.adjusted(2, 2, -2, -2);
     p.fillRect(inner, Qt::white);
-    if (!show || !image) return;
-    q::Block full(DibToTrueColour(image));
-    int32_t w = 0, h = 0;
-    if (!full || !GetDibInfo(full.get(), &w, &h, nullptr, nullptr)) return;
-    const int percent = q::PreviewPercent(box.width(), box.height(), w, h);
-    q::Block scaled(percent > 0 ? ScaleDib(full.get(), percent, percent) : nullptr);
+    if (!scaled) return;
     p.save();
     p.setClipRect(inner);
-    DrawDibCentred(p, box, scaled ? scaled.get() : full.get(), drawn);
+    DrawDibCentred(p, box, scaled, drawn);
     p.restore();
+}
+
+void PaintImagePreview(QPainter& p, const QRect& box, MemHandle image, bool show, QRect* drawn) {
+    q::Block scaled(show && image ? q::PreviewImage(image, box.width(), box.height()) : nullptr);
+    PaintScaledPreview(p, box, scaled.get(), drawn);
 }
 
 ImagePreviewPanel::ImagePreviewPanel(QWidget* parent, int& showPreview) : QWidget(parent), showPreview_(showPreview) {

@@ -29,6 +29,8 @@ std::vector<std::string> ImageOpenFilters(ImageOpenVariant variant);
 // and there is an image, the image scaled to fit the whole box keeping its
 // proportions, centred and clipped to the inside. `drawn` receives where it went.
 void PaintImagePreview(QPainter& painter, const QRect& box, MemHandle image, bool show, QRect* drawn = nullptr);
+// The same with the image already made by PreviewImage (null for none).
+void PaintScaledPreview(QPainter& painter, const QRect& box, MemHandle scaled, QRect* drawn = nullptr);
 
 // The panel beside the file list: the preview box (1500), "&Preview" (1501) and the
 // information text (1502).

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 
 #include "dialogs/messages.h"
@@ -19,6 +21,7 @@
 #include "imaging/qt/imageopen.h"
 #include "tests/themes/test_support.h"
 #include "themes/material.h"
+#include "themes/qt/controlbinder.h"
 #include "themes/qt/gradientbox.h"
 #include "themes/qt/materialbutton.h"
 #include "themes/qt/themeboxes.h"
@@ -93,6 +96,60 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ThemeEditor, BinderShowsFieldsAndWritesThemBack) {
+    TextStyle style{};
+    std::strcpy(style.fontFace, "Caf\xe9");  // Windows-1252
+    style.justification = 2;
+    style.fontSize = 200;
+    style.bold = 1;
+    int32_t untouched = 5;
+    QWidget dialog;
+    auto* size = new QSpinBox(&dialog);
+    auto* justification = new QComboBox(&dialog);
+    auto* bold = new QCheckBox(&dialog);
+    auto* face = new QLineEdit(&dialog);
+    auto* other = new QSpinBox(&dialog);
+    {
+        ControlBinder binder;
+        binder.bind(size, q::bind::kNumericEdit, reinterpret_cast<char*>(&style) + offsetof(TextStyle, fontSize),
+                    "4,96,0");
+        binder.bind(justification, q::bind::kCombo,
+                    reinterpret_cast<char*>(&style) + offsetof(TextStyle, justification), ";Left;;Center;Right;");
+        binder.bind(bold, q::bind::kCheckBox, reinterpret_cast<char*>(&style) + offsetof(TextStyle, bold));
+        binder.bindText(face, q::bind::kTextEdit, style.fontFace, sizeof style.fontFace);
+        binder.bind(other, q::bind::kNumeric, &untouched, "0,10,0");  // no write-back
+        EXPECT_EQ(size->value(), 96);  // clamped to the spin's range
+        EXPECT_EQ(justification->count(), 3);
+        EXPECT_EQ(justification->currentText(), "Right");
+        EXPECT_TRUE(bold->isChecked());
+        EXPECT_EQ(face->text(), QString::fromUtf8("Caf\u00e9"));
+        size->setValue(12);
+        justification->setCurrentIndex(0);
+        bold->setChecked(false);
+        face->setText(QString::fromUtf8("Na\u00efve"));
+        other->setValue(9);
+        EXPECT_EQ(V(style.fontSize), 200);  // nothing written before the dialog goes
+        binder.writeBack();
+    }
+    EXPECT_EQ(V(style.fontSize), 12);
+    EXPECT_EQ(V(style.justification), 0);
+    EXPECT_EQ(V(style.bold), 0);
+    EXPECT_STREQ(style.fontFace, "Na\xefve");
+    EXPECT_EQ(untouched, 5);
+}
+
+TEST_F(ThemeEditor, ClosingTheDialogWritesTheControlsBack) {
+    for (bool ok : {true, false}) {
+        {
+            EditThemeBox box(nullptr, theme_);
+            box.show();
+            Find<QSpinBox>(&box, 123)->setValue(ok ? 50 : 60);
+            Find<QPushButton>(&box, ok ? 1 : 2)->click();
+        }
+        EXPECT_EQ(V(theme_.dateStyle.fontSize), ok ? 50 : 60);
+    }
+}
 
 TEST_F(ThemeEditor, SavedThemeHoldsWhatTheDialogShows) {
     SetColourChooserHook([](uint32_t& c) {
