@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +100,27 @@ TEST_F(AnimationList, AddingAFileOfTheFolderItselfLeavesItThere) {
     EXPECT_EQ(r.entry, "Horse");
     EXPECT_FALSE(r.removedOld);
     EXPECT_EQ(Slurp(folder_ + "/Horse.GIF"), "GIF89a mine");
+}
+
+TEST_F(AnimationList, AddThroughTheGifChooserCopiesAndSelects) {
+    Touch(root_ + "/Comet.gif", "GIF89a comet");
+    Config().OpenPath = root_ + "/";
+    q::MainState state;
+    SelectAnimBox box(nullptr, &state);
+    QTimer::singleShot(0, [this] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->objectName(), "CommonOpenFileNameEx");
+        EXPECT_EQ(chooser->selectedNameFilter(), "GIF files (*.GIF)");
+        EXPECT_EQ(chooser->directory().absolutePath().toStdString(), root_);
+        chooser->selectFile(QString::fromStdString(root_ + "/Comet.gif"));
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    box.findChild<QPushButton*>("id103")->click();
+    EXPECT_EQ(Slurp(folder_ + "/Comet.GIF"), "GIF89a comet");
+    ASSERT_NE(box.list()->currentItem(), nullptr);
+    EXPECT_EQ(box.list()->currentItem()->text(), "Comet");
+    EXPECT_EQ(Config().OpenPath, root_ + "/");
 }
 
 TEST_F(AnimationList, DialogSelectsTheCurrentAnimationAndEnablesButtons) {
