@@ -211,6 +211,19 @@ TEST(ImagePreview, InformationOfEachDepth) {
     }
 }
 
+TEST(ImagePreview, FilesOfOtherTools) {
+    // Made with ImageMagick: 13 x 9 each.
+    const std::pair<const char*, const char*> files[] = {
+        {"im_24.bmp", "16,777,216"}, {"im_rle8.bmp", "256"}, {"im_8.bmp", "16"}, {"im_pal.png", "256"},
+        {"im.gif", "16"},          {"im.jpg", "16,777,216"},
+    };
+    for (auto [name, colours] : files) {
+        q::ImagePreview preview;
+        EXPECT_TRUE(preview.load(std::string(QUELLARY_SOURCE_DIR "/tests/codecs/fixtures/") + name)) << name;
+        EXPECT_EQ(preview.info(), std::string("Width: 13\nDepth: 9\nColors: ") + colours) << name;
+    }
+}
+
 TEST(ImagePreview, ThousandsAndFit) {
     const std::pair<uint64_t, const char*> numbers[] = {
         {0, "0"}, {2, "2"}, {256, "256"}, {1000, "1,000"}, {65536, "65,536"}, {16777216, "16,777,216"},
