@@ -7,6 +7,7 @@
 
 #include "config/paths.h"
 #include "platform/files.h"
+#include "themes/theme.h"
 
 namespace q {
 
@@ -44,6 +45,13 @@ bool ThemeFileExists(std::string_view name) {
 bool DeleteThemeFile(std::string_view name) {
     const std::string path = ThemeFilePath(name);
     return !path.empty() && FileExists(path) && RemoveFile(path);
+}
+
+SaveAsOutcome SaveThemeAs(ThemeRecord& theme, std::string_view name, const std::function<bool()>& confirmOverwrite) {
+    const std::string path = ThemeFilePath(name);
+    if (path.empty()) return SaveAsOutcome::Refused;
+    if (FileExists(path) && !(confirmOverwrite && confirmOverwrite())) return SaveAsOutcome::Declined;
+    return saveTheme(path, theme) ? SaveAsOutcome::Saved : SaveAsOutcome::Failed;
 }
 
 int ThemeSelectionAfterRemoval(int removed, int count) {

@@ -3,9 +3,12 @@
 // their set-up texts, and the gradient editor's enabling and dragging rules.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct ThemeRecord;
 
 namespace q {
 
@@ -19,6 +22,12 @@ bool IsAcceptableThemeName(std::string_view name);
 std::string ThemeFilePath(std::string_view name);
 bool ThemeFileExists(std::string_view name);
 bool DeleteThemeFile(std::string_view name);
+
+// "Save as...": the theme written as Themes/<name>.theme. An existing file of that
+// name (any case) is replaced only when `confirmOverwrite` agrees.
+enum class SaveAsOutcome { Saved, Declined, Refused, Failed };
+SaveAsOutcome SaveThemeAs(ThemeRecord& theme, std::string_view name,
+                          const std::function<bool()>& confirmOverwrite);
 
 // After removing entry `removed` from a list that now has `count` entries: the
 // same position, else the one before, else the first; -1 for an empty list.

@@ -117,8 +117,8 @@ bool OpenImageFile(QWidget* owner, ImageOpenVariant variant, std::string& path, 
     dialog.selectNameFilter(filters[index >= 1 && index <= filters.size() ? index - 1 : 0]);
     dialog.setFileMode(variant == ImageOpenVariant::PersonalDays ? QFileDialog::ExistingFiles
                                                                  : QFileDialog::ExistingFile);
-    std::string folder = q::FolderOf(path);
-    if (folder.empty() && q::FolderExists(path)) folder = path;
+    // A folder (with or without its trailing '/') is where to start; a file's folder otherwise.
+    const std::string folder = q::FolderExists(path) ? path : q::FolderOf(path);
     if (!folder.empty()) dialog.setDirectory(QString::fromLocal8Bit(folder.c_str()));
 
     auto* panel = new ImagePreviewPanel(&dialog, showPreview);

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "tests/themes/test_support.h"
+#include "themes/theme.h"
 #include "themes/theme_dialogs.h"
 
 TEST(ThemeDialogRules, NamesStayInTheThemesFolder) {
@@ -26,6 +27,33 @@ TEST_F(ThemeNames, PathsMatchWithoutCaseAndDeleteRemovesTheFile) {
     EXPECT_TRUE(q::DeleteThemeFile("marble"));
     EXPECT_FALSE(q::FileExists(Themes("Marble.THEME")));
     EXPECT_FALSE(q::DeleteThemeFile("marble"));
+}
+
+TEST_F(ThemeNames, SaveAsAsksBeforeReplacing) {
+    ThemeRecord theme;
+    ASSERT_TRUE(MakeBuiltInTheme(theme));
+    int asked = 0;
+    auto answer = [&](bool yes) {
+        return [&asked, yes] {
+            ++asked;
+            return yes;
+        };
+    };
+    EXPECT_EQ(q::SaveThemeAs(theme, "First", answer(false)), q::SaveAsOutcome::Saved);
+    EXPECT_EQ(asked, 0);
+    const std::vector<uint8_t> before = ReadFile(Themes("First.theme"));
+    theme.frameSize = 30;
+    EXPECT_EQ(q::SaveThemeAs(theme, "FIRST", answer(false)), q::SaveAsOutcome::Declined);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ReadFile(Themes("First.theme")), before);
+    EXPECT_EQ(q::SaveThemeAs(theme, "first", answer(true)), q::SaveAsOutcome::Saved);
+    EXPECT_NE(ReadFile(Themes("First.theme")), before);
+    EXPECT_FALSE(q::FileExists(Themes("first.theme")));  // the existing file, not a second one
+    EXPECT_EQ(q::SaveThemeAs(theme, "../Out", answer(true)), q::SaveAsOutcome::Refused);
+    EXPECT_FALSE(q::FileExists(Product("Out.theme")));
+    std::filesystem::remove_all(Themes(""));
+    EXPECT_EQ(q::SaveThemeAs(theme, "Gone", answer(true)), q::SaveAsOutcome::Failed);
+    FreeTheme(theme);
 }
 
 TEST(ThemeDialogRules, SelectionAfterRemoval) {

@@ -499,6 +499,7 @@ TEST_F(ThemeEditor, ImageOpenDialogReturnsTheChoiceAndFilter) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->selectedNameFilter(), "BMP files (*.bmp)");
+            EXPECT_EQ(dialog->directory().absolutePath().toStdString(), root_ + "/Brontvale/Quellary 3");
             dialog->selectFile(QString::fromStdString(Product("pic.bmp")));
             auto* info = w->findChild<QLabel*>("id1502");
             for (int i = 0; i < 100 && info->text().isEmpty(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -509,7 +510,7 @@ TEST_F(ThemeEditor, ImageOpenDialogReturnsTheChoiceAndFilter) {
             if (accept) box->accept();
             else box->reject();
         });
-        std::string path = Product("");
+        std::string path = root_ + "/Brontvale/Quellary 3";  // a folder without its '/'
         int filter = 2, show = 1;
         EXPECT_EQ(OpenImageFile(nullptr, ImageOpenVariant::Tiles, path, filter, show), accept);
         EXPECT_EQ(filter, accept ? 7 : 2);

@@ -281,16 +281,12 @@ void EditThemeBox::saveAs() {
         fillThemeList();  // the box may have deleted themes
         if (!ok) return;
     }
-    const std::string path = q::ThemeFilePath(name);
-    if (path.empty()) return;
-    if (q::ThemeFileExists(name) &&
-        AskYesNo(this, Format1("The theme %s already exists. Do you wish to overwrite it?", name)) != kAnswerYes)
-        return;
-    if (!saveTheme(path, theme_)) {
-        ShowMessage(this, LoadText(kTextErrorWriting));
-        return;
-    }
-    fillThemeList();
+    const q::SaveAsOutcome saved = q::SaveThemeAs(theme_, name, [&] {
+        return AskYesNo(this, Format1("The theme %s already exists. Do you wish to overwrite it?", name)) ==
+               kAnswerYes;
+    });
+    if (saved == q::SaveAsOutcome::Failed) ShowMessage(this, LoadText(kTextErrorWriting));
+    if (saved == q::SaveAsOutcome::Saved) fillThemeList();
 }
 
 bool EditTheme(QWidget* owner, ThemeRecord& current) {
