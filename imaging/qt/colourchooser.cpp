@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,6 +32,9 @@ ColourChooserHook& Hook() {
 }
 
 constexpr int kColourRole = Qt::UserRole + 1;
+
+// "%02.2XH": 255 is "FFH".
+QString HexText(int value) { return QString("%1H").arg(value & 0xFF, 2, 16, QChar('0')).toUpper(); }
 
 // Named-colour entries: a framed swatch from 4 to 24 pixels, the name from 30.
 class NamedColourDelegate : public QStyledItemDelegate {
@@ -184,14 +188,38 @@ ColourSelectBox::ColourSelectBox(QWidget* owner, uint32_t colour) : QDialog(owne
     actions->addWidget(delete_);
     actions->addWidget(open);
     side->addLayout(actions);
-    auto* hexRow = new QHBoxLayout;
+    // The hexadecimal value beside each of the picker's red, green and blue fields; a
+    // row of their own under the list should the picker be laid out otherwise.
     const char* names[] = {"Red", "Green", "Blue"};
+    QSpinBox* channels[3] = {};
+    QGridLayout* grid = nullptr;
+    for (QLabel* label : picker_->findChildren<QLabel*>()) {
+        auto* spin = qobject_cast<QSpinBox*>(label->buddy());
+        if (!spin || !spin->parentWidget()) continue;
+        const QString caption = label->text().remove('&');
+        for (int i = 0; i < 3; ++i)
+            if (caption == QString("%1:").arg(names[i])) {
+                channels[i] = spin;
+                grid = qobject_cast<QGridLayout*>(spin->parentWidget()->layout());
+            }
+    }
+    const bool beside = grid && channels[0] && channels[1] && channels[2];
+    auto* hexRow = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        hexRow->addWidget(new QLabel(QString("%1:").arg(names[i]), this));
         hex_[i] = new QLabel(this);
         hex_[i]->setObjectName(QString("%1Hex").arg(QString(names[i]).toLower()));
         hex_[i]->setMinimumWidth(30);
-        hexRow->addWidget(hex_[i]);
+        int at = beside ? grid->indexOf(channels[i]) : -1, row = 0, column = 0, rows = 0, columns = 0;
+        if (at >= 0) {
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            grid->addWidget(hex_[i], row, column + columns);
+            QLabel* hex = hex_[i];
+            connect(channels[i], &QSpinBox::textChanged, this,
+                    [hex](const QString& text) { hex->setText(HexText(text.toInt())); });
+        } else {
+            hexRow->addWidget(new QLabel(QString("%1:").arg(names[i]), this));
+            hexRow->addWidget(hex_[i]);
+        }
     }
     hexRow->addStretch();
     side->addLayout(hexRow);
@@ -228,12 +256,12 @@ uint32_t ColourSelectBox::colour() const { return ValueFromColour(picker_->curre
 void ColourSelectBox::showHex() {
     const QColor c = picker_->currentColor();
     const int v[3] = {c.red(), c.green(), c.blue()};
-    for (int i = 0; i < 3; ++i) hex_[i]->setText(QString("%1H").arg(v[i], 2, 16, QChar('0')).toUpper());  // "%02.2XH"
+    for (int i = 0; i < 3; ++i) hex_[i]->setText(HexText(v[i]));
 }
 
 void ColourSelectBox::loadTable() {
     q::LoadColourTable(CurrentColourTablePath(), entries_);
-    tableName_->setText(Q(Config().ColourTableFile));
+    tableName_->setText("Color table: " + Q(Config().ColourTableFile));
     fillList();
     selectMatching();
 }

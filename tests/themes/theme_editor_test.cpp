@@ -75,6 +75,15 @@ protected:
             return answers_.answer;
         });
         ASSERT_TRUE(MakeBuiltInTheme(theme_));
+        // A box nobody answers fails the test instead of hanging it.
+        watchdog_.setInterval(3000);
+        QObject::connect(&watchdog_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "unanswered " << box->objectName().toStdString();
+                box->reject();
+            }
+        });
+        watchdog_.start();
     }
     void TearDown() override {
         FreeTheme(theme_);
@@ -93,6 +102,7 @@ protected:
     std::string program_;
     ThemeRecord theme_;
     Answers answers_;
+    QTimer watchdog_;
 };
 
 }  // namespace
@@ -394,6 +404,13 @@ TEST_F(ThemeEditor, ColourChooserNamedColours) {
     list->setCurrentRow(1);  // Red
     EXPECT_EQ(box.colour(), 0x0000FFu);
     EXPECT_EQ(box.findChild<QLabel*>("redHex")->text(), "FFH");
+    // Typing into the picker's own green field: its hexadecimal follows.
+    for (QLabel* label : box.picker()->findChildren<QLabel*>())
+        if (label->text().remove('&') == "Green:") qobject_cast<QSpinBox*>(label->buddy())->setValue(171);
+    EXPECT_EQ(box.findChild<QLabel*>("greenHex")->text(), "ABH");
+    EXPECT_EQ(box.colour(), 0x00ABFFu);
+    list->setCurrentRow(0);
+    list->setCurrentRow(1);  // Red again
 
     // Add of a colour that has a name asks; No adds nothing.
     box.addColour();
