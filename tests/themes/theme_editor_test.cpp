@@ -461,6 +461,49 @@ TEST_F(ThemeEditor, ColourChooserNamedColours) {
     EXPECT_EQ(list->item(0)->text(), "Clay");
 }
 
+TEST_F(ThemeEditor, ColourButtonsShowTheirColourAndAReadableCaption) {
+    struct Case {
+        uint32_t colour;
+        unsigned flags;
+        bool enabled;
+        QRgb inside;   // the middle, below the caption
+        QRgb caption;  // the caption's ink (0: none)
+    } cases[] = {
+        {0x000080, 0, true, qRgb(128, 0, 0), qRgb(255, 255, 255)},          // dark: white caption
+        {0xC0FFFF, 0, true, qRgb(255, 255, 192), qRgb(0, 0, 0)},            // light: black caption
+        {0x000080, colour_button::kNoCaption, true, qRgb(128, 0, 0), 0},
+        {0x000080, colour_button::kFillOnly, true, qRgb(128, 0, 0), 0},
+    };
+    QPalette pal;
+    pal.setColor(QPalette::Button, QColor(10, 20, 30));
+    for (const Case& c : cases) {
+        QImage canvas(80, 40, QImage::Format_RGB32);
+        canvas.fill(Qt::magenta);
+        {
+            QPainter p(&canvas);
+            DrawColourButton(p, canvas.rect(), pal, "WWWWWW", c.colour, c.flags, {false, false, c.enabled});
+        }
+        EXPECT_EQ(canvas.pixel(40, 32), c.inside) << std::hex << c.colour;
+        // Inside the edge, where the caption goes: its ink, and no ink when there is none.
+        bool white = false, black = false;
+        for (int y = 3; y < 20; ++y)
+            for (int x = 10; x < 70; ++x) {
+                white = white || canvas.pixel(x, y) == qRgb(255, 255, 255);
+                black = black || canvas.pixel(x, y) == qRgb(0, 0, 0);
+            }
+        EXPECT_EQ(white, c.caption == qRgb(255, 255, 255)) << std::hex << c.colour << " flags " << c.flags;
+        EXPECT_EQ(black, c.caption == qRgb(0, 0, 0)) << std::hex << c.colour << " flags " << c.flags;
+        // Fill only: the colour reaches every edge; otherwise the last two columns are background.
+        EXPECT_EQ(canvas.pixel(79, 20) == c.inside, (c.flags & colour_button::kFillOnly) != 0);
+    }
+    // Disabled: the face colour instead of its own.
+    QImage canvas(80, 40, QImage::Format_RGB32);
+    QPainter p(&canvas);
+    DrawColourButton(p, canvas.rect(), pal, "Off", 0x0000FF, 0, {false, false, false});
+    p.end();
+    EXPECT_EQ(canvas.pixel(40, 32), qRgb(10, 20, 30));
+}
+
 TEST_F(ThemeEditor, ImagePreviewPanel) {
     // A 10 x 10 image in a 140 x 120 box is drawn at 120 x 120, centred.
     q::Block small(CreateDib(10, 10, nullptr, 24));
