@@ -208,4 +208,13 @@ TEST_F(DeliveredLooks, EveryThemesTextStandsOutFromItsBackground) {
     }
 }
 
+// The calendar's theme buttons draw their captions in the observance text colour
+// on the style's background colour.
+TEST_F(DeliveredLooks, EveryThemesButtonCaptionsStandOutFromTheirFace) {
+    for (const auto& d : *themes_) {
+        const TextStyle& st = d.theme.observanceStyle;
+        EXPECT_GE(Contrast(st.textColour, st.backgroundColour), 4.5) << d.name;
+    }
+}
+
 }  // namespace

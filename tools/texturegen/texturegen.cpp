@@ -26,6 +26,16 @@ int WriteGroup(const std::string& out) {
     return 0;
 }
 
+// The face of the theme's buttons (the calendar's "Done" and "Help"), whose captions
+// are drawn in the text colour: dark grey under light text, a shade of the light
+// outline under dark text.
+uint32_t ButtonFace(uint32_t text, uint32_t outline) {
+    const unsigned luma = (299 * (text & 0xFF) + 587 * ((text >> 8) & 0xFF) + 114 * ((text >> 16) & 0xFF)) / 1000;
+    if (luma >= 128) return 0x404040;
+    auto shade = [&](int shift) { return ((outline >> shift & 0xFF) * 85 / 100) << shift; };
+    return shade(0) | shade(8) | shade(16);
+}
+
 void SetStyle(TextStyle& s, int32_t size, uint32_t text, uint32_t outline, int32_t bold) {
     std::memset(&s, 0, sizeof s);
     std::strncpy(s.fontFace, "Arial", sizeof s.fontFace - 1);
@@ -34,7 +44,7 @@ void SetStyle(TextStyle& s, int32_t size, uint32_t text, uint32_t outline, int32
     s.textColour = text;
     s.outlineColour = outline;
     s.outline = 1;
-    s.backgroundColour = 0x404040;
+    s.backgroundColour = ButtonFace(text, outline);
     s.bold = bold;
 }
 
