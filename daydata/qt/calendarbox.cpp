@@ -1,7 +1,10 @@
 #include "daydata/qt/calendarbox.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -129,28 +132,45 @@ void PaintThemeButton(QPainter& p, const QRect& rect, const QString& caption, bo
 CalendarBox::CalendarBox(QWidget* owner, BrowseHost& host) : QDialog(owner), host_(host) {
     setObjectName("CalendarBox");
     setWindowTitle("Calendar");
-    setFixedSize(kBoxWidth, kBoxHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The background is cut from the desktop's picture under the box, converted once.
     if (DibHandle bg = host_.backgroundImage()) background_ = DibToQImage(bg);
     origin_ = host_.backgroundOrigin();
 
+    month_ = new QComboBox(this);
+    month_->setObjectName("id102");
+    for (const char* m : kMonthNames) month_->addItem(m);
+    year_ = new QComboBox(this);
+    year_->setObjectName("id101");
+    for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y) year_->addItem(QString::number(y));
+    year_->setMaxVisibleItems(12);
+    // The lists in the captions' face at 11 pixels, a classic dialog size: at the
+    // desktop's usual size "September", both lists and both labels do not fit the box.
+    for (QComboBox* c : {month_, year_}) c->setFont(captionFont(11, false));
+
+    // "Month:" [month] "Year:" [year], measured and centred over the grid; a box too
+    // narrow for them at the desktop's fonts grows.
+    const QFontMetrics labelMetrics(captionFont(16, true));
+    const int monthLabel = labelMetrics.horizontalAdvance("Month:") + 2;
+    const int yearLabel = labelMetrics.horizontalAdvance("Year:") + 2;
+    const int monthWide = month_->sizeHint().width(), yearWide = year_->sizeHint().width();
+    constexpr int kLabelGap = 2, kFieldGap = 4, kMargin = 2;
+    const int row = monthLabel + kLabelGap + monthWide + kFieldGap + yearLabel + kLabelGap + yearWide;
+    const int boxWidth = std::max(kBoxWidth, row + 2 * kMargin);
+    setFixedSize(boxWidth, kBoxHeight);
     auto label = [this](const char* text, int id, QRect place) {
         auto* l = new Caption(text, Caption::Label, this);
         l->setObjectName(QString("id%1").arg(id));
         l->setGeometry(place);
     };
-    label("Month:", 103, QRect(0, 14, 54, 22));
-    month_ = new QComboBox(this);
-    month_->setObjectName("id102");
-    month_->setGeometry(56, 14, 90, 22);
-    for (const char* m : kMonthNames) month_->addItem(m);
-    label("Year:", 104, QRect(146, 14, 40, 22));
-    year_ = new QComboBox(this);
-    year_->setObjectName("id101");
-    year_->setGeometry(188, 14, 58, 22);
-    for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y) year_->addItem(QString::number(y));
-    year_->setMaxVisibleItems(12);
+    int x = (boxWidth - row) / 2;
+    label("Month:", 103, QRect(x, 14, monthLabel, 22));
+    x += monthLabel + kLabelGap;
+    month_->setGeometry(x, 14, monthWide, 22);
+    x += monthWide + kFieldGap;
+    label("Year:", 104, QRect(x, 14, yearLabel, 22));
+    x += yearLabel + kLabelGap;
+    year_->setGeometry(x, 14, yearWide, 22);
 
     const bool startMonday = Config().StartMonday != 0;
     const auto headings = WeekdayHeadings(startMonday);
@@ -165,7 +185,7 @@ CalendarBox::CalendarBox(QWidget* owner, BrowseHost& host) : QDialog(owner), hos
     doneButton->setGeometry(16, kButtonsTop, 90, 24);
     auto* help = new ThemeButton("Help", this);
     help->setObjectName("id9");
-    help->setGeometry(kBoxWidth - 16 - 90, kButtonsTop, 90, 24);
+    help->setGeometry(boxWidth - 16 - 90, kButtonsTop, 90, 24);
     connect(doneButton, &QPushButton::clicked, this, &CalendarBox::done1);
     connect(help, &QPushButton::clicked, this, [this] { OpenHelpTopic(this, "CALENDAR"); });
 

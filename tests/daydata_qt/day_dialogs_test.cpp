@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -492,6 +493,26 @@ TEST_F(DayDialogs, CalendarButtons) {
     box.done1();
     EXPECT_EQ(Config().CalendarPosValid, 1);
     EXPECT_EQ(Config().CalendarLeft, box.frameGeometry().left() - host.main.frameGeometry().left());
+}
+
+// What the calendar shows fits it: the lists show their longest entry, the labels
+// their text, nothing overlaps or reaches past the box's edges.
+TEST_F(DayDialogs, CalendarLayoutFits) {
+    FakeHost host;
+    host.date = {2026, 9, 30, 3, 0, 0, 0, 0};
+    CalendarBox box(&host.main, host);
+    const QRect inside = box.rect();
+    for (QWidget* w : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(inside.contains(w->geometry())) << w->objectName().toStdString();
+    QWidget* row[] = {Child<QWidget>(&box, "id103"), box.monthList(), Child<QWidget>(&box, "id104"), box.yearList()};
+    for (int i = 0; i + 1 < 4; ++i)
+        EXPECT_LT(row[i]->geometry().right(), row[i + 1]->geometry().left()) << i;
+    for (QComboBox* c : {box.monthList(), box.yearList()})
+        EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
+    const QFontMetrics label(box.captionFont(16, true));
+    for (int i : {0, 2})
+        EXPECT_LE(label.horizontalAdvance(row[i]->property("text").toString()), row[i]->width() - 2) << i;
+    EXPECT_GE(row[0]->x(), 2);
 }
 
 TEST_F(DayDialogs, YearSelection) {
