@@ -46,7 +46,7 @@ public:
     }
     q::dayqt::ThemeColours themeColours() override {
         const TextStyle& s = state_->Theme.observanceStyle;
-        return {s.textColour, s.outlineColour, s.backgroundColour};
+        return {s.textColour, s.outlineColour, s.backgroundColour, s.outline != 0};
     }
     void setCalendarDayButton(QWidget* button) override { state_->CalendarDayButton = button; }
 

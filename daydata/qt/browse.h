@@ -16,6 +16,7 @@ struct ThemeColours {
     uint32_t text = 0xFFFFFF;        // the observance style's text colour
     uint32_t outline = 0x808080;     // its outline colour
     uint32_t background = 0x404040;  // its background colour (the theme buttons' face)
+    bool outlined = false;           // the style outlines its text, as the desktop shows it
 };
 
 class BrowseHost {

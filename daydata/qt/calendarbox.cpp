@@ -53,19 +53,30 @@ protected:
         QPainter p(this);
         box->paintBackground(p, this);
         const ThemeColours colours = box->host().themeColours();
-        p.setPen(Colour(colours.text));
+        // In the theme's text colour, outlined where the theme outlines its text, so
+        // dark letters stay readable on a busy background as they do on the desktop.
+        auto caption = [&](int flags) {
+            if (colours.outlined) {
+                p.setPen(Colour(colours.outline));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (dx || dy) p.drawText(rect().translated(dx, dy), flags, text());
+            }
+            p.setPen(Colour(colours.text));
+            p.drawText(rect(), flags, text());
+        };
         switch (kind_) {
         case Label:
             p.setFont(box->captionFont(16, true));
-            p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text());
+            caption(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine);
             break;
         case Heading:
             p.setFont(box->captionFont(13, false));
-            p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+            caption(Qt::AlignCenter | Qt::TextSingleLine);
             break;
         case Day: {
             p.setFont(box->captionFont(isDown() ? 20 : 16, true));
-            p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+            caption(Qt::AlignCenter | Qt::TextSingleLine);
             const LocalTime& t = box->host().dateTime();
             if (text().toInt() == t.day) {
                 p.setPen(QPen(Colour(colours.text), 1, Qt::DotLine));

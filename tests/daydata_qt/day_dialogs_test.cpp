@@ -515,6 +515,23 @@ TEST_F(DayDialogs, CalendarLayoutFits) {
     EXPECT_GE(row[0]->x(), 2);
 }
 
+// A theme that outlines its text has the calendar's captions outlined too.
+TEST_F(DayDialogs, CalendarCaptionsOutlinedAsTheThemeAsks) {
+    for (bool outlined : {false, true}) {
+        FakeHost host;
+        host.date = {2026, 9, 30, 3, 0, 0, 0, 0};
+        host.colours = {0x461E0A, 0xFFFFFF, 0xD9D9D9, outlined};
+        CalendarBox box(&host.main, host);
+        for (const char* name : {"id518", "heading3", "id103"}) {
+            const QImage shot = Child<QWidget>(&box, name)->grab().toImage();
+            int white = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) white += shot.pixel(x, y) == qRgb(255, 255, 255);
+            EXPECT_EQ(white > 0, outlined) << name << " " << white;
+        }
+    }
+}
+
 TEST_F(DayDialogs, YearSelection) {
     const std::string folder = root + "/program";
     Write(folder + "/Quellary3.year", fixture::Bytes("y"));
