@@ -1,5 +1,6 @@
 #include "dialogs/messages.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <string>
 
 #include "dialogs/ramp.h"
@@ -29,7 +31,23 @@ QString FromCp1252(std::string_view text) { return QString::fromStdString(q::Cp1
 uint32_t ToColourValue(const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; }
 QColor FromColourValue(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
 
+// Entries laid out across the whole width of their view, whatever their text: the
+// view gives each the viewport's width and the delegate elides what does not fit.
+class FittingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(1, QStyledItemDelegate::sizeHint(option, index).height());
+    }
+};
+
 }  // namespace
+
+void FitEntriesToWidth(QAbstractItemView* list) {
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setItemDelegate(new FittingDelegate(list));
+}
 
 void PaintRamp(QPainter& p, const QRect& r, const QColor& start, const QColor& end, bool horizontalLines) {
     const int count = horizontalLines ? r.height() : r.width();

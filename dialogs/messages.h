@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+class QAbstractItemView;
 class QCheckBox;
 class QLabel;
 class QPainter;
@@ -43,6 +44,10 @@ QRegion ButtonClip(const QRect& rect);
 // along the edges, a shadowed band when pressed, the caption centred.
 void PaintOwnerButton(QPainter& painter, const QRect& rect, const QString& caption, bool pressed, bool enabled,
                       const QPalette& palette);
+
+// Makes a list of names as wide as its box: an entry too long for it ends in an
+// ellipsis instead of the list scrolling sideways.
+void FitEntriesToWidth(QAbstractItemView* list);
 
 class OwnerButton : public QPushButton {
     Q_OBJECT

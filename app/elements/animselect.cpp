@@ -55,6 +55,7 @@ SelectAnimBox::SelectAnimBox(QWidget* owner, MainState* state) : QDialog(owner),
     list_ = new QListWidget(this);
     list_->setObjectName("id101");
     list_->setGeometry(10, 10, 200, 200);
+    FitEntriesToWidth(list_);
     auto button = [this](const char* text, int id, int y) {
         auto* b = new OwnerButton(text, this);
         b->setObjectName(QString("id%1").arg(id));

@@ -49,6 +49,10 @@ public:
         }
         p->restore();
     }
+    // As wide as the list, whatever the title: a long one ends in an ellipsis.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(1, QStyledItemDelegate::sizeHint(option, index).height());
+    }
 };
 
 }  // namespace
@@ -70,6 +74,7 @@ SearchBox::SearchBox(QWidget* owner, BrowseHost& host, std::string yearPath)
     results_->setObjectName("id102");
     results_->setGeometry(10, 44, 400, 212);
     results_->setItemDelegate(new ResultDelegate(results_));
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setUniformItemSizes(true);
     auto* close = MakeButton(this, "Close", 1, 330, 266);
 

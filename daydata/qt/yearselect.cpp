@@ -18,6 +18,7 @@ YearSelectBox::YearSelectBox(QWidget* owner, const std::string& folder) : QDialo
     list_ = new QListWidget(this);
     list_->setObjectName("id101");
     list_->setGeometry(10, 10, 190, 170);
+    FitEntriesToWidth(list_);
     ok_ = MakeButton(this, "OK", 1, 210, 10);
     auto* cancel = MakeButton(this, "Cancel", 2, 210, 40);
     auto* help = MakeButton(this, "Help", 9, 210, 156);

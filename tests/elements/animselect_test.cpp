@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -142,6 +143,19 @@ TEST_F(AnimationList, DialogSelectsTheCurrentAnimationAndEnablesButtons) {
     EXPECT_FALSE(box.findChild<QPushButton*>("id1")->isEnabled());
     EXPECT_FALSE(box.findChild<QPushButton*>("id102")->isEnabled());
     EXPECT_FALSE(box.findChild<QPushButton*>("id104")->isEnabled());
+}
+
+// A name longer than the list is cut with an ellipsis; the list never scrolls sideways.
+TEST_F(AnimationList, LongNamesFitTheList) {
+    Touch(folder_ + "/A very long animation name that goes on well past the edge of the list.GIF");
+    q::MainState state;
+    SelectAnimBox box(nullptr, &state);
+    box.show();
+    QApplication::processEvents();
+    QListWidget* list = box.list();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_LE(list->visualItemRect(list->item(0)).right(), list->viewport()->rect().right());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(AnimationList, AClickWithoutACurrentAnimationChoosesTheEntry) {
