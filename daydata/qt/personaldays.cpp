@@ -293,15 +293,16 @@ EditPersonalDaysBox::EditPersonalDaysBox(QWidget* owner, const std::string& fold
     group->setGeometry(10, 118, 140, 70);
     internal_ = new QRadioButton("&Internal picture", group);
     internal_->setObjectName("id102");
-    internal_->setGeometry(10, 20, 125, 20);
+    internal_->setGeometry(8, 20, 130, 20);
     yours_ = new QRadioButton("&Your picture", group);
     yours_->setObjectName("id103");
-    yours_->setGeometry(10, 42, 125, 20);
+    yours_->setGeometry(8, 42, 130, 20);
     auto* internalLabel = new QLabel("Internal pictures:", this);
-    internalLabel->setGeometry(160, 118, 110, 18);
+    // Each label may run over the gap to the next list: a desktop font of 10 points needs it.
+    internalLabel->setGeometry(160, 118, 118, 18);
     internalList_ = ThumbnailList(this, 104, QRect(160, 136, 110, 184));
     auto* yourLabel = new QLabel("Your pictures:", this);
-    yourLabel->setGeometry(280, 118, 110, 18);
+    yourLabel->setGeometry(280, 118, 118, 18);
     yourList_ = ThumbnailList(this, 105, QRect(280, 136, 110, 184));
     fileName_ = new QLabel(Q(name_), this);
     fileName_->setObjectName("id106");

@@ -1,5 +1,7 @@
 #include "daydata/qt/searchbox.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,11 +66,13 @@ SearchBox::SearchBox(QWidget* owner, BrowseHost& host, std::string yearPath)
     DialogColours(this);
     setFixedSize(420, 300);
     auto* label = new QLabel("Search for:", this);
-    label->setGeometry(10, 12, 70, 20);
+    // The field follows the label, whatever width the desktop's font gives it.
+    label->setGeometry(10, 12, std::max(70, label->sizeHint().width()), 20);
+    const int fieldLeft = std::max(84, label->geometry().right() + 5);
     field_ = new QLineEdit(this);
     field_->setObjectName("id101");
     field_->setMaxLength(int(kSearchFieldLimit) + 1);
-    field_->setGeometry(84, 10, 236, 24);
+    field_->setGeometry(fieldLeft, 10, 320 - fieldLeft, 24);
     go_ = MakeButton(this, "Go", 103, 330, 10);
     results_ = new QListWidget(this);
     results_->setObjectName("id102");

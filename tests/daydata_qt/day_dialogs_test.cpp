@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -339,6 +341,36 @@ TEST_F(DayDialogs, EditorPicturesAndFailures) {
     EXPECT_EQ(messages.back(), "Error writing file");
     EXPECT_TRUE(fs::is_directory(personal + "/Jun01.TXT/kept"));
     EXPECT_EQ(q::ListFilesNoCase(personal, "*.TXT"), (std::vector<std::string>{"Mar01.TXT", "May05.TXT"}));
+}
+
+// The day dialogs place their controls by pixels: at a desktop font of 10 points
+// (KDE's) every label, radio button and check box still shows its whole text and
+// stays inside its window.
+TEST_F(DayDialogs, DialogTextsFitAtATenPointFont) {
+    Write(personal + "/Mar01.TXT", fixture::Bytes(":PICTURE 0\r\nHello"));
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont("DejaVu Sans", 10));
+    {
+        FakeHost host;
+        host.date = {2026, 3, 1, 0, 10, 0, 0, 0};
+        PersonalDaysBox list(nullptr, "March");
+        AddPersonalDayBox add(nullptr, personal, "March");
+        EditPersonalDaysBox edit(nullptr, personal, root + "/program/none.year", q::PersonalListLine("Mar01.TXT"));
+        SearchBox search(&host.main, host, root + "/program/none.year");
+        for (QDialog* box : std::initializer_list<QDialog*>{&list, &add, &edit, &search}) {
+            const std::string name = box->objectName().toStdString();
+            for (QWidget* w : box->findChildren<QWidget*>()) {
+                if (w->isHidden() || !w->parentWidget()) continue;
+                const std::string what = name + " " + w->metaObject()->className() + " " + w->objectName().toStdString();
+                const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+                if (!text) continue;
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << what;
+                if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) continue;
+                EXPECT_GE(w->width(), w->sizeHint().width()) << what << " " << w->property("text").toString().toStdString();
+            }
+        }
+    }
+    QApplication::setFont(before);
 }
 
 TEST(GreyedPictures, CheckerboardOverTheBackground) {
