@@ -90,6 +90,10 @@ TEST(ToolNumbers, OutOfRangeNumbersAreRefusedNotWrapped) {
         {{"dayinfo", "--at", "4294969297-01-01 00:00:00"}, "is not a date and time"},
         {{"moon", "--at", "2024-01-4294967297"}, "is not a date"},
         {{"dayinfo", "--set", "PosHorizontal=4294967396"}, "is not Key=Value"},
+        {{"today", "--at", "2026-02-29 10:00:00"}, "February 2026 has no day 29"},
+        {{"moon", "--at", "2026-04-31"}, "April 2026 has no day 31"},
+        {{"today", "--width"}, "--width needs a value"},
+        {{"today", "tomorrow"}, "unknown argument 'tomorrow'"},
     };
     for (const Case& c : cases) {
         QProcess p;

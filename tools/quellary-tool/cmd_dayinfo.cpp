@@ -48,7 +48,7 @@ int DayInfoCommand(int argc, char** argv) {
     }
     q::LocalTime now;
     if (!tool::ParseWhen(at, now)) {
-        std::fprintf(stderr, "quellary-tool dayinfo: '%s' is not a date and time YYYY-MM-DD HH:MM:SS\n", at);
+        std::fprintf(stderr, "quellary-tool dayinfo: %s\n", tool::WhenError(at).c_str());
         return 2;
     }
     Config() = settings;

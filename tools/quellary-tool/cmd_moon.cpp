@@ -33,7 +33,7 @@ int MoonCommand(int argc, char** argv) {
     }
     q::LocalTime t;
     if (!tool::ParseWhen(at, t)) {
-        std::fprintf(stderr, "quellary-tool moon: '%s' is not a date and time YYYY-MM-DD HH:MM:SS\n", at);
+        std::fprintf(stderr, "quellary-tool moon: %s\n", tool::WhenError(at).c_str());
         return 2;
     }
     double jd = q::JulianDate(t.year, t.month - 1, t.day, t.hour, t.minute, t.second);

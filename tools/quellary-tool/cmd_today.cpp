@@ -146,13 +146,16 @@ int TodayCommand(int argc, char** argv) {
             }
             width = int(*n);
         } else {
+            if (!std::strcmp(argv[i], "--at") || !std::strcmp(argv[i], "--width"))
+                std::fprintf(stderr, "quellary-tool today: %s needs a value\n\n", argv[i]);
+            else std::fprintf(stderr, "quellary-tool today: unknown argument '%s'\n\n", argv[i]);
             TodayUsage(stderr);
             return 2;
         }
     }
     q::LocalTime now;
     if (!tool::ParseWhen(at, now)) {
-        std::fprintf(stderr, "quellary-tool today: '%s' is not a date and time YYYY-MM-DD HH:MM:SS\n", at);
+        std::fprintf(stderr, "quellary-tool today: %s\n", tool::WhenError(at).c_str());
         return 2;
     }
     if (width == 0) width = TerminalWidth();
