@@ -149,7 +149,7 @@ TEST(PersonalTool, ImportsWhatCalendarProgramsWrite) {
     EXPECT_NE(r.out.find("8 events: 3 days"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("1 merged"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("skipped 2 repeating other than yearly, 2 without a usable date"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("1 characters became '?'"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 character not in Windows-1252 became '?'"), std::string::npos) << r.out;
 
     auto files = user.files();
     ASSERT_EQ(files.size(), 3u);
@@ -177,6 +177,7 @@ TEST(PersonalTool, ExistingDaysStayAndDryRunChangesNothing) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("replace Dec24.TXT Theirs"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("add Jan01.TXT New"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2 events: 2 days, 2 to write (dry run: nothing written), 0 kept"), std::string::npos) << r.out;
     EXPECT_EQ(user.files(), before);
 
     r = RunTool("personal import " + user.q(ics));
@@ -221,7 +222,17 @@ TEST(PersonalTool, DamagedCalendarsGiveAClearErrorOrNothing) {
     Result r = RunTool("personal import " + user.q(ics));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("16 MiB"), std::string::npos) << r.out;
-    EXPECT_EQ(RunTool("personal import " + user.q(user.home / "missing.ics")).status, 1);
+    // Files that are not there, or not files, say so.
+    const std::pair<fs::path, const char*> unreadable[] = {{user.home / "missing.ics", "No such file or directory"},
+                                                           {user.home, "a folder, not a file"}};
+    for (const auto& [path, why] : unreadable) {
+        r = RunTool("personal import " + user.q(path));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(why), std::string::npos) << r.out;
+    }
+    r = RunTool("personal export --out " + user.q(user.home / "no-such-folder" / "days.ics"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("No such file or directory"), std::string::npos) << r.out;
 }
 
 TEST(TodayTool, PersonalDayYearEntryAndNoYearFile) {

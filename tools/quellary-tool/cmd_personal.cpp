@@ -1,8 +1,10 @@
 // quellary-tool personal export|import: personal days to and from iCalendar files,
 // for birthdays and anniversaries kept in a calendar program.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -63,10 +65,23 @@ int Export(const char* out) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (!q::WriteFileAtomic(out, text)) {
-        std::fprintf(stderr, "quellary-tool personal: cannot write %s\n", out);
+        const int e = errno;
+        std::fprintf(stderr, "quellary-tool personal: cannot write %s: %s\n", out, e ? std::strerror(e) : "failed");
         return 1;
     }
     return 0;
+}
+
+std::string Count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+// Why a file given on the command line cannot be read, in a user's words.
+std::string ReadProblem(const char* path, size_t limit) {
+    struct stat st {};
+    if (::stat(path, &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "a folder, not a file";
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (size_t(st.st_size) > limit) return "larger than " + std::to_string(limit >> 20) + " MiB";
+    return ::access(path, R_OK) != 0 ? std::strerror(errno) : "cannot be read";
 }
 
 // The year file's own picture of a date, for days that bring none.
@@ -82,7 +97,7 @@ std::string DefaultPictureLine(int month, int day) {
 int Import(const char* file, bool dryRun, bool overwrite) {
     auto bytes = q::ReadFileBytes(file, q::kICalendarLimit);
     if (!bytes) {
-        std::fprintf(stderr, "quellary-tool personal: cannot read %s (missing, not a file, or over 16 MiB)\n", file);
+        std::fprintf(stderr, "quellary-tool personal: cannot read %s: %s\n", file, ReadProblem(file, q::kICalendarLimit).c_str());
         return 1;
     }
     q::ImportResult r = q::PersonalDaysFromICalendar(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -114,10 +129,15 @@ int Import(const char* file, bool dryRun, bool overwrite) {
             ++failed;
         }
     }
-    std::printf("%d events: %zu days, %d %s, %d kept, %d merged into another event of the same date;"
-                " skipped %d repeating other than yearly, %d without a usable date; %d characters became '?'\n",
-                r.events, r.days.size(), dryRun ? 0 : written, dryRun ? "written (dry run)" : "written", kept,
-                r.merged, r.skippedRecurring, r.skippedDate, r.replacedCharacters);
+    const int days = int(r.days.size());
+    std::string summary = Count(r.events, "event", "events") + ": " + Count(days, "day", "days") + ", ";
+    // A dry run tells what a real one would write.
+    summary += dryRun ? std::to_string(days - kept) + " to write (dry run: nothing written)" : std::to_string(written) + " written";
+    summary += ", " + std::to_string(kept) + " kept, " + std::to_string(r.merged) +
+               " merged into another event of the same date; skipped " + std::to_string(r.skippedRecurring) +
+               " repeating other than yearly, " + std::to_string(r.skippedDate) + " without a usable date; " +
+               Count(r.replacedCharacters, "character", "characters") + " not in Windows-1252 became '?'";
+    std::printf("%s\n", summary.c_str());
     return failed ? 1 : 0;
 }
 
