@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "config/config.h"
 
@@ -104,4 +105,21 @@ TEST(ToolNumbers, OutOfRangeNumbersAreRefusedNotWrapped) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_FALSE(fs::exists(out));
     }
+}
+
+// The overview's descriptions stand in one column, each below or beside its command.
+TEST(ToolHelp, DescriptionsLineUp) {
+    TempDir dir;
+    const Result r = Tool({"--help"}, dir.path);
+    ASSERT_EQ(r.code, 0);
+    std::istringstream lines(r.out);
+    int described = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0) continue;
+        const size_t gap = line.find("   ", 2);
+        if (gap == std::string::npos && line.find_first_not_of(' ') < 4) continue;  // a command alone
+        EXPECT_EQ(line.find_first_not_of(' ', gap == std::string::npos ? 0 : gap), 30u) << line;
+        ++described;
+    }
+    EXPECT_GE(described, 4);
 }

@@ -1,6 +1,7 @@
 // quellary-tool: the command-line companion of Quellary 3, for scripts and users.
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "tools/quellary-tool/commands.h"
 
@@ -31,9 +32,25 @@ const Group kGroups[] = {
     {"colours", ColoursCommand, "colours show FILE          the named colours of a colour table"},
 };
 
+// A row's usage may end in a description after a run of spaces: the descriptions
+// line up in one column, on a line of their own below a long command.
 void Usage(FILE* out) {
+    constexpr int kColumn = 30;
     std::fprintf(out, "usage: quellary-tool GROUP COMMAND [ARGS]\n\n");
-    for (const Group& g : kGroups) std::fprintf(out, "  %s\n", g.usage);
+    for (const Group& g : kGroups) {
+        const std::string_view usage = g.usage;
+        const size_t gap = usage.find("   ");
+        const std::string_view command = usage.substr(0, gap);
+        if (gap == std::string_view::npos) {
+            std::fprintf(out, "  %.*s\n", int(command.size()), command.data());
+            continue;
+        }
+        const std::string_view what = usage.substr(usage.find_first_not_of(' ', gap));
+        if (int(command.size()) + 2 < kColumn - 1)
+            std::fprintf(out, "  %-*.*s%.*s\n", kColumn - 2, int(command.size()), command.data(), int(what.size()), what.data());
+        else
+            std::fprintf(out, "  %.*s\n%*s%.*s\n", int(command.size()), command.data(), kColumn, "", int(what.size()), what.data());
+    }
     std::fprintf(out, "\nEach group also takes --help.\n");
 }
 
