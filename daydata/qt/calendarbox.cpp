@@ -1,6 +1,7 @@
 #include "daydata/qt/calendarbox.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -191,7 +192,7 @@ CalendarBox::CalendarBox(QWidget* owner, BrowseHost& host) : QDialog(owner), hos
         const ButtonPlace place = HeadingPlace(i);
         h->setGeometry(place.x, place.y, place.width, place.height);
     }
-    auto* doneButton = new ThemeButton("Done", this);
+    auto* doneButton = done_ = new ThemeButton("Done", this);
     doneButton->setObjectName("id1");
     doneButton->setGeometry(16, kButtonsTop, 90, 24);
     auto* help = new ThemeButton("Help", this);
@@ -252,6 +253,10 @@ void CalendarBox::buildButtons() {
                 host_.setCalendarDayButton(b);
             }
         }
+    // Tab goes from the lists through the days in order to "Done" and "Help".
+    QWidget* previous = year_;
+    for (QPushButton* b : days_) QWidget::setTabOrder(std::exchange(previous, b), b);
+    if (done_) QWidget::setTabOrder(previous, done_);
 }
 
 void CalendarBox::destroyButtons() {

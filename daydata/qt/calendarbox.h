@@ -50,6 +50,7 @@ private:
     QPoint origin_;
     QComboBox* month_;
     QComboBox* year_;
+    QPushButton* done_ = nullptr;
     std::vector<QPushButton*> days_;
 };
 

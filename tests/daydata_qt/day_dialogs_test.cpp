@@ -567,6 +567,24 @@ TEST_F(DayDialogs, CalendarLayoutFits) {
     EXPECT_GE(row[0]->x(), 2);
 }
 
+// Tab runs from the lists through the days in order to "Done", also after a new month.
+TEST_F(DayDialogs, CalendarTabOrder) {
+    FakeHost host;
+    host.date = {2026, 9, 30, 3, 0, 0, 0, 0};
+    CalendarBox box(&host.main, host);
+    box.chooseMonth(1);  // February: the buttons are made anew
+    std::vector<std::string> order;
+    QWidget* w = box.monthList();
+    do {
+        if (w->focusPolicy() & Qt::TabFocus && w->window() == &box) order.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w != box.monthList());
+    std::vector<std::string> expected = {"id102", "id101"};
+    for (int day = 1; day <= 28; ++day) expected.push_back("id" + std::to_string(500 + day));
+    expected.insert(expected.end(), {"id1", "id9"});
+    EXPECT_EQ(order, expected);
+}
+
 // A theme that outlines its text has the calendar's captions outlined too.
 TEST_F(DayDialogs, CalendarCaptionsOutlinedAsTheThemeAsks) {
     for (bool outlined : {false, true}) {
