@@ -35,8 +35,11 @@ function(quellary_test name)
   target_compile_definitions(${name} PRIVATE QUELLARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUELLARY_PROGRAM_DIR="${QUELLARY_PROGRAM_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  # Caches (measured transform plans) stay in the build folder, not the user's.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
+  # Caches (measured transform plans) stay in the build folder, not the user's; so do
+  # the tests' scratch files, which two builds run at once on one machine would share.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache;TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/"
     TIMEOUT 300)
 endfunction()
 
