@@ -222,6 +222,10 @@ TEST(PersonalTool, DamagedCalendarsGiveAClearErrorOrNothing) {
     Result r = RunTool("personal import " + user.q(ics));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("16 MiB"), std::string::npos) << r.out;
+    // An event without a summary is listed as such.
+    Spit(ics, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20001225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    r = RunTool("personal import " + user.q(ics) + " --dry-run");
+    EXPECT_NE(r.out.find("add Dec25.TXT (no summary)\n"), std::string::npos) << r.out;
     // Files that are not there, or not files, say so.
     const std::pair<fs::path, const char*> unreadable[] = {{user.home / "missing.ics", "No such file or directory"},
                                                            {user.home, "a folder, not a file"}};

@@ -115,7 +115,7 @@ int Import(const char* file, bool dryRun, bool overwrite) {
         const std::string name = q::PersonalFileName(d.month - 1, d.day);
         auto existing = q::FindFileNoCase(folder, name);
         const char* what = !existing ? "add" : overwrite ? "replace" : "keep";
-        std::printf("%s %s %s\n", what, name.c_str(), d.summary.c_str());
+        std::printf("%s %s %s\n", what, name.c_str(), d.summary.empty() ? "(no summary)" : d.summary.c_str());
         if (existing && !overwrite) {
             ++kept;
             continue;
