@@ -391,6 +391,7 @@ TEST_F(DayDialogs, Search) {
     year.Text(10, fixture::Bytes("Plain\r\nthe word at the very end: Quellary"));
     year.Text(20, fixture::Bytes("QUELLARY"));
     year.Text(59, fixture::Bytes("Leap day\r\nquellary on the second line"));
+    year.Text(5, fixture::Bytes("A first line far too long for the result list, with the word needle in it and more"));
     const std::string yearPath = root + "/program/Quellary3.year";
     Write(yearPath, year.f);
 
@@ -414,6 +415,12 @@ TEST_F(DayDialogs, Search) {
     EXPECT_FALSE(go->isEnabled());
     box.field()->setText("needle");
     EXPECT_TRUE(go->isEnabled());
+    // A result longer than the list ends in an ellipsis; the list never scrolls sideways.
+    ASSERT_TRUE(box.go());
+    QListWidget* list = box.results();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_LE(list->visualItemRect(list->item(0)).right(), list->viewport()->rect().right());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&box, &escape);
     EXPECT_TRUE(box.isVisible());
@@ -432,25 +439,6 @@ TEST_F(DayDialogs, Search) {
     EXPECT_FALSE(damaged.go());
     EXPECT_EQ(Texts(damaged.results()), (std::vector<std::string>{"10,Plain", "20,QUELLARY"}));
     EXPECT_EQ(messages.back(), "There has been an error accessing the current Year file.");
-}
-
-// A result longer than the list ends in an ellipsis; the list never scrolls sideways.
-TEST_F(DayDialogs, SearchResultsFitTheList) {
-    fixture::Year year;
-    year.AllTexts("Day ");
-    year.Text(5, fixture::Bytes("A first line far too long for the result list, with the word needle in it and more"));
-    const std::string yearPath = root + "/program/Quellary3.year";
-    Write(yearPath, year.f);
-    FakeHost host;
-    host.date = {2025, 6, 1, 0, 10, 0, 0, 0};
-    Config().SearchField = "needle";
-    SearchBox box(&host.main, host, yearPath);
-    box.show();
-    QApplication::processEvents();
-    QListWidget* list = box.results();
-    ASSERT_EQ(list->count(), 1);
-    EXPECT_LE(list->visualItemRect(list->item(0)).right(), list->viewport()->rect().right());
-    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(DayDialogs, BrowsingWhileOpen) {
