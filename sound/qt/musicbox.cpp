@@ -1,5 +1,7 @@
 #include "sound/qt/musicbox.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -80,19 +82,24 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     setObjectName("MusicBox");
     setWindowTitle("Music");
     DialogColours(this);
-    setFixedSize(372, 282);
     ParseUpDownCaption(kDelayUpDownCaption, range_);
 
     visible_ = new QCheckBox("Play music while Quellary is visible", this);
     visible_->setObjectName("id101");
-    visible_->setGeometry(12, 10, 340, 20);
     saver_ = new QCheckBox("Play music while Quellary screen saver is visible", this);
     saver_->setObjectName("id102");
-    saver_->setGeometry(12, 32, 340, 20);
+    // The box grows where a large desktop font makes the check boxes' texts wider; the
+    // list widens with it and the buttons keep to the right edge.
+    const int checkWide = std::max({340, visible_->sizeHint().width(), saver_->sizeHint().width()});
+    const int wide = std::max(372, 12 + checkWide + 12);
+    setFixedSize(wide, 282);
+    visible_->setGeometry(12, 10, checkWide, 20);
+    saver_->setGeometry(12, 32, checkWide, 20);
+    const int buttonsLeft = wide - 110;
 
     list_ = new QListWidget(this);
     list_->setObjectName("id103");
-    list_->setGeometry(12, 60, 238, 174);
+    list_->setGeometry(12, 60, buttonsLeft - 24, 174);
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setItemDelegate(new EntryDelegate(list_));
     list_->setUniformItemSizes(true);
@@ -101,10 +108,10 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
         for (int i = 0; i < list_->count(); ++i) model_.setSelected(i, list_->item(i)->isSelected());
     });
 
-    auto button = [this](const char* text, int id, int y) {
+    auto button = [this, buttonsLeft](const char* text, int id, int y) {
         auto* b = new OwnerButton(text, this);
         b->setObjectName(QString("id%1").arg(id));
-        b->setGeometry(262, y, 98, 24);
+        b->setGeometry(buttonsLeft, y, 98, 24);
         return b;
     };
     ok_ = button("OK", 1, 60);

@@ -114,6 +114,21 @@ TEST_F(MusicDialog, OpensWithTheFolderThePlaylistAndTheSettings) {
     for (const char* id : {"id1", "id2", "id9", "id107"}) EXPECT_TRUE(Child<QPushButton>(&box, id)) << id;
 }
 
+// At the desktop's font and at a large one every control lies inside the box and the
+// check boxes show their whole texts.
+TEST_F(MusicDialog, FitsAtLargeDesktopFonts) {
+    const QFont before = QApplication::font();
+    for (int points : {9, 12}) {
+        QApplication::setFont(QFont("DejaVu Sans", points));
+        MusicBox box(nullptr);
+        for (QWidget* w : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(box.rect().contains(w->geometry())) << points << " " << w->objectName().toStdString();
+        for (QCheckBox* c : box.findChildren<QCheckBox*>())
+            EXPECT_GE(c->width(), c->sizeHint().width()) << points << " " << c->text().toStdString();
+    }
+    QApplication::setFont(before);
+}
+
 TEST_F(MusicDialog, OkWritesTheSelectionInListOrder) {
     int result = -1;
     WhenOpen([&](MusicBox* box) {
