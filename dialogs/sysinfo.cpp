@@ -29,7 +29,7 @@ std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int scre
         {103, "Network present:", q::NetworkPresent() ? "Yes" : "No"},
         {104, "Slow machine:", q::SlowMachine() ? "Yes" : "No"},
         {110, "", colours},
-        {105, "System version:", q::Utf8ToCp1252(q::SystemVersionText())},
+        {105, "Windows version:", q::Utf8ToCp1252(q::SystemVersionText())},
         {106, "Machine owner:", q::Utf8ToCp1252(q::RegisteredOwner())},
         {107, "Organization:", q::Utf8ToCp1252(q::RegisteredOrganisation())},
         {111, "System memory:", q::ThousandsText(megabytes) + " megabytes"},

@@ -170,7 +170,7 @@ TEST(SysInfo, FieldsInTheirOrderWithLabelsAndFormats) {
     EXPECT_NE(f[4].value.find("16,777,216"), std::string::npos);
     EXPECT_EQ(SysInfoFields(640, 480, 8)[4].value.find("16,777,216"), std::string::npos);
     EXPECT_NE(SysInfoFields(640, 480, 8)[4].value.find(" 256 "), std::string::npos);
-    EXPECT_EQ(f[5].label, "System version:");  // a Linux system is no Windows version
+    EXPECT_EQ(f[5].label, "Windows version:");
     EXPECT_FALSE(f[5].value.empty());
     EXPECT_EQ(f[8].value.substr(f[8].value.size() - 10), " megabytes");
     SysInfoBox box(nullptr, {});
