@@ -22,12 +22,13 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "themes/qt/themeboxes.h"
+#include "themes/qt/randomthemes.h"
 
 using q::elements::SetCommandHandler;
 
 SetupActions SetupSelectActions() {
     SetupActions actions;
-    // "Select..." (the random theme list) is bound here once its dialog exists.
+    actions.selectRandomThemes = [](QWidget* owner) { SelectRandomThemes(owner); };
     actions.selectYearFile = [](QWidget* owner) { return q::dayqt::SelectYearFile(owner) == 1; };
     return actions;
 }

@@ -20,6 +20,7 @@
 #include "app/music.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "themes/random_themes.h"
 
 namespace {
 bool interactive = false;
@@ -60,7 +61,8 @@ void MainWindow::creationStep() {
 }
 
 void MainWindow::finishCreation() {
-    // Later: the random theme, before the current one is loaded.
+    // A theme picked at random from the user's list replaces current.theme before it is loaded.
+    PickRandomTheme();
     if (interactive && Config().ShowInitialCopyright) {
         q::elements::NoticeBox notice(this);
         // A close request (SIGTERM, the session ending) takes the notice down too.

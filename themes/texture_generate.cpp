@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 #include "platform/files.h"
@@ -12,6 +13,9 @@
 #include "themes/texture_image.h"
 
 DibHandle GenerateTexture(const TextureParams& p) {
+    // The generators share their working state (and the transform planner): one at a time.
+    static std::mutex one;
+    std::lock_guard<std::mutex> hold(one);
     switch (p.TextureType) {
     case kTexture2ColourFractal:
     case kTexture3ColourFractal:

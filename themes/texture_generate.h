@@ -5,7 +5,8 @@
 #include "themes/texture_params.h"
 
 // Null for a TextureType outside 0 to 5, a rectangle that is empty or too large,
-// or no memory. The caller owns the result.
+// or no memory. The caller owns the result. Safe to call from any thread: calls
+// run one at a time.
 DibHandle GenerateTexture(const TextureParams& params);
 
 // A texture of exactly width by height as a background shows it: generated as a

@@ -184,9 +184,9 @@ int ReadTileGroupStream(std::FILE* f, TileGroupContents& out) {
         RecordHeader rec;
         if (!ReadRecordHeader(f, rec)) return 0;
         if (rec.isTile) {
+            // A damaged image keeps its bytes, so that saving the group moves no tile.
             DibHandle image = ReadImageBlock(f, rec, fileSize);
             if (!image) return 0;
-            if (!IsUsableTile(image)) image = MemFree(image);
             out.tiles.emplace_back(image);
         }
         if (!SkipRecord(f, rec)) return 0;

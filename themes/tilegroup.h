@@ -40,8 +40,9 @@ DibHandle LoadTileByIndex(const std::string& path, int32_t index);
 // The same walk over an open stream (tests and the fuzzer read from memory).
 DibHandle LoadTileFromStream(std::FILE* f, int32_t index);
 
-// The dialog's list of a group: one entry per "MTXi" record. An entry whose image
-// is damaged stays in the list without an image, so positions keep matching.
+// The dialog's list of a group: one entry per "MTXi" record, holding the record's
+// bytes. An entry whose image is damaged (IsUsableTile false) keeps its bytes, so a
+// save writes it back and the positions other themes point at stay where they are.
 struct TileGroupContents {
     std::vector<q::Block> tiles;
     int32_t modifiable = 1;

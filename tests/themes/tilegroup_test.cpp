@@ -84,7 +84,10 @@ TEST_F(TileGroups, ListKeepsPositionsAndFailsOnDamage) {
     EXPECT_EQ(list.modifiable, 0);
     ASSERT_EQ(list.tiles.size(), 3u);  // the foreign record is not listed
     EXPECT_TRUE(list.tiles[0]);
-    EXPECT_FALSE(list.tiles[1]);  // damaged image: an entry without an image
+    // A damaged image keeps its stored bytes, so saving the list moves no tile.
+    ASSERT_TRUE(list.tiles[1]);
+    EXPECT_FALSE(IsUsableTile(list.tiles[1].get()));
+    EXPECT_EQ(list.tiles[1].size(), lying.size());
     EXPECT_EQ(FirstPixel(list.tiles[2].get()), 3u);
 
     TileGroupContents empty;
