@@ -24,17 +24,20 @@ bool IsPlainName(const std::string& name) {
 std::string RandomThemesPath() { return ProductFolderPath(kRandomThemesFile); }
 
 std::vector<std::string> ReadRandomThemeList(const std::string& path) {
-    std::vector<std::string> names;
     auto bytes = q::ReadFileBytes(path, kListFileLimit);
-    if (!bytes) return names;
-    const std::string text(bytes->begin(), bytes->end());
+    if (!bytes) return {};
+    return ParseRandomThemeList(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::vector<std::string> ParseRandomThemeList(std::string_view text) {
+    std::vector<std::string> names;
     size_t pos = 0;
     while (pos < text.size()) {
         // One read of a 260-byte line buffer: up to and including a line feed, at most 259 characters.
         size_t end = pos;
         while (end < text.size() && end - pos < kPiece && text[end] != '\n') ++end;
         if (end < text.size() && text[end] == '\n' && end - pos < kPiece) ++end;
-        std::string piece = text.substr(pos, end - pos);
+        std::string piece(text.substr(pos, end - pos));
         pos = end;
         size_t start = 0;
         while (start < piece.size() && static_cast<unsigned char>(piece[start]) <= 32) ++start;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr const char* kRandomThemesFile = "RandomThemes.txt";
@@ -16,6 +17,7 @@ std::string RandomThemesPath();
 // first line feed or carriage return. Empty names are left out; nothing when the
 // file cannot be read.
 std::vector<std::string> ReadRandomThemeList(const std::string& path);
+std::vector<std::string> ParseRandomThemeList(std::string_view text);
 // The names that can be picked: plain file names whose theme file exists in the
 // Themes folder (matched without regard to case), in list order. The full paths
 // go to `paths` when given.

@@ -98,11 +98,12 @@ protected:
         DataFolderTest::TearDown();
     }
     // An image made by ImageMagick in the data folder.
-    std::string Image(const std::string& name, const std::string& spec, const std::string& type = "TrueColor") {
+    std::string Image(const std::string& name, const std::string& spec, const std::string& type = "TrueColor",
+                      const std::string& source = "xc:#2060C0") {
         const std::string path = Product(name);
         // BMP3: the 40-byte header the BMP codec reads.
         const std::string out = path.size() > 4 && path.substr(path.size() - 4) == ".bmp" ? "BMP3:" + path : path;
-        EXPECT_EQ(q::RunAndWait({"convert", "-size", spec, "xc:#2060C0", "-type", type, out}), 0) << name;
+        EXPECT_EQ(q::RunAndWait({"convert", "-size", spec, source, "-type", type, out}), 0) << name;
         return path;
     }
     bool Told(const std::string& text) const {
@@ -139,7 +140,7 @@ std::string RunTool(const std::vector<std::string>& args) {
 
 TEST_F(Editors, TwoTilesAddedToANewGroupAndOneRemoved) {
     WriteFile(Product("quellary.mtx"), qt::TileGroup({{"MTXi", Solid(8, 8, 0x00FF00)}}, 0));
-    const std::string wide = Image("wide.bmp", "600x100"), small = Image("small.bmp", "20x10", "Palette");
+    const std::string wide = Image("wide.bmp", "600x100"), small = Image("small.bmp", "20x10", "Palette", "gradient:#2060C0-#E0A020");
     const std::string huge = Image("huge.png", "600x600");
     const std::string text = Product("notes.bmp");
     WriteFile(text, {'h', 'e', 'l', 'l', 'o'});
@@ -445,6 +446,7 @@ TEST_F(Editors, CurvesResetAndTakeAColourForAllThreeChannels) {
     EXPECT_FLOAT_EQ(box.edited().ColorGreen[2], 0x40 / 255.0f);
     EXPECT_FLOAT_EQ(box.edited().ColorBlue[2], 0x80 / 255.0f);
     EXPECT_FLOAT_EQ(box.edited().ColorRed[1], 0.33f);
+    Picture(&box, "TextureBox-perturbation");
     box.reject();
 }
 
@@ -463,6 +465,7 @@ TEST_F(Editors, ExtremeTexturesRenderWithinTheCaps) {
         box.show();
         box.waitForPreview();
         EXPECT_TRUE(box.previewImage()) << type;
+        if (type == kTexture5ColourFractal) Picture(&box, "TextureBox-fractal");
     }
 }
 

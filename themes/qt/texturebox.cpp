@@ -143,18 +143,16 @@ void TextureBox::build() {
     auto* previewButton = new QPushButton("&Preview", this);
     previewButton->setObjectName("id107");
 
-    // The parameter controls, each with its label; a type shows only its own.
-    auto* params = new QGridLayout;
-    params->setHorizontalSpacing(6);
-    params->setVerticalSpacing(3);
-    int row = 0, column = 0;
+    // The parameter controls, each with its label; a type shows only its own
+    // (placed by layoutControls).
+    params_ = new QGridLayout;
+    params_->setHorizontalSpacing(6);
+    params_->setVerticalSpacing(3);
     auto place = [&](int id, QWidget* control) {
         auto* label = new QLabel(FindTextureControl(id)->label, this);
         label->setObjectName(QString("id%1").arg(id + texture_ids::kLabelOffset));
-        params->addWidget(label, row, column * 2);
-        params->addWidget(control, row, column * 2 + 1);
         labels_[id] = label;
-        if (++row == 7) row = 0, ++column;
+        (void)control;
     };
     auto* curves = new QHBoxLayout;
     for (const TextureControl& c : TextureControls()) {
@@ -224,7 +222,7 @@ void TextureBox::build() {
     auto* right = new QVBoxLayout;
     right->addLayout(groupRow);
     right->addWidget(types_);
-    right->addLayout(params);
+    right->addLayout(params_);
     right->addLayout(curves);
     right->addStretch();
     auto* top = new QHBoxLayout;
@@ -294,7 +292,26 @@ void TextureBox::showTexture() {
         w->update();
     }
     remove_->setEnabled(model_->canRemove());
+    layoutControls();
     loading_ = false;
+}
+
+void TextureBox::layoutControls() {
+    // The shown controls in columns (three when there are many), in the order of their identifiers.
+    for (const auto& [id, label] : labels_) {
+        params_->removeWidget(label);
+        params_->removeWidget(controls_[id]);
+    }
+    std::vector<int> shown;
+    for (const auto& [id, label] : labels_)
+        if (!controls_[id]->isHidden()) shown.push_back(id);
+    const int columns = shown.size() > 10 ? 3 : 2;
+    const int rows = (int(shown.size()) + columns - 1) / columns;
+    for (int i = 0; i < int(shown.size()); ++i) {
+        const int row = i % std::max(rows, 1), column = i / std::max(rows, 1);
+        params_->addWidget(labels_[shown[size_t(i)]], row, column * 2, Qt::AlignRight);
+        params_->addWidget(controls_[shown[size_t(i)]], row, column * 2 + 1, Qt::AlignLeft);
+    }
 }
 
 void TextureBox::typeChosen(int type) {

@@ -16,6 +16,7 @@
 #include "themes/texturebox_model.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QSpinBox;
@@ -74,6 +75,7 @@ private:
     void build();
     void fillGroups();
     void fillTextures();
+    void layoutControls();
     void setBusy(bool busy);
     void previewDone();
     void joinWorker();
@@ -88,6 +90,7 @@ private:
     QComboBox* types_ = nullptr;
     QComboBox* shape_ = nullptr;
     QPushButton* remove_ = nullptr;
+    QGridLayout* params_ = nullptr;
     std::map<int, QWidget*> controls_;  // by identifier: swatches, spin boxes, curves, the shape list
     std::map<int, QLabel*> labels_;
     q::Block preview_;

@@ -1,0 +1,1 @@
+quellary_bench(bench_texture_preview SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/texture_preview_bench.cpp LIBS quellary_themes)
