@@ -44,6 +44,8 @@
 #include "platform/system.h"
 #include "themes/qt/materialbutton.h"
 #include "themes/qt/themeboxes.h"
+#include "app/commands.h"
+#include "app/elements/desktop.h"
 #include "themes/theme.h"
 #include "../daydata/fixture.h"
 
@@ -264,6 +266,42 @@ TEST(MainWindow, NegativePositionSurvivesAndFixedWindowHasNoFrameOffset) {
     w.close();
     std::string text = Slurp(s.ini());
     EXPECT_NE(text.find("\r\nPosHorizontal = 4294966896\r\nPosVertical = 4294967276\r\n"), std::string::npos);
+}
+
+TEST(MainWindow, RandomThemeIsPickedBeforeTheThemeIsLoaded) {
+    Session s;
+    const fs::path themes = s.dir.path / "Brontvale/Quellary 3/Themes";
+    fs::create_directories(themes);
+    ThemeRecord picked{};
+    ASSERT_TRUE(MakeBuiltInTheme(picked));
+    picked.frameSize = 7;
+    ASSERT_TRUE(saveTheme((themes / "Picked.theme").string(), picked));
+    FreeTheme(picked);
+    Spit(themes / "current.theme", "an old working theme");
+    Spit(s.dir.path / "Brontvale/Quellary 3/RandomThemes.txt", "  Picked\r\nGone\r\n");
+    Spit(s.ini(), "RandomTheme = 1\nShowStartupWindow = 0\nShowInitialCopyright = 0\n");
+    EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), false);
+    ApplyEarlySettings(early, Config());
+    MainWindow w(early);
+    w.finishCreation();
+    EXPECT_EQ(Slurp(themes / "current.theme"), Slurp(themes / "Picked.theme"));
+    ASSERT_NE(w.desktop()->mainState(), nullptr);
+    EXPECT_EQ(w.desktop()->mainState()->Theme.frameSize, 7);
+    w.setScreenSaverMode(true);  // nothing written at the end
+    w.close();
+}
+
+TEST(MainWindow, SetupSelectOpensTheRandomThemeSelector) {
+    Session s;
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        opened = box->objectName();
+        static_cast<QDialog*>(box)->reject();
+    });
+    SetupSelectActions().selectRandomThemes(nullptr);
+    EXPECT_EQ(opened, "RandomThemeSelectBox");
 }
 
 TEST(MainWindow, ScreenSaverModeWritesNothing) {

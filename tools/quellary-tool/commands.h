@@ -18,6 +18,7 @@ int AutostartCommand(int argc, char** argv);  // autostart show|on|off
 int WavCommand(int argc, char** argv);      // wav info FILE
 int PlaylistCommand(int argc, char** argv); // playlist show
 int ColoursCommand(int argc, char** argv);  // colours show FILE
+int RandomCommand(int argc, char** argv);   // random show
 
 // Prints "quellary-tool GROUP: not available in this build" and returns 2.
 int NotAvailable(const char* group);

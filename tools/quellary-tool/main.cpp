@@ -30,6 +30,7 @@ const Group kGroups[] = {
     {"wav", WavCommand, "wav info FILE              the format record of a Wave file as the player loads it"},
     {"playlist", PlaylistCommand, "playlist show              the playlist entries that would play, in order"},
     {"colours", ColoursCommand, "colours show FILE          the named colours of a colour table"},
+    {"random", RandomCommand, "random show                the random theme list and which of its themes a start can pick"},
 };
 
 // A row's usage may end in a description after a run of spaces: the descriptions

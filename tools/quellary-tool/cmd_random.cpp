@@ -1,0 +1,33 @@
+// random show: the random theme list as a start reads it.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "themes/random_themes.h"
+#include "tools/quellary-tool/commands.h"
+
+int RandomCommand(int argc, char** argv) {
+    if (argc == 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
+        std::printf("usage: quellary-tool random show\n\n"
+                    "Prints the names of RandomThemes.txt by its reading rules, one a line, each\n"
+                    "followed by \"(can be picked)\" when its theme file is in the Themes folder, else\n"
+                    "\"(missing)\". A start with \"Random theme on startup\" picks among the first kind.\n");
+        return 0;
+    }
+    if (argc != 1 || std::strcmp(argv[0], "show") != 0) {
+        std::fprintf(stderr, "usage: quellary-tool random show\n");
+        return 2;
+    }
+    const std::string path = RandomThemesPath();
+    if (path.empty()) {
+        std::fprintf(stderr, "quellary-tool random: no per-user data folder\n");
+        return 1;
+    }
+    for (const std::string& name : ReadRandomThemeList(path)) {
+        const bool pickable = !PickableRandomThemes({name}).empty();
+        std::printf("%s (%s)\n", q::Cp1252ToUtf8(name).c_str(), pickable ? "can be picked" : "missing");
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
