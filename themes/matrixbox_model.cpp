@@ -54,14 +54,13 @@ bool MatrixBoxModel::open() {
 bool MatrixBoxModel::load() {
     TileGroupContents contents;
     const int ok = ListTileGroup(contents);
+    // A damaged group shows the tiles read before the damage but is not changed in
+    // place, so saving cannot lose the rest of it; Shift + "+" saves what was read.
     tiles_ = std::move(contents.tiles);
     modifiable_ = ok ? contents.modifiable : 0;
     changed_ = false;
     selected_ = tiles_.empty() ? -1 : 0;
     if (!ok) {
-        // Whatever a damaged group held is not saved over it.
-        tiles_.clear();
-        selected_ = -1;
         tell_(matrix_text::kLoadError);
         return false;
     }

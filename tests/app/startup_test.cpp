@@ -45,6 +45,7 @@
 #include "themes/qt/materialbutton.h"
 #include "themes/qt/themeboxes.h"
 #include "app/commands.h"
+#include "dialogs/setup.h"
 #include "app/elements/desktop.h"
 #include "themes/theme.h"
 #include "../daydata/fixture.h"

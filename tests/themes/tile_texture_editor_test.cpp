@@ -260,6 +260,28 @@ TEST_F(Editors, CancelLeavesTheGroupAndADamagedTileKeepsItsPlace) {
     EXPECT_EQ(third.size(), Solid(3, 3, 0xFF).size());
 }
 
+TEST_F(Editors, ADamagedGroupOpensWithWhatCanBeReadAndIsNotSavedOver) {
+    auto cut = qt::TileGroup({{"MTXi", Solid(2, 2, 1)}, {"MTXi", Solid(3, 3, 2)}});
+    cut.resize(cut.size() - 10);
+    WriteFile(Product("hurt.mtx"), cut);
+    SetCurrentTileGroup("hurt.mtx");
+    TileLink link = NoTile();
+    MatrixBox box(nullptr, link);
+    EXPECT_EQ(told, std::vector<std::string>{matrix_text::kLoadError});
+    EXPECT_EQ(Find<QListWidget>(&box, 102)->count(), 1);
+    box.minus();
+    EXPECT_TRUE(Told(matrix_text::kCannotEdit));
+    box.accept();
+    EXPECT_EQ(ReadFile(Product("hurt.mtx")), cut);
+    // What was read can be kept under a new name.
+    Shift(true);
+    AnswerName("Saved");
+    box.plus();
+    TileGroupContents back;
+    ASSERT_EQ(ReadTileGroup(Product("Saved.MTX"), back), 1);
+    EXPECT_EQ(back.tiles.size(), 1u);
+}
+
 TEST_F(Editors, DeletingAGroupGoesBackToThePrimaryOne) {
     WriteFile(Product("quellary.mtx"), qt::TileGroup({{"MTXi", Solid(8, 8, 0x00FF00)}}, 0));
     WriteFile(Product("old.mtx"), qt::TileGroup({{"MTXi", Solid(2, 2, 1)}, {"MTXi", Solid(2, 2, 2)}}));
@@ -355,6 +377,16 @@ TEST_F(Editors, TextureEditedAndSavedUnderANewName) {
     Find<QSpinBox>(&box, 524)->setValue(9999);  // held to the range 50..400
     EXPECT_FLOAT_EQ(box.edited().CreaterDepth, 4.0f);
     Find<QSpinBox>(&box, 524)->setValue(250);
+
+    // Group names stay in the data folder; the delivered group is never written over.
+    for (const char* name : {"../escape", "a/b", "quellary", "QUELLARY"}) {
+        told.clear();
+        AnswerName(name);
+        box.plus();
+        EXPECT_EQ(told.size(), 1u) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/Brontvale/escape.FFT"));
+    EXPECT_EQ(Config().DefaultTextureFileName, "quellary.fft");
 
     // Shift + "+": the group saved as "Edited"; then the texture added and named.
     AnswerName("Edited");
