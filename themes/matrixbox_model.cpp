@@ -10,15 +10,11 @@
 #include "imaging/formats.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "themes/group_names.h"
 
 namespace {
 
 constexpr const char* kGroupExtension = "MTX";
-
-std::string WithoutExtension(const std::string& name) {
-    size_t dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
-}
 
 void SetLinkPath(TileLink& link, const std::string& path) {
     std::memset(link.path, 0, sizeof link.path);
@@ -26,13 +22,6 @@ void SetLinkPath(TileLink& link, const std::string& path) {
 }
 
 }  // namespace
-
-std::string FormatOne(const char* text, const std::string& value) {
-    std::string out(text);
-    size_t at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, value);
-    return out;
-}
 
 MatrixBoxModel::MatrixBoxModel(const TileLink& link, Tell tell, Ask ask)
     : tell_(std::move(tell)), ask_(std::move(ask)), link_(link) {
@@ -67,29 +56,12 @@ bool MatrixBoxModel::load() {
     return true;
 }
 
-void MatrixBoxModel::refreshGroups() {
-    groups_.clear();
-    for (const std::string& f : q::ListFilesNoCase(ProductFolderPath(), "*.mtx"))
-        if (f[0] != '.') groups_.push_back(WithoutExtension(f));
-}
+void MatrixBoxModel::refreshGroups() { groups_ = ListGroups("*.mtx"); }
 
-int MatrixBoxModel::currentGroupIndex() const {
-    const std::string current = WithoutExtension(CurrentTileGroup());
-    for (size_t i = 0; i < groups_.size(); ++i)
-        if (groups_[i] == current) return int(i);
-    for (size_t i = 0; i < groups_.size(); ++i)
-        if (q::EqualsNoCase(groups_[i], current)) return int(i);
-    return -1;
-}
+int MatrixBoxModel::currentGroupIndex() const { return GroupIndex(groups_, CurrentTileGroup()); }
 
 std::string MatrixBoxModel::groupFileName(const std::string& name) const {
-    char buffer[600];
-    std::snprintf(buffer, sizeof buffer, "%s.%s", name.c_str(), kGroupExtension);
-    std::string file = buffer;
-    if (name.empty() || name.size() > 250 || !q::IsPlainFileName(name) || !q::IsPlainFileName(file)) return {};
-    // Names match without regard to case: an existing group keeps its own spelling.
-    if (auto found = q::FindFileNoCase(ProductFolderPath(), file)) return q::BaseName(*found);
-    return file;
+    return GroupFileName(name, kGroupExtension);
 }
 
 std::string MatrixBoxModel::sizeText() const {
@@ -156,7 +128,7 @@ bool MatrixBoxModel::addImageFile(const std::string& path) {
 bool MatrixBoxModel::saveAsGroup(const std::string& name) {
     const std::string file = groupFileName(name);
     if (file.empty()) {
-        tell_(FormatOne(matrix_text::kBadName, name));
+        tell_(FormatOne(kBadGroupName, name));
         return false;
     }
     const std::string path = ProductFolderPath(file);
@@ -167,7 +139,7 @@ bool MatrixBoxModel::saveAsGroup(const std::string& name) {
             tell_(matrix_text::kCannotEdit);
             return false;
         }
-        if (!ask_(FormatOne(matrix_text::kAskOverwrite, WithoutExtension(file)))) return false;
+        if (!ask_(FormatOne(matrix_text::kAskOverwrite, GroupNameOf(file)))) return false;
     }
     const std::string previous = CurrentTileGroup();
     SetCurrentTileGroup(file);
@@ -203,7 +175,7 @@ bool MatrixBoxModel::deleteGroup() {
         tell_(matrix_text::kPrimaryDelete);
         return false;
     }
-    const std::string name = WithoutExtension(CurrentTileGroup());
+    const std::string name = GroupNameOf(CurrentTileGroup());
     if (!ask_(FormatOne(matrix_text::kAskDelete, name))) return false;
     if (q::FileExists(CurrentTileGroupPath()) && !q::MoveToTrash(CurrentTileGroupPath())) {
         tell_(LoadText(kTextErrorWriting));

@@ -22,14 +22,10 @@ inline constexpr const char* kPrimaryDelete = "The primary matrix group cannot b
 inline constexpr const char* kAskDelete =
     "Do you want to delete the %s matrix group?\n\nClick on Yes to delete this file, or No to abort.";
 inline constexpr const char* kAskOverwrite = "The matrix group %s already exists. Do you wish to overwrite it?";
-inline constexpr const char* kBadName = "\"%s\" cannot be used as a name: it must not contain \"/\" or be \"..\".";
 }  // namespace matrix_text
 
 // A tile wider and higher than this is refused.
 inline constexpr int32_t kMaxTileSide = 512;
-
-// `text` with its one "%s" replaced by `value`.
-std::string FormatOne(const char* text, const std::string& value);
 
 class MatrixBoxModel {
 public:

@@ -9,7 +9,7 @@
 #include "config/settings.h"
 #include "config/strings.h"
 #include "platform/files.h"
-#include "themes/matrixbox_model.h"
+#include "themes/group_names.h"
 #include "themes/texture_generate.h"
 
 namespace {
@@ -55,11 +55,6 @@ const TextureField* Field(const char* key) {
     for (const TextureField& f : TextureFields())
         if (q::EqualsNoCase(f.key, key)) return &f;
     return nullptr;
-}
-
-std::string WithoutExtension(const std::string& name) {
-    size_t dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 constexpr const char* kGroupExtension = "FFT";
@@ -119,28 +114,12 @@ bool TextureBoxModel::read() {
     return true;
 }
 
-void TextureBoxModel::refreshGroups() {
-    groups_.clear();
-    for (const std::string& f : q::ListFilesNoCase(ProductFolderPath(), "*.fft"))
-        if (f[0] != '.') groups_.push_back(WithoutExtension(f));
-}
+void TextureBoxModel::refreshGroups() { groups_ = ListGroups("*.fft"); }
 
-int TextureBoxModel::currentGroupIndex() const {
-    const std::string current = WithoutExtension(Config().DefaultTextureFileName);
-    for (size_t i = 0; i < groups_.size(); ++i)
-        if (groups_[i] == current) return int(i);
-    for (size_t i = 0; i < groups_.size(); ++i)
-        if (q::EqualsNoCase(groups_[i], current)) return int(i);
-    return -1;
-}
+int TextureBoxModel::currentGroupIndex() const { return GroupIndex(groups_, Config().DefaultTextureFileName); }
 
 std::string TextureBoxModel::groupFileName(const std::string& name) const {
-    char buffer[600];
-    std::snprintf(buffer, sizeof buffer, "%s.%s", name.c_str(), kGroupExtension);
-    std::string file = buffer;
-    if (name.empty() || name.size() > 250 || !q::IsPlainFileName(name) || !q::IsPlainFileName(file)) return {};
-    if (auto found = q::FindFileNoCase(ProductFolderPath(), file)) return q::BaseName(*found);
-    return file;
+    return GroupFileName(name, kGroupExtension);
 }
 
 bool TextureBoxModel::refuseChange() {
@@ -173,7 +152,7 @@ bool TextureBoxModel::add() {
 bool TextureBoxModel::saveAsGroup(const std::string& name) {
     const std::string file = groupFileName(name);
     if (file.empty()) {
-        tell_(FormatOne(texture_text::kBadName, name));
+        tell_(FormatOne(kBadGroupName, name));
         return false;
     }
     const std::string path = ProductFolderPath(file);
@@ -185,7 +164,7 @@ bool TextureBoxModel::saveAsGroup(const std::string& name) {
             tell_(texture_text::kCannotEdit);
             return false;
         }
-        if (!ask_(FormatOne(texture_text::kAskOverwrite, WithoutExtension(file)))) return false;
+        if (!ask_(FormatOne(texture_text::kAskOverwrite, GroupNameOf(file)))) return false;
     }
     const std::string previous = Config().DefaultTextureFileName;
     Config().DefaultTextureFileName = file;
@@ -216,7 +195,7 @@ bool TextureBoxModel::deleteGroup() {
     }
     const std::string file = Config().DefaultTextureFileName;
     if (!q::IsPlainFileName(file)) return false;
-    if (!ask_(FormatOne(texture_text::kAskDelete, WithoutExtension(file)))) return false;
+    if (!ask_(FormatOne(texture_text::kAskDelete, GroupNameOf(file)))) return false;
     const std::string path = ProductFolderPath(file);
     if (q::FileExists(path) && !q::RemoveFile(path)) {
         tell_(LoadText(kTextErrorWriting));

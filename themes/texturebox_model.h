@@ -24,7 +24,6 @@ inline constexpr const char* kCannotEdit =
     "This file cannot be edited or overwritten.\n\nThe default texture set cannot be modified. To edit this file, "
     "save it to a new name. Hold down the Shift key and click on the + button.";
 inline constexpr const char* kAskOverwrite = "The texture group %s already exists. Do you wish to overwrite it?";
-inline constexpr const char* kBadName = "\"%s\" cannot be used as a name: it must not contain \"/\" or be \"..\".";
 }  // namespace texture_text
 
 // Control identifiers of the editor.
