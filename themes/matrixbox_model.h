@@ -17,7 +17,6 @@ inline constexpr const char* kCannotEdit =
     "This file cannot be edited or overwritten.\n\nThe default matix set cannot be modified. To edit this file, "
     "save it to a new name. Hold down the Shift key and click on the + button.";
 inline constexpr const char* kTooLarge = "The selected image is too large to be a matrix tile.";
-inline constexpr const char* kAddError = "There has been an error adding your matrix tile.";
 inline constexpr const char* kPrimaryDelete = "The primary matrix group cannot be deleted.";
 inline constexpr const char* kAskDelete =
     "Do you want to delete the %s matrix group?\n\nClick on Yes to delete this file, or No to abort.";
