@@ -311,10 +311,7 @@ TEST_F(ThemeEditor, MaterialButtonKindsAndEditors) {
             out.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (greyed)") + (a->isChecked() ? " *" : ""));
         return out;
     };
-    EXPECT_EQ(enabledKinds(), (std::vector<std::string>{"Simple *", "Gradient", "Texture (greyed)", "Tile (greyed)"}));
-    SetMaterialEditor(kMaterialTexture, [](QWidget*, MemHandle) { return true; });
-    EXPECT_EQ(enabledKinds()[2], "Texture");
-    SetMaterialEditor(kMaterialTexture, {});
+    EXPECT_EQ(enabledKinds(), (std::vector<std::string>{"Simple *", "Gradient", "Texture", "Tile"}));
 
     button.chooseKind(kMaterialGradient);
     EXPECT_EQ(changes, (std::vector<int>{kMaterialGradient}));

@@ -15,10 +15,12 @@
 #include <memory>
 
 #include "dialogs/messages.h"
+#include "imaging/qt/colourchooser.h"
 #include "imaging/dib.h"
 #include "platform/system.h"
 #include "tests/themes/test_support.h"
 #include "themes/material.h"
+#include "themes/qt/materialbutton.h"
 #include "themes/qt/matrixbox.h"
 #include "themes/qt/namebox.h"
 #include "themes/qt/randomthemes.h"
@@ -93,7 +95,7 @@ protected:
     }
     void TearDown() override {
         SetMessageHook({});
-        SetTextureColourChooser({});
+        SetColourChooserHook({});
         q::SetKeyModifierSource({});
         DataFolderTest::TearDown();
     }
@@ -467,7 +469,7 @@ TEST_F(Editors, CurvesResetAndTakeAColourForAllThreeChannels) {
     // Left double click on point 2 of the blue curve: the chosen colour sets point 2 of all three.
     TransferCurve* blue = box.curve(527);
     uint32_t offered = 0;
-    SetTextureColourChooser([&](QWidget*, uint32_t& c) {
+    SetColourChooserHook([&](uint32_t& c) {
         offered = c;
         c = 0x804020;
         return true;
@@ -499,6 +501,42 @@ TEST_F(Editors, ExtremeTexturesRenderWithinTheCaps) {
         EXPECT_TRUE(box.previewImage()) << type;
         if (type == kTexture5ColourFractal) Picture(&box, "TextureBox-fractal");
     }
+}
+
+TEST_F(Editors, MaterialButtonOpensTheTextureAndTileEditors) {
+    WriteFile(Product("quellary.mtx"), qt::TileGroup({{"MTXi", Solid(2, 2, 1)}, {"MTXi", Solid(7, 3, 2)}}, 0));
+    q::Block material(NewMaterial(0));
+    MaterialButton button;
+    button.resize(200, 40);
+    button.setMaterial(material.get());
+    struct Case {
+        int kind;
+        const char* box;
+    } cases[] = {{kMaterialTexture, "TextureBox"}, {kMaterialTile, "MatrixBox"}};
+    for (const auto& c : cases) {
+        button.chooseKind(c.kind);
+        std::string opened;
+        WhenModal([&](QWidget* w) {
+            opened = w->objectName().toStdString();
+            if (auto* t = qobject_cast<TextureBox*>(w)) {
+                Find<QSpinBox>(t, 512)->setValue(555);
+                t->waitForPreview();
+                t->accept();
+            } else {
+                Find<QListWidget>(w, 102)->setCurrentRow(1);
+                static_cast<QDialog*>(w)->accept();
+            }
+        });
+        button.edit();
+        EXPECT_EQ(opened, c.box);
+    }
+    {
+        q::Locked<MaterialRecord> m(material.get());
+        EXPECT_EQ(MaterialTexture(*m.get()).SeedValue[0], 555);
+        EXPECT_EQ(V(m->tile.index), 1);
+    }
+    button.releaseMaterial();
+    FreeMaterial(material.release());
 }
 
 // ---- RandomThemeSelectBox ----------------------------------------------------------------

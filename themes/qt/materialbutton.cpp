@@ -11,6 +11,8 @@
 #include "imaging/qt/dibdraw.h"
 #include "themes/material.h"
 #include "themes/qt/gradientbox.h"
+#include "themes/qt/matrixbox.h"
+#include "themes/qt/texturebox.h"
 #include "themes/tilegroup.h"
 
 namespace {
@@ -36,6 +38,8 @@ std::map<int, MaterialEditor>& Editors() {
     static std::map<int, MaterialEditor> editors = {
         {kMaterialSimple, EditSimple},
         {kMaterialGradient, [](QWidget* owner, MemHandle m) { return RunGradientBox(owner, m); }},
+        {kMaterialTexture, EditTextureMaterial},
+        {kMaterialTile, EditTileMaterial},
     };
     return editors;
 }

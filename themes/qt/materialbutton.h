@@ -10,9 +10,9 @@
 class QMenu;
 
 // The editor of one kind of material: edits the material in place (or a copy it
-// writes back on OK) and returns true on OK. Simple (the colour chooser) and
-// Gradient ("GradientBox") are built in; the texture and tile editors register
-// themselves here, and until a kind has an editor its menu entry is greyed.
+// writes back on OK) and returns true on OK. Every kind has one built in: the
+// colour chooser, "GradientBox", "TextureBox" and "MatrixBox"; a kind left without
+// an editor has its menu entry greyed.
 using MaterialEditor = std::function<bool(QWidget* owner, MemHandle material)>;
 void SetMaterialEditor(int kind, MaterialEditor editor);
 bool HasMaterialEditor(int kind);

@@ -1,7 +1,6 @@
 #include "themes/qt/texturebox.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include "config/strings.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
+#include "imaging/qt/colourchooser.h"
 #include "imaging/qt/dibdraw.h"
 #include "platform/system.h"
 #include "themes/material.h"
@@ -25,14 +25,8 @@ namespace {
 
 using K = TextureControl::Kind;
 
-TextureColourChooser& Chooser() {
-    static TextureColourChooser chooser;
-    return chooser;
-}
-
 TextureBox* g_open = nullptr;
 
-QColor ColourOf(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 // The preview box: the image, 2 pixels in, framed sunken.
 class TexturePreview : public QWidget {
@@ -60,39 +54,6 @@ private:
 };
 
 }  // namespace
-
-void SetTextureColourChooser(TextureColourChooser chooser) { Chooser() = std::move(chooser); }
-
-bool ChooseTextureColour(QWidget* owner, uint32_t& colour) {
-    if (Chooser()) return Chooser()(owner, colour);
-    const QColor chosen = QColorDialog::getColor(ColourOf(colour), owner, "Color");
-    if (!chosen.isValid()) return false;
-    colour = uint32_t(chosen.red()) | uint32_t(chosen.green()) << 8 | uint32_t(chosen.blue()) << 16;
-    return true;
-}
-
-ColourSwatch::ColourSwatch(uint32_t* field, QWidget* parent) : QPushButton(parent), field_(field) {
-    setFixedSize(44, 20);
-    connect(this, &QPushButton::clicked, this, [this] {
-        uint32_t c = *field_;
-        if (ChooseTextureColour(this, c)) {
-            *field_ = c;
-            update();
-        }
-    });
-}
-
-void ColourSwatch::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    p.fillRect(r, isEnabled() ? ColourOf(*field_) : palette().color(QPalette::Button));
-    p.setPen(palette().color(isDown() ? QPalette::Light : QPalette::Shadow));
-    p.drawRect(r);
-    if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        p.drawRect(r.adjusted(2, 2, -2, -2));
-    }
-}
 
 struct TextureBox::Pending {
     std::mutex lock;
@@ -159,7 +120,10 @@ void TextureBox::build() {
         QWidget* w = nullptr;
         switch (c.kind) {
         case K::Colour: {
-            w = new ColourSwatch(&ColourField(model_->edited(), c.id), this);
+            auto* swatch = new ColourButton(QString(), &ColourField(model_->edited(), c.id), this,
+                                            colour_button::kNoCaption);
+            swatch->setFixedSize(44, 20);
+            w = swatch;
             break;
         }
         case K::Number: {
@@ -185,7 +149,7 @@ void TextureBox::build() {
         }
         case K::Curve: {
             auto* curve = new TransferCurve(model_->edited(), CurveChannel(c.id - texture_ids::kCurveRed), this);
-            curve->setColourChooser(ChooseTextureColour);
+            curve->setColourChooser(ChooseNamedColour);
             curve->setFixedSize(96, 72);
             w = curve;
             curves->addWidget(curve);

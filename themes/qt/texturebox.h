@@ -22,26 +22,6 @@ class QListWidget;
 class QSpinBox;
 class TransferCurve;
 
-// How the editor asks for a colour: true when one was chosen (then in `colour`).
-using TextureColourChooser = std::function<bool(QWidget* owner, uint32_t& colour)>;
-// Tests and unattended runs answer the chooser; an empty function restores the dialog.
-void SetTextureColourChooser(TextureColourChooser chooser);
-bool ChooseTextureColour(QWidget* owner, uint32_t& colour);
-
-// A push button that shows a colour (501..506).
-class ColourSwatch : public QPushButton {
-    Q_OBJECT
-public:
-    ColourSwatch(uint32_t* field, QWidget* parent);
-    void setField(uint32_t* field) { field_ = field; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    uint32_t* field_;
-};
-
 class TextureBox : public QDialog {
     Q_OBJECT
 public:
