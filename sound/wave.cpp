@@ -1,6 +1,5 @@
 #include "sound/wave.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <cstring>
 
 #include "platform/bytes.h"
+#include "platform/files.h"
 
 namespace q::sound {
 
@@ -99,13 +99,10 @@ private:
 
 class FileSource : public ByteSource {
 public:
-    explicit FileSource(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    // A named pipe or a device in the music folder is refused, never waited on.
+    explicit FileSource(const std::string& path) : fd_(OpenRegularFile(path)) {
         struct stat st {};
-        if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = uint64_t(st.st_size);
-        else if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
+        if (fd_ >= 0 && ::fstat(fd_, &st) == 0) size_ = uint64_t(st.st_size);
     }
     ~FileSource() override {
         if (fd_ >= 0) ::close(fd_);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "platform/memblock.h"
@@ -70,6 +73,12 @@ TEST(WaveLoader, ShortFormatChunkAndMissingFile) {
     EXPECT_EQ(q::sound::LoadWave(file).failure, WaveFailure::ShortFormat);
     EXPECT_EQ(q::sound::LoadWaveFile(::testing::TempDir() + "no-such.wav").failure, WaveFailure::Open);
     EXPECT_EQ(q::sound::LoadWaveFile(::testing::TempDir()).failure, WaveFailure::Open);
+    // A named pipe that nobody writes to is refused at once, not waited on.
+    const std::string pipe = ::testing::TempDir() + "pipe.wav";
+    ::unlink(pipe.c_str());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(q::sound::LoadWaveFile(pipe).failure, WaveFailure::Open);
+    ::unlink(pipe.c_str());
 }
 
 TEST(WaveLoader, ReadsAFileWrittenByPython) {
