@@ -38,9 +38,12 @@ function(quellary_test name)
   # Caches (measured transform plans) stay in the build folder, not the user's; so do
   # the tests' scratch files, which two builds run at once on one machine would share.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache;TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/"
-    TIMEOUT 300)
+  set(_env "QT_QPA_PLATFORM=offscreen" "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
+    "TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/")
+  if(QUELLARY_SANITIZE)
+    list(APPEND _env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan-suppressions.txt")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
 endfunction()
 
 # A libFuzzer target. Without QUELLARY_FUZZ it is built with a small driver that

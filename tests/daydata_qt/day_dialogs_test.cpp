@@ -148,8 +148,9 @@ protected:
 
 TEST_F(DayDialogs, PersonalDayAddedEditedShownAndDeleted) {
     // The build's sample year, so the editor lists its pictures.
-    if (q::FileExists(QUELLARY_PROGRAM_DIR "/Quellary3.year"))
+    if (q::FileExists(QUELLARY_PROGRAM_DIR "/Quellary3.year")) {
         ASSERT_TRUE(q::CopyFileAtomic(QUELLARY_PROGRAM_DIR "/Quellary3.year", root + "/program/Quellary3.year"));
+    }
     Write(personal + "/Feb29.TXT", fixture::Bytes("x"));
     const std::string green = root + "/src/green.bmp";
     Write(green, SolidBmp(200, 100, 0, 255, 0));
