@@ -11,8 +11,8 @@
 #include <QStyledItemDelegate>
 #include <string>
 
+#include "dialogs/qtext.h"
 #include "dialogs/ramp.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ int DuX(int x) { return x * 6 / 4; }
 int DuY(int y) { return y * 13 / 8; }
 QRect DuRect(int x, int y, int w, int h) { return QRect(DuX(x), DuY(y), DuX(w), DuY(h)); }
 
-QString FromCp1252(std::string_view text) { return QString::fromStdString(q::Cp1252ToUtf8(text)); }
 
 uint32_t ToColourValue(const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; }
 QColor FromColourValue(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
@@ -86,9 +85,8 @@ MessageBoxDialog::MessageBoxDialog(QWidget* owner, Kind kind, const QString& tex
     label->setGeometry(kind == Kind::Warning ? DuRect(8, 8, 196, 48) : DuRect(8, 8, 196, 88));
 
     auto button = [this](const QString& caption, int id, int y) {
-        auto* b = new OwnerButton(caption, this);
-        b->setObjectName(QString("id%1").arg(id));
-        b->setGeometry(DuRect(212, y, 50, 14));
+        const QRect r = DuRect(212, y, 50, 14);
+        auto* b = MakeButton(this, caption, id, r.x(), r.y(), r.width(), r.height());
         connect(b, &QPushButton::clicked, this, [this, id] { done(id); });
         return b;
     };
@@ -131,7 +129,7 @@ void ShowMessage(QWidget* owner, std::string_view text) {
     if (Hook()) {
         Hook()("MessageBox", q::Cp1252ToUtf8(text));
     } else {
-        MessageBoxDialog box(owner, MessageBoxDialog::Kind::Message, FromCp1252(text));
+        MessageBoxDialog box(owner, MessageBoxDialog::Kind::Message, q::Q(text));
         box.exec();
     }
     if (owner) owner->update();
@@ -139,7 +137,7 @@ void ShowMessage(QWidget* owner, std::string_view text) {
 
 int AskYesNo(QWidget* owner, std::string_view text) {
     if (Hook()) return Hook()("YesNoBox", q::Cp1252ToUtf8(text)) == kAnswerYes ? kAnswerYes : kAnswerNo;
-    MessageBoxDialog box(owner, MessageBoxDialog::Kind::YesNo, FromCp1252(text));
+    MessageBoxDialog box(owner, MessageBoxDialog::Kind::YesNo, q::Q(text));
     // Closing the box any other way counts as No.
     return box.exec() == kAnswerYes ? kAnswerYes : kAnswerNo;
 }
@@ -150,7 +148,7 @@ void ShowWarning(QWidget* owner, std::string_view text, int* flag) {
         Hook()("WarningBox", q::Cp1252ToUtf8(text));
         return;
     }
-    MessageBoxDialog box(owner, MessageBoxDialog::Kind::Warning, FromCp1252(text), flag);
+    MessageBoxDialog box(owner, MessageBoxDialog::Kind::Warning, q::Q(text), flag);
     box.exec();
 }
 
@@ -216,6 +214,13 @@ void PaintOwnerButton(QPainter& p, const QRect& rect, const QString& caption, bo
 }
 
 OwnerButton::OwnerButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+OwnerButton* MakeButton(QWidget* parent, const QString& caption, int id, int x, int y, int w, int h) {
+    auto* b = new OwnerButton(caption, parent);
+    b->setObjectName(QString("id%1").arg(id));
+    b->setGeometry(x, y, w, h);
+    return b;
+}
 
 void OwnerButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

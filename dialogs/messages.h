@@ -58,6 +58,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// An OwnerButton named id<N>, as the dialog templates number their controls, at x, y.
+OwnerButton* MakeButton(QWidget* parent, const QString& caption, int id, int x, int y, int w = 80, int h = 24);
+
 // The three message templates, 268 x 104 dialog units each.
 class MessageBoxDialog : public QDialog {
     Q_OBJECT

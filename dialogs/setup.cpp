@@ -13,13 +13,9 @@
 #include "config/strings.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
-#include "platform/text.h"
+#include "dialogs/qtext.h"
 
-namespace {
-
-QString Q(const char* cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
-
-}  // namespace
+using q::Q;
 
 SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), actions_(std::move(actions)) {
     setObjectName("Setup");

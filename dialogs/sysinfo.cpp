@@ -14,7 +14,7 @@
 #include "dialogs/messages.h"
 #include "platform/machine.h"
 #include "platform/system.h"
-#include "platform/text.h"
+#include "dialogs/qtext.h"
 
 std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int screenDepth) {
     // Every depth above 8 bits counts as 24.
@@ -36,9 +36,7 @@ std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int scre
     };
 }
 
-namespace {
-QString Q(const std::string& cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
-}  // namespace
+using q::Q;
 
 SysInfoBox::SysInfoBox(QWidget* owner, const QPixmap& picture) : QDialog(owner) {
     setObjectName("SysInfoBox");

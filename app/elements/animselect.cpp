@@ -13,14 +13,10 @@
 #include "dialogs/messages.h"
 #include "imaging/qt/imageopen.h"
 #include "platform/files.h"
-#include "platform/text.h"
+#include "dialogs/qtext.h"
 
 namespace q::elements {
 
-namespace {
-QString Q(const std::string& cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
-std::string Cp(const QString& s) { return q::Utf8ToCp1252(s.toStdString()); }
-}  // namespace
 
 // ---- preview -------------------------------------------------------------------
 
@@ -56,12 +52,7 @@ SelectAnimBox::SelectAnimBox(QWidget* owner, MainState* state) : QDialog(owner),
     list_->setObjectName("id101");
     list_->setGeometry(10, 10, 200, 200);
     FitEntriesToWidth(list_);
-    auto button = [this](const char* text, int id, int y) {
-        auto* b = new OwnerButton(text, this);
-        b->setObjectName(QString("id%1").arg(id));
-        b->setGeometry(220, y, 100, 24);
-        return b;
-    };
+    auto button = [this](const char* text, int id, int y) { return MakeButton(this, text, id, 220, y, 100); };
     ok_ = button("OK", 1, 10);
     auto* cancel = button("Cancel", 2, 40);
     preview_ = button("Preview", 102, 80);

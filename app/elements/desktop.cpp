@@ -19,6 +19,7 @@
 #include "daydata/personal.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 #include "platform/text.h"
 #include "themes/theme.h"
 
@@ -32,7 +33,6 @@ std::map<int, CommandHandler>& Handlers() {
 }
 
 QColor ColourOf(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
-QString Q(const std::string& cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
 
 }  // namespace
 

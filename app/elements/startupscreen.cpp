@@ -10,7 +10,7 @@
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"
 #include "dialogs/messages.h"
-#include "platform/text.h"
+#include "dialogs/qtext.h"
 
 namespace q::elements {
 
@@ -32,7 +32,7 @@ StartupScreen::StartupScreen(QWidget* owner, MemHandle picture)
         q::Locked<BitmapInfoHeader> h(picture_);
         setFixedSize(h->biWidth + 2, h->biHeight + 2);
     }
-    setWindowTitle(QString::fromStdString(q::Cp1252ToUtf8(LoadText(kTextStartupNotice))));
+    setWindowTitle(Q(LoadText(kTextStartupNotice)));
     CentreOnScreen(this);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::close);

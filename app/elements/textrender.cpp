@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/text.h"
+#include "dialogs/qtext.h"
 
 namespace q::elements {
 
 QFont StyleFont(std::string_view face, int height, bool bold, bool italic) {
-    QFont font(QString::fromStdString(q::Cp1252ToUtf8(face)));
+    QFont font(Q(face));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -38,7 +38,7 @@ QString DisplayText(std::string_view cp1252) {
         }
         t += c;
     }
-    return QString::fromStdString(q::Cp1252ToUtf8(t));
+    return Q(t);
 }
 
 std::string_view ShowablePart(std::string_view text, int lines, int width) {

@@ -13,8 +13,9 @@
 #include "config/settings.h"
 #include "daydata/calendar.h"
 #include "daydata/dialog_models.h"
-#include "daydata/qt/common.h"
 #include "dialogs/help.h"
+#include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 #include "imaging/qt/dibdraw.h"
 
 namespace q::dayqt {

@@ -15,8 +15,9 @@
 #include "daydata/calendar.h"
 #include "daydata/dayentry.h"
 #include "daydata/dialog_models.h"
-#include "daydata/qt/common.h"
 #include "daydata/search.h"
+#include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 
 namespace q::dayqt {
 

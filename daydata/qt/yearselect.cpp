@@ -5,8 +5,9 @@
 #include "config/paths.h"
 #include "config/settings.h"
 #include "daydata/dialog_models.h"
-#include "daydata/qt/common.h"
 #include "dialogs/help.h"
+#include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 
 namespace q::dayqt {
 

@@ -109,10 +109,7 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     });
 
     auto button = [this, buttonsLeft](const char* text, int id, int y) {
-        auto* b = new OwnerButton(text, this);
-        b->setObjectName(QString("id%1").arg(id));
-        b->setGeometry(buttonsLeft, y, 98, 24);
-        return b;
+        return MakeButton(this, text, id, buttonsLeft, y, 98);
     };
     ok_ = button("OK", 1, 60);
     auto* cancel = button("Cancel", 2, 90);
