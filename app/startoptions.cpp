@@ -1,8 +1,9 @@
 #include "app/startoptions.h"
 
-#include <cstdio>
+#include <ctime>
 
 #include "platform/numbers.h"
+#include "platform/system.h"
 
 const char* UsageText() {
     return "usage: quellary3 [--snapshot FILE [--at \"YYYY-MM-DD HH:MM:SS\"] [--command N]]\n"
@@ -78,25 +79,17 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
 }
 
 bool ParseMoment(const std::string& text, std::time_t& out) {
+    q::LocalTime when;
+    if (!q::ParseLocalTime(text, when) || when.year < 1601) return false;
     std::tm tm{};
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
-    char tail = 0;
-    int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &sec, &tail);
-    if (n != 6 && n != 3) return false;
-    if (n == 3 && text.size() != 10) return false;
-    if (y < 1601 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 59 || h < 0 ||
-        mi < 0 || sec < 0)
-        return false;
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = sec;
+    tm.tm_year = when.year - 1900;
+    tm.tm_mon = when.month - 1;
+    tm.tm_mday = when.day;
+    tm.tm_hour = when.hour;
+    tm.tm_min = when.minute;
+    tm.tm_sec = when.second;
     tm.tm_isdst = -1;
-    std::tm check = tm;
     out = std::mktime(&tm);
-    // 31 February and friends roll over: refuse them.
-    return out != std::time_t(-1) && tm.tm_mday == check.tm_mday && tm.tm_mon == check.tm_mon;
+    return out != std::time_t(-1) && tm.tm_mday == when.day && tm.tm_mon == when.month - 1;
 }
 

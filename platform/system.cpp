@@ -1,8 +1,10 @@
 #include "platform/system.h"
 
 #include "platform/files.h"
+#include "platform/numbers.h"
 
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -97,6 +99,42 @@ LocalTime ToLocalTime(std::time_t t) {
     lt.minute = tm.tm_min;
     lt.second = tm.tm_sec;
     return lt;
+}
+
+bool ParseLocalTime(std::string_view t, LocalTime& out) {
+    size_t blank = t.find(' ');
+    std::string_view date = t.substr(0, blank), clock;
+    if (blank != std::string_view::npos) {
+        size_t c = t.find_first_not_of(' ', blank);
+        if (c == std::string_view::npos) return false;
+        clock = t.substr(c);
+    }
+    auto fields = [](std::string_view s, char sep, const int64_t (&lo)[3], const int64_t (&hi)[3], int (&out)[3]) {
+        for (int k = 0; k < 3; ++k) {
+            size_t at = k < 2 ? s.find(sep) : s.size();
+            if (at == std::string_view::npos) return false;
+            auto v = ParseWholeNumber(s.substr(0, at), lo[k], hi[k]);
+            if (!v) return false;
+            out[k] = int(*v);
+            s = k < 2 ? s.substr(at + 1) : std::string_view();
+        }
+        return true;
+    };
+    int ymd3[3] = {}, hms[3] = {};
+    if (!fields(date, '-', {1, 1, 1}, {9999, 12, 31}, ymd3)) return false;
+    if (!clock.empty() && !fields(clock, ':', {0, 0, 0}, {23, 59, 59}, hms)) return false;
+    using namespace std::chrono;
+    const year_month_day ymd{year{ymd3[0]}, month{unsigned(ymd3[1])}, day{unsigned(ymd3[2])}};
+    if (!ymd.ok()) return false;
+    out = LocalTime{};
+    out.year = ymd3[0];
+    out.month = ymd3[1];
+    out.day = ymd3[2];
+    out.weekday = int(weekday{sys_days{ymd}}.c_encoding());
+    out.hour = hms[0];
+    out.minute = hms[1];
+    out.second = hms[2];
+    return true;
 }
 
 std::time_t CurrentTime() {

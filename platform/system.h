@@ -37,6 +37,9 @@ struct LocalTime {
     int millisecond = 0;
 };
 LocalTime ToLocalTime(std::time_t t);
+// "YYYY-MM-DD" with an optional " HH:MM:SS", every field a whole number in its
+// range and the date one the calendar has; false for anything else.
+bool ParseLocalTime(std::string_view text, LocalTime& out);
 // Now, from the installed clock source (the real local time unless a test set one).
 LocalTime CurrentLocalTime();
 std::time_t CurrentTime();

@@ -1,12 +1,5 @@
 // "--at YYYY-MM-DD HH:MM:SS" for the dayinfo and moon commands.
 #pragma once
-#include <chrono>
-#include <cstdio>
-#include <string>
-#include <string_view>
-
-#include "platform/numbers.h"
-
 #include "platform/system.h"
 
 namespace tool {
@@ -18,42 +11,7 @@ inline bool ParseWhen(const char* text, q::LocalTime& out) {
         out = q::CurrentLocalTime();
         return true;
     }
-    // "Y-M-D" and optionally " H:M:S", every field a whole number in its range.
-    std::string_view t(text);
-    size_t blank = t.find(' ');
-    std::string_view date = t.substr(0, blank), clock;
-    if (blank != std::string_view::npos) {
-        size_t c = t.find_first_not_of(' ', blank);
-        if (c == std::string_view::npos) return false;
-        clock = t.substr(c);
-    }
-    auto fields = [](std::string_view s, char sep, const int64_t (&lo)[3], const int64_t (&hi)[3], int (&out)[3]) {
-        for (int k = 0; k < 3; ++k) {
-            size_t at = k < 2 ? s.find(sep) : s.size();
-            if (at == std::string_view::npos) return false;
-            auto v = q::ParseWholeNumber(s.substr(0, at), lo[k], hi[k]);
-            if (!v) return false;
-            out[k] = int(*v);
-            s = k < 2 ? s.substr(at + 1) : std::string_view();
-        }
-        return true;
-    };
-    int ymd3[3] = {}, hms[3] = {};
-    if (!fields(date, '-', {1, 1, 1}, {9999, 12, 31}, ymd3)) return false;
-    if (!clock.empty() && !fields(clock, ':', {0, 0, 0}, {23, 59, 59}, hms)) return false;
-    const int y = ymd3[0], mo = ymd3[1], d = ymd3[2], h = hms[0], mi = hms[1], s = hms[2];
-    using namespace std::chrono;
-    year_month_day ymd{year{y}, month{unsigned(mo)}, day{unsigned(d)}};
-    if (!ymd.ok()) return false;
-    out = q::LocalTime{};
-    out.year = y;
-    out.month = mo;
-    out.day = d;
-    out.weekday = int(weekday{sys_days{ymd}}.c_encoding());
-    out.hour = h;
-    out.minute = mi;
-    out.second = s;
-    return true;
+    return q::ParseLocalTime(text, out);
 }
 
 // What is wrong with a moment ParseWhen refused, for the message after the
