@@ -1,7 +1,5 @@
 // QUELLARY3.INI from untrusted bytes, read from a file as at the start: the early
 // reads (with and without Shift) and the full read.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,13 +7,10 @@
 #include "config/config.h"
 #include "config/settings.h"
 #include "platform/files.h"
+#include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = [] {
-        char t[] = "/tmp/quellary-fuzz-ini-XXXXXX";
-        const char* made = ::mkdtemp(t);
-        return std::string(made ? made : "/tmp") + "/QUELLARY3.INI";
-    }();
+    static const std::string path = q::JoinPath(FuzzScratchFolder(), "QUELLARY3.INI");
     if (!q::WriteFileAtomic(path, std::span<const uint8_t>(data, size))) return 0;
     for (bool shift : {false, true}) {
         EarlySettings e = ReadEarlySettings(path, shift);

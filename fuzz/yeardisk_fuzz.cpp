@@ -1,7 +1,5 @@
 // A year file on disk, read as the program reads it: the file-backed reader, every
 // text, and the pictures the days name, JPEG ones through their temporary file.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -11,22 +9,10 @@
 #include "daydata/search.h"
 #include "daydata/yearfile.h"
 #include "platform/files.h"
-
-namespace {
-
-const std::string& Folder() {
-    static const std::string folder = [] {
-        char t[] = "/tmp/quellary-fuzz-disk-XXXXXX";
-        const char* made = ::mkdtemp(t);
-        return std::string(made ? made : "/tmp");
-    }();
-    return folder;
-}
-
-}  // namespace
+#include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = q::JoinPath(Folder(), "fuzz.year");
+    const std::string path = q::JoinPath(FuzzScratchFolder(), "fuzz.year");
     if (!q::WriteFileAtomic(path, std::span<const uint8_t>(data, size))) return 0;
     q::YearFile file(path);
     q::YearHeader h;
@@ -40,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         // Each picture slot once, and a few of them: a JPEG costs a file and a decode.
         if (slots.size() < 4 && slots.insert(h.DayPicture[d]).second)
-            q::Block picture(q::LoadYearPicture(file, h, h.DayPicture[d], h.Flags, Folder()));
+            q::Block picture(q::LoadYearPicture(file, h, h.DayPicture[d], h.Flags, FuzzScratchFolder()));
     }
     q::SearchYear(path, "the", [](const std::string&) {});
     return 0;

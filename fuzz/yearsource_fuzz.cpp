@@ -1,7 +1,5 @@
 // A year source folder from untrusted bytes: year.txt, two day texts and a BMP
 // picture, split at "\n@@\n". What the builder accepts must read back as written.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,19 +10,7 @@
 #include "daydata/yearbuild.h"
 #include "daydata/yearfile.h"
 #include "platform/files.h"
-
-namespace {
-
-const std::string& Folder() {
-    static const std::string folder = [] {
-        char t[] = "/tmp/quellary-fuzz-year-XXXXXX";
-        const char* made = ::mkdtemp(t);
-        return std::string(made ? made : "/tmp");
-    }();
-    return folder;
-}
-
-}  // namespace
+#include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view in(reinterpret_cast<const char*>(data), size);
@@ -35,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         parts[i] = in.substr(0, cut);
         in = cut == std::string_view::npos ? std::string_view() : in.substr(cut + 4);
     }
-    const std::string& folder = Folder();
+    const std::string& folder = FuzzScratchFolder();
     for (int i = 0; i < 4; ++i) {
         std::string path = q::JoinPath(folder, names[i]);
         if (parts[i].empty()) q::RemoveFile(path);
