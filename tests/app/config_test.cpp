@@ -17,41 +17,22 @@
 #include "config/settings.h"
 #include "config/strings.h"
 #include "platform/system.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/quellary-config-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string str(const std::string& name = "") const { return (path / name).string(); }
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void Spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using scratch::Slurp;
+using scratch::Spit;
+using scratch::TempDir;
 
 // Points the per-user folders at a temporary folder for one test.
 struct DataHome {
-    TempDir dir;
-    std::string saved;
-    bool had = false;
-    DataHome() {
-        if (const char* v = std::getenv("XDG_DATA_HOME")) had = true, saved = v;
-        ::setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
-        Config() = Settings();
-    }
+    TempDir dir{"quellary-config"};
+    scratch::EnvOverride env{"XDG_DATA_HOME", dir.path.string()};
+    DataHome() { Config() = Settings(); }
     ~DataHome() {
-        if (had) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-        else ::unsetenv("XDG_DATA_HOME");
         q::SetKeyModifierSource({});
         q::SetClockSource({});
         Config() = Settings();

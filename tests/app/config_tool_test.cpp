@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "config/config.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -15,14 +16,7 @@ namespace {
 
 constexpr const char* kTool = QUELLARY_PROGRAM_DIR "/quellary-tool";
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/quellary-tool-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using scratch::TempDir;
 
 // The text without its ";Last updated" line, which depends on the clock.
 std::string WithoutTime(std::string text) {

@@ -49,6 +49,7 @@
 #include "app/elements/desktop.h"
 #include "themes/theme.h"
 #include "../daydata/fixture.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -56,21 +57,9 @@ namespace {
 
 constexpr const char* kProgram = QUELLARY_PROGRAM_DIR "/quellary3";
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/quellary-start-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void Spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using scratch::Slurp;
+using scratch::Spit;
+using scratch::TempDir;
 
 std::vector<std::string> CrLfLines(const std::string& text, bool* allCrLf) {
     std::vector<std::string> lines;

@@ -11,50 +11,27 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/support/scratch.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kTool = std::string(QUELLARY_PROGRAM_DIR) + "/quellary-tool";
 
-struct Result {
-    int status;
-    std::string out;
-};
+using Result = scratch::CommandResult;
+using scratch::Slurp;
+using scratch::Spit;
 
 Result RunTool(const std::string& args, bool withStderr = true) {
-    Result r{-1, {}};
-    FILE* p = popen((kTool + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Spit(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
+    return scratch::RunCommand(kTool + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null"));
 }
 
 // A user of their own: XDG_DATA_HOME points at a scratch folder for the tool.
 struct User {
-    fs::path home;
-    User() {
-        char tmpl[] = "/tmp/personal-tool-XXXXXX";
-        home = ::mkdtemp(tmpl);
-        ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    }
-    ~User() { fs::remove_all(home); }
+    scratch::TempDir dir{"personal-tool"};
+    fs::path home = dir.path;
+    User() { ::setenv("XDG_DATA_HOME", home.c_str(), 1); }
     fs::path personal() const { return home / "Brontvale/Quellary 3/Personal"; }
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> out;
@@ -94,7 +71,7 @@ TEST(PersonalTool, ExportThenImportGivesTheSameFiles) {
     for (auto& [name, bytes] : days) Spit(user.personal() / name, bytes);
     const fs::path ics = user.home / "days.ics";
     Result r = RunTool("personal export --out " + user.q(ics));
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.code, 0) << r.out;
 
     const std::string text = Slurp(ics);
     std::vector<std::string> lines = CrLfLines(text);
@@ -118,7 +95,7 @@ TEST(PersonalTool, ExportThenImportGivesTheSameFiles) {
 
     fs::remove_all(user.personal());
     r = RunTool("personal import " + user.q(ics));
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(user.files(), days);
 }
 
@@ -145,7 +122,7 @@ TEST(PersonalTool, ImportsWhatCalendarProgramsWrite) {
          "X-QUELLARY-PICTURE::GRAPHIC ../../etc/passwd\r\nEND:VEVENT\r\n"
          "END:VCALENDAR\r\n");
     Result r = RunTool("personal import " + user.q(ics));
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("8 events: 3 days"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("1 merged"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("skipped 2 repeating other than yearly, 2 without a usable date"), std::string::npos) << r.out;
@@ -174,7 +151,7 @@ TEST(PersonalTool, ExistingDaysStayAndDryRunChangesNothing) {
               "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20000101\r\nSUMMARY:New\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     const auto before = user.files();
     Result r = RunTool("personal import " + user.q(ics) + " --dry-run --overwrite");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("replace Dec24.TXT Theirs"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("add Jan01.TXT New"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("2 events: 2 days, 2 to write (dry run: nothing written), 0 kept"), std::string::npos) << r.out;
@@ -213,14 +190,14 @@ TEST(PersonalTool, DamagedCalendarsGiveAClearErrorOrNothing) {
     for (const Case& c : cases) {
         Spit(ics, c.bytes);
         Result r = RunTool("personal import " + user.q(ics));
-        EXPECT_EQ(r.status, c.status) << r.out;
+        EXPECT_EQ(r.code, c.status) << r.out;
     }
     // Whatever was made lies in the Personal folder under our own names.
     for (auto& [name, bytes] : user.files()) EXPECT_EQ(name.size(), 9u) << name;
     // Larger than a calendar of days can be.
     std::ofstream(ics, std::ios::binary | std::ios::trunc) << std::string((16 << 20) + 1, 'A');
     Result r = RunTool("personal import " + user.q(ics));
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("16 MiB"), std::string::npos) << r.out;
     // An event without a summary is listed as such.
     Spit(ics, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20001225\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
@@ -231,11 +208,11 @@ TEST(PersonalTool, DamagedCalendarsGiveAClearErrorOrNothing) {
                                                            {user.home, "a folder, not a file"}};
     for (const auto& [path, why] : unreadable) {
         r = RunTool("personal import " + user.q(path));
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.code, 1);
         EXPECT_NE(r.out.find(why), std::string::npos) << r.out;
     }
     r = RunTool("personal export --out " + user.q(user.home / "no-such-folder" / "days.ics"));
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("No such file or directory"), std::string::npos) << r.out;
 }
 
@@ -243,7 +220,7 @@ TEST(TodayTool, PersonalDayYearEntryAndNoYearFile) {
     User user;
     Spit(user.personal() / "Dec24.TXT", ":PICTURE 12\r\nGrandma's birthday: ninety years, and the whole family comes");
     Result wide = RunTool("today --at '2026-12-24 18:30:00' --width 80", false);
-    EXPECT_EQ(wide.status, 0);
+    EXPECT_EQ(wide.code, 0);
     EXPECT_EQ(wide.out.rfind("Thursday December 24, 2026 \xE2\x80\x94 6:30:00 pm\n", 0), 0u) << wide.out;
     EXPECT_NE(wide.out.find("\nGrandma's birthday: ninety years, and the whole family comes\n"), std::string::npos);
     Result narrow = RunTool("today --at '2026-12-24 18:30:00' --width 30", false);
@@ -258,16 +235,16 @@ TEST(TodayTool, PersonalDayYearEntryAndNoYearFile) {
 
     // A day without a personal entry shows the year's.
     Result year = RunTool("today --at '2026-07-04 09:00:00' --width 60", false);
-    EXPECT_EQ(year.status, 0);
+    EXPECT_EQ(year.code, 0);
     EXPECT_GT(std::count(year.out.begin(), year.out.end(), '\n'), 8) << year.out;
 
     // No year file: the day information, a notice, and still success.
     Spit(user.home / "Brontvale/QUELLARY3.INI", "YearPath = Missing.year\r\n");
     Result none = RunTool("today --at '2026-07-04 09:00:00'", false);
-    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.code, 0);
     EXPECT_EQ(none.out.rfind("Saturday July 4, 2026", 0), 0u) << none.out;
     EXPECT_EQ(none.out.find("Admission"), std::string::npos) << none.out;
     EXPECT_NE(RunTool("today --at '2026-07-04 09:00:00'").out.find("quellary-tool today: no year file"), std::string::npos);
-    EXPECT_EQ(RunTool("today --width 5").status, 2);
-    EXPECT_EQ(RunTool("today --width 4294967376").status, 2);
+    EXPECT_EQ(RunTool("today --width 5").code, 2);
+    EXPECT_EQ(RunTool("today --width 4294967376").code, 2);
 }

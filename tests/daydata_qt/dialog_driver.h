@@ -6,12 +6,7 @@
 #include <functional>
 #include <string>
 
-inline void EnsureApplication() {
-    static int argc = 1;
-    static char arg0[] = "test_day_dialogs";
-    static char* argv[] = {arg0, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
+#include "tests/support/application.h"
 
 // Runs `act` once the modal dialog of that template is up (inside its exec).
 inline void OnModal(const char* name, std::function<void(QWidget*)> act) {

@@ -12,34 +12,19 @@
 #include "config/settings.h"
 #include "desktop/autostart.h"
 #include "desktop/qt/startupbox.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ScratchConfig {
-    fs::path dir;
-    std::string saved;
-    bool had = false;
-    ScratchConfig() {
-        char tmpl[] = "/tmp/autostart-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) had = true, saved = old;
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    }
-    ~ScratchConfig() {
-        if (had) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(dir);
-    }
-};
+using scratch::Slurp;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+struct ScratchConfig {
+    scratch::TempDir tmp{"autostart"};
+    fs::path dir = tmp.path;
+    scratch::EnvOverride env{"XDG_CONFIG_HOME", dir.string()};
+};
 
 // The Exec value as a launcher reads it: string escapes first, then the quoting rules.
 std::vector<std::string> ParseExec(const std::string& raw) {

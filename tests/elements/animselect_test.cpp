@@ -19,8 +19,9 @@
 #include "app/elements/animselect.h"
 #include "app/elements/resources.h"
 #include "app/elements/startupscreen.h"
-#include "app_fixture.h"
+#include "tests/support/application.h"
 #include "platform/files.h"
+#include "tests/support/scratch.h"
 
 using namespace q::elements;
 
@@ -30,10 +31,7 @@ void Touch(const std::string& path, const std::string& content = "GIF89a") {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+using scratch::Slurp;
 
 class AnimationList : public ::testing::Test {
 protected:

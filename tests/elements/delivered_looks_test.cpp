@@ -14,7 +14,7 @@
 
 #include "app/dayinfo/dayinfo.h"
 #include "app/elements/textrender.h"
-#include "app_fixture.h"
+#include "tests/support/application.h"
 #include "config/settings.h"
 #include "daydata/yearfile.h"
 #include "imaging/dib.h"

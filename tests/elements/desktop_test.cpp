@@ -12,7 +12,7 @@
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
 #include "dialogs/messages.h"
-#include "app_fixture.h"
+#include "tests/support/application.h"
 #include "platform/system.h"
 
 using namespace q::elements;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app_fixture.h"
+#include "tests/support/application.h"
 
 #include "app/elements/textrender.h"
 

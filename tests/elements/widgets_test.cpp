@@ -10,7 +10,7 @@
 
 #include "config/settings.h"
 #include "app/elements/elements.h"
-#include "app_fixture.h"
+#include "tests/support/application.h"
 #include "themes/theme.h"
 
 using namespace q::elements;

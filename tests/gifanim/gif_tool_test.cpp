@@ -10,6 +10,7 @@
 #include "codecs/common/codec_exports.h"
 #include "platform/dib_layout.h"
 #include "platform/files.h"
+#include "tests/support/scratch.h"
 
 CODEC_DECLARE_EXPORTS(TGA)
 
@@ -20,28 +21,13 @@ namespace {
 const std::string kTool = QUELLARY_PROGRAM_DIR "/quellary-tool";
 const std::string kAnim = QUELLARY_SOURCE_DIR "/tests/gifanim/fixtures/anim.gif";
 
-struct Result {
-    int code = -1;
-    std::string out;
-};
-
 // Runs the tool with arguments that need no quoting beyond single quotes.
-Result Tool(const std::string& args) {
-    Result r;
-    FILE* p = ::popen((kTool + " " + args + " 2>/dev/null").c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+scratch::CommandResult Tool(const std::string& args) { return scratch::RunCommand(kTool + " " + args + " 2>/dev/null"); }
 
 }  // namespace
 
 TEST(GifTool, InfoListsTheRecord) {
-    Result r = Tool("gif info '" + kAnim + "'");
+    scratch::CommandResult r = Tool("gif info '" + kAnim + "'");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out,
               "screen 24 16 loop 2 frames 4\n"
@@ -54,9 +40,8 @@ TEST(GifTool, InfoListsTheRecord) {
 }
 
 TEST(GifTool, FramesAreWrittenThroughTheFormatTable) {
-    char tmpl[] = "/tmp/quellary-giftool-XXXXXX";
-    fs::path dir = ::mkdtemp(tmpl);
-    const std::string out = (dir / "frame.tga").string();
+    const scratch::TempDir dir("quellary-giftool");
+    const std::string out = dir.str("frame.tga");
     const std::string fixtures = QUELLARY_SOURCE_DIR "/tests/gifanim/fixtures/";
     // ImageMagick's reading of each frame, or its composition of the animation up to
     // it (-coalesce; what it leaves transparent is black here): RGBA, rows from the top.
@@ -104,9 +89,8 @@ TEST(GifTool, FramesAreWrittenThroughTheFormatTable) {
         {"'" + kAnim + "' 4 '" + out + "'", 1},
         {"'" + kAnim + "' 4 '" + out + "' --composed", 1},
         {"'" + kAnim + "' x '" + out + "'", 2},
-        {"'" + kAnim + "' 0 '" + (dir / "frame.xyz").string() + "'", 2},
+        {"'" + kAnim + "' 0 '" + dir.str("frame.xyz") + "'", 2},
         {"'" + kAnim + "' 0 '" + out + "' --merged", 2},
     };
     for (const Refused& r : refused) EXPECT_EQ(Tool("gif frame " + r.args).code, r.code) << r.args;
-    fs::remove_all(dir);
 }

@@ -16,21 +16,13 @@
 #include "platform/memblock.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
-#include "platform/text.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/quellary-test-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string str(const char* name = "") const { return (path / name).string(); }
-};
+using scratch::TempDir;
 
 void Touch(const fs::path& p, const std::string& text = "x") { std::ofstream(p, std::ios::binary) << text; }
 

@@ -22,18 +22,13 @@
 #include "sound/qt/musicbox.h"
 #include "sound/qt/musicendpoint.h"
 #include "sound_fixture.h"
+#include "tests/support/application.h"
 
 using namespace q::sound;
 using soundtest::Bytes;
 
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char arg0[] = "test_sound_qt";
-    static char* argv[] = {arg0, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
 
 MusicBox* OpenBox() {
     for (QWidget* w : QApplication::topLevelWidgets())

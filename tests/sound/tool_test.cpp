@@ -10,27 +10,18 @@
 #include "platform/files.h"
 #include "sound/playlist.h"
 #include "sound_fixture.h"
+#include "tests/support/scratch.h"
 
 using namespace soundtest;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-};
+using Result = scratch::CommandResult;
 
 // Runs the tool with XDG_DATA_HOME at `dataHome`; stdout and stderr together.
 Result Tool(const std::string& args, const std::string& dataHome) {
-    const std::string cmd = "XDG_DATA_HOME='" + dataHome + "' '" QUELLARY_PROGRAM_DIR "/quellary-tool' " + args + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    Result r{-1, {}};
-    if (!p) return r;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return scratch::RunCommand("XDG_DATA_HOME='" + dataHome + "' '" QUELLARY_PROGRAM_DIR "/quellary-tool' " + args +
+                               " 2>&1");
 }
 
 }  // namespace
