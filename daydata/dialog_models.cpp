@@ -119,15 +119,15 @@ PictureAddResult AddUserPicture(const std::string& source, const std::string& fo
                                 const std::function<bool()>& replace) {
     PictureAddResult r;
     r.name = BaseName(source);
-    if (!IsPlainFileName(r.name)) return r;
-    if (auto old = FindFileNoCase(folder, r.name)) {
-        if (!replace || !replace()) return r;  // kept: the copy onto it fails
-        if (!RecycleFile(*old)) return r;
-        r.removedOld = BaseName(*old);
+    const FolderAdd added = AddFileToFolder(source, folder, r.name, replace);
+    r.removedOld = added.removedOld;
+    switch (added.outcome) {
+    case FolderAddOutcome::Added:
+    case FolderAddOutcome::Replaced: r.outcome = PictureAdd::Added; break;
+    case FolderAddOutcome::AlreadyThere: r.outcome = PictureAdd::AlreadyThere; break;
+    case FolderAddOutcome::Declined:  // kept: the copy onto it fails
+    case FolderAddOutcome::Failed: r.outcome = PictureAdd::Failed; break;
     }
-    const std::string target = JoinPath(folder, r.name);
-    if (FileExists(target) || !FileExists(source) || !CopyFileAtomic(source, target)) return r;
-    r.outcome = PictureAdd::Added;
     return r;
 }
 

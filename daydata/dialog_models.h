@@ -74,7 +74,8 @@ constexpr size_t kMaxPicturesAdded = 260;
 
 // Adding a picture to the Personal folder: the copy never overwrites. `replace`
 // is asked when the name is taken; on yes the old file goes to the trash first.
-enum class PictureAdd { Added, Failed };
+// AlreadyThere: the picture chosen is the folder's own; nothing changes.
+enum class PictureAdd { Added, Failed, AlreadyThere };
 struct PictureAddResult {
     PictureAdd outcome = PictureAdd::Failed;
     std::string name;        // the picture's name in the folder

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/system.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <ctime>
+#include <filesystem>
 #include <unistd.h>
 
 namespace q {
@@ -250,6 +253,29 @@ std::vector<std::string> ListFilesNoCase(const std::string& folder, std::string_
     ::closedir(d);
     std::sort(out.begin(), out.end());
     return out;
+}
+
+FolderAdd AddFileToFolder(const std::string& source, const std::string& folder, const std::string& name,
+                          const std::function<bool()>& confirmReplace) {
+    FolderAdd r;
+    if (folder.empty() || !IsPlainFileName(name) || !FileExists(source)) return r;
+    if (auto existing = FindFileNoCase(folder, name)) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(source, *existing, ec)) {
+            r.outcome = FolderAddOutcome::AlreadyThere;
+            return r;
+        }
+        if (!confirmReplace || !confirmReplace()) {
+            r.outcome = FolderAddOutcome::Declined;
+            return r;
+        }
+        if (!MoveToTrash(*existing)) return r;
+        r.removedOld = BaseName(*existing);
+    }
+    const std::string target = JoinPath(folder, name);
+    if (FileExists(target) || !CopyFileAtomic(source, target)) return r;
+    r.outcome = r.removedOld.empty() ? FolderAddOutcome::Added : FolderAddOutcome::Replaced;
+    return r;
 }
 
 }  // namespace q

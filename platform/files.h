@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -71,5 +72,17 @@ std::optional<std::string> FindFileNoCase(const std::string& folder, std::string
 // Names (not paths) of the regular files of `folder` matching `pattern` without
 // regard to case, sorted.
 std::vector<std::string> ListFilesNoCase(const std::string& folder, std::string_view pattern);
+
+// Copying a chosen file into one of the program's folders as `name`; the copy never
+// overwrites. A file there of that name in any case is either the chosen file
+// itself (AlreadyThere: nothing changes) or goes to the trash first, when
+// `confirmReplace` agrees. The chosen file is checked before anything is asked.
+enum class FolderAddOutcome { Added, Replaced, Declined, Failed, AlreadyThere };
+struct FolderAdd {
+    FolderAddOutcome outcome = FolderAddOutcome::Failed;
+    std::string removedOld;  // the name of the older file that went to the trash, or empty
+};
+FolderAdd AddFileToFolder(const std::string& source, const std::string& folder, const std::string& name,
+                          const std::function<bool()>& confirmReplace);
 
 }  // namespace q

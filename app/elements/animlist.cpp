@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/files.h"
 #include "platform/system.h"
@@ -48,26 +46,9 @@ AddResult AddAnimation(const std::string& source, const std::string& folder,
     AddResult r;
     r.entry = WithoutExtension(BaseName(source));
     if (r.entry.empty() || !IsPlainFileName(AnimationFileName(r.entry))) return r;
-    const std::string target = JoinPath(folder, AnimationFileName(r.entry));
-    bool replaced = false;
-    if (auto existing = FindFileNoCase(folder, AnimationFileName(r.entry))) {
-        std::error_code ec;
-        if (std::filesystem::equivalent(source, *existing, ec)) {
-            r.outcome = AddOutcome::AlreadyThere;
-            return r;
-        }
-        if (!confirmOverwrite || !confirmOverwrite()) {
-            r.outcome = AddOutcome::Declined;
-            return r;
-        }
-        if (!MoveToTrash(*existing)) return r;
-        replaced = r.removedOld = true;
-    }
-    if (FileExists(target) || !CopyFileAtomic(source, target)) {
-        r.outcome = AddOutcome::Failed;
-        return r;
-    }
-    r.outcome = replaced ? AddOutcome::Replaced : AddOutcome::Added;
+    const FolderAdd added = AddFileToFolder(source, folder, AnimationFileName(r.entry), confirmOverwrite);
+    r.outcome = added.outcome;
+    r.removedOld = !added.removedOld.empty();
     return r;
 }
 

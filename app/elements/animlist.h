@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace q::elements {
 
 // Base names (without extension) of the folder's "*.GIF" files, any case, not
@@ -20,7 +22,7 @@ std::string AnimationFileName(const std::string& entry);
 int SelectionAfterRemoval(int removed, int count);
 
 // AlreadyThere: the file chosen is the folder's own file of that name; nothing changes.
-enum class AddOutcome { Added, Replaced, Declined, Failed, AlreadyThere };
+using AddOutcome = FolderAddOutcome;
 struct AddResult {
     AddOutcome outcome = AddOutcome::Failed;
     std::string entry;       // the list entry of the added file

@@ -432,11 +432,15 @@ void EditPersonalDaysBox::addPictures() {
                     removeItem(yourList_, yourList_->item(i), true);
                     break;
                 }
-        if (r.outcome != PictureAdd::Added) {
+        if (r.outcome == PictureAdd::Failed) {
             ShowMessage(this, "There has been an error adding the selected graphic.");
             continue;
         }
-        QListWidgetItem* item = addYourPicture(r.name);
+        QListWidgetItem* item = nullptr;
+        if (r.outcome == PictureAdd::AlreadyThere)
+            for (int i = 0; i < yourList_->count() && !item; ++i)
+                if (EqualsNoCase(LineOf(yourList_->item(i)), r.name)) item = yourList_->item(i);
+        if (!item) item = addYourPicture(r.name);
         yourList_->setCurrentItem(item);
         yourList_->scrollToItem(item, QAbstractItemView::PositionAtTop);
     }

@@ -204,6 +204,14 @@ TEST_F(PersonalFolder, UserPictures) {
     EXPECT_TRUE(q::FileExists(dir + "/data/Trash/files/c.bmp"));
     EXPECT_EQ(*q::ReadFileBytes(dir + "/C.BMP"), (std::vector<uint8_t>{'n', 'e', 'w'}));
     EXPECT_EQ(q::AddUserPicture(source + "/missing.bmp", dir, no).outcome, q::PictureAdd::Failed);
+    // The folder's own picture chosen again, or a chosen file that has gone, under a
+    // taken name: nothing is asked and the picture there stays.
+    asked = 0;
+    auto yes = [&] { ++asked; return true; };
+    EXPECT_EQ(q::AddUserPicture(dir + "/C.BMP", dir, yes).outcome, q::PictureAdd::AlreadyThere);
+    EXPECT_EQ(q::AddUserPicture(source + "/gone/C.BMP", dir, yes).outcome, q::PictureAdd::Failed);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(*q::ReadFileBytes(dir + "/C.BMP"), (std::vector<uint8_t>{'n', 'e', 'w'}));
 }
 
 TEST(DialogModels, Thumbnails) {
