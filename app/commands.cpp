@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <memory>
 
-#include <unistd.h>
-
 #include "app/aboutbox.h"
 #include "app/daycommands.h"
 #include "app/elements/desktop.h"
@@ -34,11 +32,8 @@ SetupActions SetupSelectActions() {
 }
 
 std::string ProgramFilePath() {
-    std::string self = q::JoinPath(q::ExecutableFolder(), "quellary3");
-    char buffer[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) self.assign(buffer, size_t(n));
-    return self;
+    const std::string self = q::ExecutablePath();
+    return self.empty() ? "quellary3" : self;
 }
 
 void RegisterCommandHandlers() {

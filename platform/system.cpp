@@ -71,12 +71,15 @@ std::string DocumentsFolder() {
     return home;
 }
 
-std::string ExecutableFolder() {
+std::string ExecutablePath() {
     char buf[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return {};
-    buf[n] = '\0';
-    return FolderOf(buf);
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+    return n > 0 && size_t(n) < sizeof buf ? std::string(buf, size_t(n)) : std::string();
+}
+
+std::string ExecutableFolder() {
+    const std::string self = ExecutablePath();
+    return self.empty() ? std::string() : FolderOf(self);
 }
 
 // ---- clock ------------------------------------------------------------------

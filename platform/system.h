@@ -22,6 +22,8 @@ std::string DocumentsFolder();
 // The documents folder a user-dirs.dirs text names ("$HOME" replaced by `home`),
 // or empty when it names none that is an absolute path.
 std::string DocumentsFolderFromUserDirs(std::string_view text, const std::string& home);
+// The running executable's file, or empty when the system does not say.
+std::string ExecutablePath();
 // The folder of the running executable, with a trailing '/'.
 std::string ExecutableFolder();
 
