@@ -13,9 +13,6 @@ namespace q {
 
 namespace {
 
-// Personal-day files are a few lines; anything far larger is not one of ours.
-constexpr size_t kPersonalFileLimit = size_t(16) << 20;
-
 // Scales an image to cover 120 x 165 and cuts out its centre.
 DibHandle FitPersonalPicture(DibHandle source) {
     return CoverAndCut(source, kPersonalPictureWidth, kPersonalPictureHeight);
@@ -43,13 +40,10 @@ DibHandle LoadInternalPicture(int32_t n, const DayLoadOptions& o) {
 }  // namespace
 
 bool LoadPersonalEntry(DayEntry& entry, int month, int day, const DayLoadOptions& o) {
-    if (month < 1 || month > 12 || o.personalFolder.empty()) return false;
-    auto path = FindFileNoCase(o.personalFolder, PersonalLookupName(month - 1, day));
-    if (!path) return false;
-    auto bytes = ReadFileBytes(*path, kPersonalFileLimit);
-    if (!bytes) return false;
-    PersonalDay pd = ParsePersonalDay(*bytes, true);
-    bytes.reset();
+    if (month < 1 || month > 12) return false;
+    std::optional<PersonalDay> read = ReadPersonalDayOf(o.personalFolder, month - 1, day);
+    if (!read) return false;
+    PersonalDay& pd = *read;
     // As long as a year-file entry may be, and no longer.
     if (pd.text.size() > kEntryTextLimit) pd.text.resize(kEntryTextLimit);
     Block text(PersonalTextBlock(pd.text));

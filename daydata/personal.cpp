@@ -138,14 +138,19 @@ std::string PersonalListLine(std::string_view name) {
     return buf;
 }
 
-std::optional<std::string> PersonalDayFirstLine(const std::string& folder, int month, int day) {
+std::optional<PersonalDay> ReadPersonalDayOf(const std::string& folder, int month, int day) {
     if (folder.empty() || month < 0 || month > 11) return std::nullopt;
     auto path = FindFileNoCase(folder, PersonalLookupName(month, day));
     if (!path) return std::nullopt;
     auto bytes = ReadFileBytes(*path, size_t(16) << 20);
     if (!bytes) return std::nullopt;
-    const std::string text = ParsePersonalDay(*bytes, true).text;
-    return text.substr(0, text.find_first_of("\r\n"));
+    return ParsePersonalDay(*bytes, true);
+}
+
+std::optional<std::string> PersonalDayFirstLine(const std::string& folder, int month, int day) {
+    auto pd = ReadPersonalDayOf(folder, month, day);
+    if (!pd) return std::nullopt;
+    return pd->text.substr(0, pd->text.find_first_of("\r\n"));
 }
 
 bool RecycleFile(const std::string& path) { return MoveToTrash(path); }

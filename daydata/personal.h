@@ -53,8 +53,11 @@ std::string PersonalDayContentsWithGraphic(std::string_view fileName, std::strin
 // of a personal-day file name, or empty when the name is not one of ours.
 std::string PersonalListLine(std::string_view fileName);
 
-// The first text line of the personal day of a date (month 0..11) in `folder`, as
-// the display reads the file; nothing when there is none.
+// The personal day of a date (month 0..11) in `folder`, read as the display reads
+// it; nothing when there is none or it cannot be read. Personal-day files are a
+// few lines: one larger than 16 MiB is not one of ours.
+std::optional<PersonalDay> ReadPersonalDayOf(const std::string& folder, int month, int day);
+// Its first text line.
 std::optional<std::string> PersonalDayFirstLine(const std::string& folder, int month, int day);
 
 // Moves a file to the user's trash; true on success.

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr size_t kPersonalReadLimit = size_t(16) << 20;
 constexpr int kMinWidth = 20, kMaxWidth = 1000;
 
 void TodayUsage(FILE* out) {
@@ -103,11 +102,9 @@ std::string Wrap(const std::string& utf8, size_t width) {
 
 // The entry text (Windows-1252) of a date: personal first, then the year file.
 bool EntryText(int month, int day, std::string& text, std::string& problem) {
-    if (auto path = q::FindFileNoCase(PersonalPath(), q::PersonalLookupName(month - 1, day))) {
-        if (auto bytes = q::ReadFileBytes(*path, kPersonalReadLimit)) {
-            text = q::ParsePersonalDay(*bytes, true).text;
-            return true;
-        }
+    if (auto pd = q::ReadPersonalDayOf(PersonalPath(), month - 1, day)) {
+        text = std::move(pd->text);
+        return true;
     }
     const q::DayLoadOptions o = q::DayLoadOptionsFromSettings(false);
     q::YearFile file(o.yearPath);
