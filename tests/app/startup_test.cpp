@@ -356,7 +356,9 @@ namespace {
 struct ProgramRun {
     TempDir data, home;
     QProcess process;
-    explicit ProgramRun(const std::string& platform) {
+    std::string program;
+    explicit ProgramRun(const std::string& platform, std::string programFile = kProgram)
+        : program(std::move(programFile)) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", QString::fromStdString(data.path.string()));
         env.insert("HOME", QString::fromStdString(home.path.string()));
@@ -368,7 +370,7 @@ struct ProgramRun {
     fs::path ini() const { return data.path / "Brontvale/QUELLARY3.INI"; }
     fs::path product() const { return data.path / "Brontvale/Quellary 3"; }
     bool start(const QStringList& args) {
-        process.start(kProgram, args);
+        process.start(QString::fromStdString(program), args);
         return process.waitForStarted(10000);
     }
     // Waits until the program has seeded the user's folders (it is in main()).
@@ -574,12 +576,24 @@ TEST(StartOptions, CommandNumbersAreCheckedAndNeedASnapshot) {
     EXPECT_FALSE(ParseStartOptions({"--command", "67"}).error.empty());
 }
 
-// A file of the program folder that goes away with the test.
+// A program folder of the test's own: a copy of the program beside links to the
+// rest of the build's folder. The year files a test puts there (named pipes, huge
+// ones) are seen by that program only, never by what walks the build's program
+// folder meanwhile (the installation test copies all of it).
+struct ProgramFolder {
+    TempDir dir{"quellary-program"};
+    ProgramFolder() {
+        for (const fs::directory_entry& e : fs::directory_iterator(QUELLARY_PROGRAM_DIR))
+            if (e.path().filename() != "quellary3") fs::create_symlink(e.path(), dir.path / e.path().filename());
+        fs::copy_file(kProgram, program());
+    }
+    std::string program() const { return dir.str("quellary3"); }
+};
+
+// A year file of such a folder.
 struct ProgramFile {
     fs::path path;
-    explicit ProgramFile(const std::string& stem)
-        : path(fs::path(QUELLARY_PROGRAM_DIR) / (stem + "-" + std::to_string(::getpid()) + ".year")) {}
-    ~ProgramFile() { fs::remove(path); }
+    ProgramFile(const ProgramFolder& folder, const std::string& stem) : path(folder.dir.path / (stem + ".year")) {}
     std::string name() const { return path.filename().string(); }
 };
 
@@ -589,7 +603,8 @@ TEST(Program, AFileThatWouldBlockNeverHangsItAndSigtermEndsItWithinASecond) {
     std::tm today {};
     ::localtime_r(&now, &today);
     const std::string personalName = q::PersonalLookupName(today.tm_mon, today.tm_mday);
-    ProgramFile year("fifo");
+    const ProgramFolder folder;
+    ProgramFile year(folder, "fifo");
     struct Case {
         std::string what;
         std::string ini;  // extra settings
@@ -606,7 +621,7 @@ TEST(Program, AFileThatWouldBlockNeverHangsItAndSigtermEndsItWithinASecond) {
     const std::string platform = ScreenConfig(screen.path);
     std::vector<std::unique_ptr<ProgramRun>> runs;
     for (const Case& c : cases) {
-        runs.push_back(std::make_unique<ProgramRun>(platform));
+        runs.push_back(std::make_unique<ProgramRun>(platform, folder.program()));
         ProgramRun& run = *runs.back();
         const fs::path fifo = c.what.empty() ? year.path : run.data.path / c.what;
         fs::create_directories(run.product() / "Personal");
@@ -643,7 +658,7 @@ MeasuredRun RunMeasured(const ProgramRun& run, const std::vector<std::string>& a
     std::vector<std::string> env = {"XDG_DATA_HOME=" + run.data.path.string(), "HOME=" + run.home.path.string(),
                                     "XDG_CONFIG_HOME=" + (run.home.path / ".config").string(),
                                     "QT_QPA_PLATFORM=offscreen"};
-    std::vector<std::string> argv = {kProgram};
+    std::vector<std::string> argv = {run.program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> a, e;
     for (auto& s : argv) a.push_back(s.data());
@@ -652,7 +667,7 @@ MeasuredRun RunMeasured(const ProgramRun& run, const std::vector<std::string>& a
     e.push_back(nullptr);
     MeasuredRun m;
     pid_t pid = 0;
-    if (::posix_spawn(&pid, kProgram, nullptr, nullptr, a.data(), e.data()) != 0) return m;
+    if (::posix_spawn(&pid, run.program.c_str(), nullptr, nullptr, a.data(), e.data()) != 0) return m;
     int status = 0;
     rusage usage {};
     if (::wait4(pid, &status, 0, &usage) != pid) return m;
@@ -663,7 +678,8 @@ MeasuredRun RunMeasured(const ProgramRun& run, const std::vector<std::string>& a
 
 TEST(Program, TextsThatInflateHugelyShowTheirStartWithModestMemory) {
     // One zlib stream of 64 MiB of text that every day of the year file points at.
-    ProgramFile bigYear("big"), smallYear("small");
+    const ProgramFolder folder;
+    ProgramFile bigYear(folder, "big"), smallYear(folder, "small");
     TempDir texts;
     const fs::path bigPersonal = texts.path / "big.txt", smallPersonal = texts.path / "small.txt";
     // Made in a child: the peak a program reports includes the peak of the process
@@ -705,7 +721,7 @@ TEST(Program, TextsThatInflateHugelyShowTheirStartWithModestMemory) {
     for (const Case& c : cases) {
         std::vector<QImage> shots;
         for (bool huge : {true, false}) {
-            ProgramRun run("offscreen");
+            ProgramRun run("offscreen", folder.program());
             // The personal day needs its folder first; the year file lets the start seed.
             fs::create_directories(c.personal ? run.product() / "Personal" : run.ini().parent_path());
             Spit(run.ini(), "ShowInitialCopyright = 0\r\nShowStartupWindow = 0\r\nYearPath = " +
