@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -9,6 +8,7 @@
 #include "sound/midifile.h"
 #include "sound/wave.h"
 #include "sound_fixture.h"
+#include "tests/support/scratch.h"
 
 using namespace soundtest;
 using q::sound::WaveFailure;
@@ -74,11 +74,10 @@ TEST(WaveLoader, ShortFormatChunkAndMissingFile) {
     EXPECT_EQ(q::sound::LoadWaveFile(::testing::TempDir() + "no-such.wav").failure, WaveFailure::Open);
     EXPECT_EQ(q::sound::LoadWaveFile(::testing::TempDir()).failure, WaveFailure::Open);
     // A named pipe that nobody writes to is refused at once, not waited on.
-    const std::string pipe = ::testing::TempDir() + "pipe.wav";
-    ::unlink(pipe.c_str());
+    const scratch::TempDir dir("quellary-wave");
+    const std::string pipe = dir.str("pipe.wav");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(q::sound::LoadWaveFile(pipe).failure, WaveFailure::Open);
-    ::unlink(pipe.c_str());
 }
 
 TEST(WaveLoader, ReadsAFileWrittenByPython) {
