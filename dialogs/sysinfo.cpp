@@ -12,9 +12,9 @@
 #include "config/strings.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 #include "platform/machine.h"
 #include "platform/system.h"
-#include "dialogs/qtext.h"
 
 std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int screenDepth) {
     // Every depth above 8 bits counts as 24.

@@ -11,9 +11,9 @@
 #include "app/elements/animlist.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 #include "imaging/qt/imageopen.h"
 #include "platform/files.h"
-#include "dialogs/qtext.h"
 
 namespace q::elements {
 
