@@ -22,22 +22,11 @@
 #include "platform/files.h"
 #include "tests/daydata/fixture.h"
 #include "tests/daydata_qt/dialog_driver.h"
+#include "tests/elements/desktop_window.h"
 
 using namespace q::elements;
 
 namespace {
-
-class Window : public QWidget {
-public:
-    Window() : desktop(this, [this] { return rect().adjusted(1, 1, -1, -1); }) { resize(760, 570); }
-    Desktop desktop;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        desktop.paintBackground(p);
-    }
-};
 
 std::string DayInfo(const q::MainState& s) {
     q::Locked<const char> text(s.DayInfoText.get());

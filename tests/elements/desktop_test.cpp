@@ -12,29 +12,13 @@
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
 #include "dialogs/messages.h"
+#include "desktop_window.h"
 #include "tests/support/application.h"
 #include "platform/system.h"
 
 using namespace q::elements;
 
 namespace {
-
-// A window as the program has one: a one-pixel border round the client area.
-class Window : public QWidget {
-public:
-    Window() : desktop(this, [this] { return rect().adjusted(1, 1, -1, -1); }) { resize(760, 570); }
-    Desktop desktop;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        desktop.paintBackground(p);
-    }
-    void resizeEvent(QResizeEvent*) override { desktop.sizeChanged(); }
-    void mousePressEvent(QMouseEvent* e) override { desktop.mousePress(e); }
-    void mouseMoveEvent(QMouseEvent* e) override { desktop.mouseMove(e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { desktop.mouseRelease(e); }
-};
 
 // A year file whose day d has the text "Day d\r\nsecond line" and no pictures.
 void WriteYear(const std::string& path) {
