@@ -14,4 +14,10 @@ std::string Utf8ToCp1252(std::string_view text);
 // gives "16,777,216").
 std::string ThousandsText(unsigned long long number);
 
+// Line ends as stored (CR LF) and as shown or printed (LF): CR LF pairs become LF,
+// a lone CR stays.
+std::string DropCrBeforeLf(std::string_view text);
+// Every line end (CR LF, LF or a lone CR) becomes CR LF.
+std::string ToCrLfLineEnds(std::string_view text);
+
 }  // namespace q

@@ -97,22 +97,6 @@ std::string CrLfToLf(const std::string& s) {
     return out;
 }
 
-std::string LfToCrLf(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() + s.size() / 16);
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\r') {
-            out += "\r\n";
-            if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        } else if (s[i] == '\n') {
-            out += "\r\n";
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 // UTF-8 to Windows-1252, counting what had to become '?'.
 std::string ToCp1252(std::string_view utf8, int& replaced) {
     std::string out = Utf8ToCp1252(utf8);
@@ -270,7 +254,7 @@ ImportResult PersonalDaysFromICalendar(std::string_view text) {
         if (description) utf8 += "\n" + std::string(description);
         else if (XValue(e, kLineEndProperty)) utf8 += "\n";
         if (utf8.size() > kTextLimit) utf8.resize(kTextLimit);
-        const std::string piece = ToCp1252(LfToCrLf(utf8), r.replacedCharacters);
+        const std::string piece = ToCp1252(ToCrLfLineEnds(utf8), r.replacedCharacters);
         auto [it, fresh] = byDate.try_emplace({month, day});
         ImportedDay& d = it->second;
         if (fresh) {

@@ -145,24 +145,9 @@ QImage ImageOf(DibHandle dib) {
 }
 
 // The text field shows lines; the file keeps CR LF between them.
-QString FieldText(const std::string& cp1252) {
-    std::string s;
-    s.reserve(cp1252.size());
-    for (size_t i = 0; i < cp1252.size(); ++i)
-        if (!(cp1252[i] == '\r' && i + 1 < cp1252.size() && cp1252[i + 1] == '\n')) s += cp1252[i];
-    return Q(s);
-}
+QString FieldText(const std::string& cp1252) { return Q(DropCrBeforeLf(cp1252)); }
 
-std::string FileText(const QString& field) {
-    const std::string s = Cp(field);
-    std::string out;
-    out.reserve(s.size() + s.size() / 16);
-    for (char c : s) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
+std::string FileText(const QString& field) { return ToCrLfLineEnds(Cp(field)); }
 
 }  // namespace
 

@@ -315,6 +315,24 @@ TEST(Text, ThousandsText) {
     for (auto& c : cases) EXPECT_EQ(q::ThousandsText(c.n), c.text) << c.n;
 }
 
+TEST(Text, LineEnds) {
+    struct {
+        const char* text;
+        const char* lf;
+        const char* crlf;
+    } cases[] = {
+        {"", "", ""},
+        {"a\r\nb", "a\nb", "a\r\nb"},
+        {"a\nb\n", "a\nb\n", "a\r\nb\r\n"},
+        {"a\rb", "a\rb", "a\r\nb"},
+        {"\r\r\n\n", "\r\n\n", "\r\n\r\n\r\n"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(q::DropCrBeforeLf(c.text), c.lf) << c.text;
+        EXPECT_EQ(q::ToCrLfLineEnds(c.text), c.crlf) << c.text;
+    }
+}
+
 TEST(Machine, OsReleaseNamePrefersThePrettyName) {
     EXPECT_EQ(q::OsReleaseName("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
               "Debian GNU/Linux 12 (bookworm)");

@@ -34,12 +34,7 @@ void YearUsage(FILE* out) {
 // On a terminal: UTF-8 with LF line ends; --raw: the stored bytes.
 void Print(const std::string& s, bool raw) {
     std::string out = s;
-    if (!raw) {
-        std::string lf;
-        for (size_t i = 0; i < s.size(); ++i)
-            if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) lf += s[i];
-        out = q::Cp1252ToUtf8(lf);
-    }
+    if (!raw) out = q::Cp1252ToUtf8(q::DropCrBeforeLf(s));
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
