@@ -84,15 +84,24 @@ std::string ReadProblem(const char* path, size_t limit) {
     return ::access(path, R_OK) != 0 ? std::strerror(errno) : "cannot be read";
 }
 
-// The year file's own picture of a date, for days that bring none.
-std::string DefaultPictureLine(int month, int day) {
-    const q::DayLoadOptions o = q::DayLoadOptionsFromSettings(false);
-    q::YearFile file(o.yearPath);
-    q::YearHeader header;
-    int picture = 0;
-    if (file.IsOpen() && q::ReadYearHeader(file, header)) picture = std::max(0, header.DayPicture[q::DayIndexOfDate(month, day)]);
-    return ":PICTURE " + std::to_string(picture);
-}
+// The year file's own pictures of the dates, for days that bring none; the header
+// is read once, at the first day that asks.
+class DefaultPictures {
+public:
+    std::string line(int month, int day) {
+        if (!read_) {
+            read_ = true;
+            q::YearFile file(q::DayLoadOptionsFromSettings(false).yearPath);
+            valid_ = file.IsOpen() && q::ReadYearHeader(file, header_);
+        }
+        const int picture = valid_ ? std::max(0, header_.DayPicture[q::DayIndexOfDate(month, day)]) : 0;
+        return ":PICTURE " + std::to_string(picture);
+    }
+
+private:
+    bool read_ = false, valid_ = false;
+    q::YearHeader header_;
+};
 
 int Import(const char* file, bool dryRun, bool overwrite) {
     auto bytes = q::ReadFileBytes(file, q::kICalendarLimit);
@@ -111,6 +120,7 @@ int Import(const char* file, bool dryRun, bool overwrite) {
         return 1;
     }
     int written = 0, kept = 0, failed = 0;
+    DefaultPictures defaults;
     for (q::ImportedDay& d : r.days) {
         const std::string name = q::PersonalFileName(d.month - 1, d.day);
         auto existing = q::FindFileNoCase(folder, name);
@@ -121,7 +131,7 @@ int Import(const char* file, bool dryRun, bool overwrite) {
             continue;
         }
         if (dryRun) continue;
-        if (d.hasPictureLine && d.pictureLine.empty()) d.pictureLine = DefaultPictureLine(d.month, d.day);
+        if (d.hasPictureLine && d.pictureLine.empty()) d.pictureLine = defaults.line(d.month, d.day);
         if (q::WriteFileAtomic(existing.value_or(q::JoinPath(folder, name)), q::ImportedDayContents(d))) {
             ++written;
         } else {
