@@ -27,8 +27,8 @@ Result Tool(const std::string& args, const std::string& dataHome) {
 }  // namespace
 
 TEST(SoundTool, WavInfoPrintsTheRecordOrTheFailure) {
-    const std::string dir = ::testing::TempDir() + "wavtool/";
-    std::filesystem::create_directories(dir);
+    const scratch::TempDir tmp("quellary-wavtool");
+    const std::string dir = tmp.str();
     Write(dir + "tone.wav", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16, 18)), Chunk("data", Bytes(400))}));
     Write(dir + "float.wav", Riff({Chunk("fmt ", Fmt(3, 1, 8000, 32)), Chunk("data", Bytes(8))}));
     Write(dir + "cut.wav", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8)), Chunk("data", Bytes(8), 5000)}));
@@ -49,9 +49,9 @@ TEST(SoundTool, WavInfoPrintsTheRecordOrTheFailure) {
 }
 
 TEST(SoundTool, PlaylistShowPrintsWhatWouldPlay) {
-    const std::string home = ::testing::TempDir() + "playlisttool";
-    std::filesystem::remove_all(home);
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const scratch::TempDir tmp("quellary-playlisttool");
+    const std::string home = tmp.path.string();
+    const scratch::EnvOverride data("XDG_DATA_HOME", home);
     ASSERT_TRUE(q::MakeFolders(MusicPath()));
     for (const char* n : {"one.mid", "Two.wav"}) Write(q::JoinPath(MusicPath(), n), {'x'});
     std::string text = "  one.mid\r\ngone.mid\n../one.mid\ntwo.WAV\n";
