@@ -83,12 +83,6 @@ std::string EditedPersonalDay(bool internalChecked, const std::string* internalL
     return std::string(text);
 }
 
-int SelectionAfterRemoval(int removed, int count) {
-    if (count <= 0) return -1;
-    if (removed < count) return std::max(removed, 0);
-    return count - 1;
-}
-
 DibHandle UserPictureThumbnail(DibHandle image) { return CoverAndCut(image, kThumbnailWidth, kThumbnailHeight); }
 
 DibHandle UserPictureThumbnailOfFile(const std::string& path) {

@@ -84,9 +84,6 @@ struct PictureAddResult {
 PictureAddResult AddUserPicture(const std::string& source, const std::string& folder,
                                 const std::function<bool()>& replace);
 
-// After removing entry `removed` from a list that now has `count` entries: the
-// same position, else the one before, else the first; -1 for an empty list.
-int SelectionAfterRemoval(int removed, int count);
 
 // ---- browsing ------------------------------------------------------------------
 

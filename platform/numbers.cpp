@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace q {
@@ -30,6 +31,12 @@ bool ParseSize(std::string_view text, int64_t min, int64_t max, int64_t& width, 
     }
     return ParseWholeNumber(text.substr(0, x), min, max, width, error) &&
            ParseWholeNumber(text.substr(x + 1), min, max, height, error);
+}
+
+int SelectionAfterRemoval(int removed, int count) {
+    if (count <= 0) return -1;
+    if (removed < count) return std::max(removed, 0);
+    return count - 1;
 }
 
 }  // namespace q

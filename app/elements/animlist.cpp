@@ -35,12 +35,6 @@ int FindAnimation(const std::vector<std::string>& names, const std::string& curr
 
 std::string AnimationFileName(const std::string& entry) { return entry + ".GIF"; }
 
-int SelectionAfterRemoval(int removed, int count) {
-    if (count <= 0) return -1;
-    if (removed < count) return std::max(removed, 0);
-    return count - 1;
-}
-
 AddResult AddAnimation(const std::string& source, const std::string& folder,
                        const std::function<bool()>& confirmOverwrite) {
     AddResult r;

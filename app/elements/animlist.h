@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/numbers.h"
 
 namespace q::elements {
 
@@ -17,9 +18,8 @@ std::vector<std::string> ListAnimations(const std::string& folder);
 int FindAnimation(const std::vector<std::string>& names, const std::string& currentAnimation);
 // What a list entry is stored as: the name with ".GIF".
 std::string AnimationFileName(const std::string& entry);
-// After removing entry `removed`: the same position, else the one before, else
-// the first; -1 for an empty list.
-int SelectionAfterRemoval(int removed, int count);
+// The row selected after a removal.
+using q::SelectionAfterRemoval;
 
 // AlreadyThere: the file chosen is the folder's own file of that name; nothing changes.
 using AddOutcome = FolderAddOutcome;

@@ -23,6 +23,7 @@
 #include "imaging/qt/dibdraw.h"
 #include "imaging/qt/imageopen.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 
 namespace q::dayqt {
 

@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "imaging/dib.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 
 namespace {
 
