@@ -23,6 +23,7 @@
 #include "tests/daydata/fixture.h"
 #include "tests/daydata_qt/dialog_driver.h"
 #include "tests/elements/desktop_window.h"
+#include "tests/support/scratch.h"
 
 using namespace q::elements;
 
@@ -35,10 +36,10 @@ std::string DayInfo(const q::MainState& s) {
 
 class DayCommands : public ::testing::Test {
 protected:
+    scratch::TempDir tmp_{"quellary-daycommands"};
     void SetUp() override {
         EnsureApplication();
-        root = ::testing::TempDir() + "daycommands-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root);
+        root = tmp_.path.string();
         std::filesystem::create_directories(root + "/program");
         setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
         Config() = Settings();

@@ -36,6 +36,7 @@
 #include "platform/files.h"
 #include "tests/daydata/fixture.h"
 #include "tests/daydata_qt/dialog_driver.h"
+#include "tests/support/scratch.h"
 
 using namespace q::dayqt;
 namespace fs = std::filesystem;
@@ -110,10 +111,10 @@ struct FakeHost : BrowseHost {
 
 class DayDialogs : public ::testing::Test {
 protected:
+    scratch::TempDir tmp_{"quellary-daydialogs"};
     void SetUp() override {
         EnsureApplication();
-        root = ::testing::TempDir() + "daydialogs-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(root);
+        root = tmp_.path.string();
         fs::create_directories(root + "/program");
         fs::create_directories(root + "/src");
         setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);

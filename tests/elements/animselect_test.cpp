@@ -35,10 +35,10 @@ using scratch::Slurp;
 
 class AnimationList : public ::testing::Test {
 protected:
+    scratch::TempDir tmp_{"quellary-animlist"};
     void SetUp() override {
         EnsureApplication();
-        root_ = ::testing::TempDir() + "animlist-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root_);
+        root_ = tmp_.path.string();
         setenv("XDG_DATA_HOME", root_.c_str(), 1);
         folder_ = AnimationsPath();
         ASSERT_TRUE(q::MakeFolders(folder_));

@@ -15,6 +15,7 @@
 #include "desktop_window.h"
 #include "tests/support/application.h"
 #include "platform/system.h"
+#include "tests/support/scratch.h"
 
 using namespace q::elements;
 
@@ -51,10 +52,10 @@ std::vector<std::string> MenuTexts(QMenu* m) {
 
 class DesktopTest : public ::testing::Test {
 protected:
+    scratch::TempDir tmp_{"quellary-desktop"};
     void SetUp() override {
         EnsureApplication();
-        root_ = ::testing::TempDir() + "desktop-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root_);
+        root_ = tmp_.path.string();
         std::filesystem::create_directories(root_ + "/program");
         setenv("XDG_DATA_HOME", (root_ + "/data").c_str(), 1);
         Config() = Settings();

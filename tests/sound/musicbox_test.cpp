@@ -23,6 +23,7 @@
 #include "sound/qt/musicendpoint.h"
 #include "sound_fixture.h"
 #include "tests/support/application.h"
+#include "tests/support/scratch.h"
 
 using namespace q::sound;
 using soundtest::Bytes;
@@ -58,13 +59,12 @@ bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
 
 class MusicDialog : public ::testing::Test {
 protected:
+    scratch::TempDir tmp_{"quellary-musicbox"};
     void SetUp() override {
         EnsureApplication();
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        root_ = ::testing::TempDir() + "musicbox-" + name;
-        std::filesystem::remove_all(root_);
+        root_ = tmp_.path.string();
         setenv("XDG_DATA_HOME", root_.c_str(), 1);
-        soundtest::UseDiskOutput("musicbox-" + name);
+        soundtest::UseDiskOutput(root_ + "/output.raw");
         ASSERT_TRUE(q::MakeFolders(MusicPath()));
         Config() = Settings();
         SetPlaylistPosition(0);

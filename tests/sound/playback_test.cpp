@@ -10,6 +10,7 @@
 #include "sound/music.h"
 #include "sound/playlist.h"
 #include "sound_fixture.h"
+#include "tests/support/scratch.h"
 
 using namespace soundtest;
 using namespace q::sound;
@@ -18,12 +19,10 @@ namespace {
 
 class Playback : public ::testing::Test {
 protected:
+    scratch::TempDir tmp_{"quellary-playback"};
     void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = ::testing::TempDir() + "playback-" + name + "/";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        raw_ = UseDiskOutput("playback-" + name);
+        dir_ = tmp_.str();
+        raw_ = UseDiskOutput(dir_ + "output.raw");
         SetSoundFontPath("");
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "sound/music.h"
 #include "sound/musicbox.h"
 #include "sound/playlist.h"
+#include "tests/support/scratch.h"
 
 using namespace q::sound;
 using Names = std::vector<std::string>;
@@ -17,9 +18,9 @@ namespace {
 
 class MusicFolder : public ::testing::Test {
 protected:
+    scratch::TempDir tmp_{"quellary-music"};
     void SetUp() override {
-        root_ = ::testing::TempDir() + "music-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root_);
+        root_ = tmp_.path.string();
         setenv("XDG_DATA_HOME", root_.c_str(), 1);
         folder_ = MusicPath();
         ASSERT_TRUE(q::MakeFolders(folder_));

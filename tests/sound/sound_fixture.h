@@ -1,7 +1,6 @@
 // Wave and MIDI files built byte by byte, a music window that hands the audio
 // thread's message to the test's thread, and a look at what SDL's disk driver wrote.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -128,10 +127,9 @@ private:
     std::optional<q::sound::DeviceDone> done_;
 };
 
-// SDL's disk driver, writing as fast as it can into a file of the test's own (and of
-// this process: test runs of other build trees may share the temporary folder).
-inline std::string UseDiskOutput(const std::string& name) {
-    const std::string out = ::testing::TempDir() + name + "-" + std::to_string(::getpid()) + ".raw";
+// SDL's disk driver, writing as fast as it can into a file of the test's own
+// (in its scratch folder).
+inline std::string UseDiskOutput(const std::string& out) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
