@@ -175,6 +175,7 @@ Bytes Chimes() {
 bool Save(const std::filesystem::path& p, const Bytes& b) {
     std::ofstream f(p, std::ios::binary);
     f.write(b.data(), std::streamsize(b.size()));
+    f.close();  // a full disk may only show when the last bytes go out
     return bool(f);
 }
 
