@@ -27,6 +27,7 @@
 #include "app/mainwindow.h"
 #include "app/savermodes.h"
 #include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
@@ -138,7 +139,7 @@ int RunQuellary(int argc, char** argv) {
         window.raise();
         window.activateWindow();
     }
-    window.setWindowTitle(QString::fromLatin1(LoadText(kTextProductTitle).c_str()));
+    window.setWindowTitle(q::Q(LoadText(kTextProductTitle)));
     window.setWindowIcon(q::elements::ProgramIcon());
     q::elements::Desktop* desktop = window.desktop();
     desktop->addTrayIcon();
