@@ -1,5 +1,8 @@
 // "--at YYYY-MM-DD HH:MM:SS" for the dayinfo and moon commands.
 #pragma once
+#include <string>
+
+#include "platform/numbers.h"
 #include "platform/system.h"
 
 namespace tool {
