@@ -16,11 +16,13 @@ namespace scratch {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under /tmp, removed with everything in it at the end.
+// A fresh folder in the tests' temporary folder ($TEST_TMPDIR, which the build points
+// at a folder of its own, else /tmp), removed with everything in it at the end.
 struct TempDir {
     fs::path path;
     explicit TempDir(std::string_view tag = "quellary") {
-        std::string tmpl = "/tmp/" + std::string(tag) + "-XXXXXX";
+        const char* base = std::getenv("TEST_TMPDIR");
+        std::string tmpl = (base && *base ? fs::path(base) : fs::path("/tmp")) / (std::string(tag) + "-XXXXXX");
         if (::mkdtemp(tmpl.data())) path = tmpl;
     }
     ~TempDir() {
