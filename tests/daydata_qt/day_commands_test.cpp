@@ -70,7 +70,7 @@ TEST_F(DayCommands, CalendarBrowsesAndReturnsToToday) {
     Window w;
     ASSERT_TRUE(w.desktop.createState());
     w.desktop.createElements();
-    w.show();
+    ASSERT_TRUE(w.showExposed());
     w.grab();
     q::MainState& s = *w.desktop.mainState();
     ASSERT_EQ(q::EntryTextOf(s), "Day 341");
@@ -105,7 +105,7 @@ TEST_F(DayCommands, SearchAndPersonalDays) {
     Window w;
     ASSERT_TRUE(w.desktop.createState());
     w.desktop.createElements();
-    w.show();
+    ASSERT_TRUE(w.showExposed());
     q::MainState& s = *w.desktop.mainState();
     Config().SearchField = "Day 100";
     bool ran = false;
