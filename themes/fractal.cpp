@@ -112,7 +112,14 @@ void InSlices(size_t count, size_t minSlice, Fn fn) {
 // kept; it runs on any array from fftwf_malloc (FractalSpectrum's).
 fftwf_plan PlanFor(int n) {
     static std::mutex mutex;  // FFTW's planner is not to be entered twice at once
-    static std::map<int, fftwf_plan> plans;
+    // Kept for the run; released at exit, so leak checkers see nothing left behind.
+    static struct PlanCache {
+        std::map<int, fftwf_plan> byN;
+        ~PlanCache() {
+            for (auto& [size, p] : byN) fftwf_destroy_plan(p);
+        }
+    } cache;
+    std::map<int, fftwf_plan>& plans = cache.byN;
     std::lock_guard<std::mutex> guard(mutex);
     if (auto it = plans.find(n); it != plans.end()) return it->second;
     const size_t count = size_t(n) * size_t(n);

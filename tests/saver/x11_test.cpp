@@ -78,8 +78,10 @@ struct X11Saver : ::testing::Test {
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addclose(&fa, fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                              nullptr};
+        // -noreset: the server would otherwise reset when its last client leaves between two
+        // tests, write its display number to the closed pipe again, and die of it.
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1024x768x24",
+                              "-nolisten", "tcp", nullptr};
         pid_t pid = -1;
         if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) g_server = pid;
         posix_spawn_file_actions_destroy(&fa);

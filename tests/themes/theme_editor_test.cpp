@@ -317,10 +317,13 @@ TEST_F(ThemeEditor, MaterialButtonKindsAndEditors) {
     EXPECT_EQ(changes, (std::vector<int>{kMaterialGradient}));
     {
         q::Locked<MaterialRecord> m(theme_.material);
-        EXPECT_EQ(m->kind, kMaterialGradient);
-        ASSERT_NE(m->preview, nullptr);
+        // Copies: the assertions take references, which a packed record's fields cannot give.
+        const auto kind = m->kind;
+        const DibHandle preview = m->preview;
+        EXPECT_EQ(kind, kMaterialGradient);
+        ASSERT_NE(preview, nullptr);
         int32_t w = 0, h = 0;
-        GetDibInfo(m->preview, &w, &h, nullptr, nullptr);
+        GetDibInfo(preview, &w, &h, nullptr, nullptr);
         EXPECT_EQ(w, 200 - MaterialButton::kArrowWidth - 4);
         EXPECT_EQ(h, 36);
     }
