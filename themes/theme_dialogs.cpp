@@ -54,12 +54,6 @@ SaveAsOutcome SaveThemeAs(ThemeRecord& theme, std::string_view name, const std::
     return saveTheme(path, theme) ? SaveAsOutcome::Saved : SaveAsOutcome::Failed;
 }
 
-int ThemeSelectionAfterRemoval(int removed, int count) {
-    if (count <= 0) return -1;
-    if (removed < count) return std::max(removed, 0);
-    return count - 1;
-}
-
 bool ParseSpinRange(std::string_view text, SpinRange& out) {
     std::string s(text);
     SpinRange r;

@@ -29,10 +29,6 @@ enum class SaveAsOutcome { Saved, Declined, Refused, Failed };
 SaveAsOutcome SaveThemeAs(ThemeRecord& theme, std::string_view name,
                           const std::function<bool()>& confirmOverwrite);
 
-// After removing entry `removed` from a list that now has `count` entries: the
-// same position, else the one before, else the first; -1 for an empty list.
-int ThemeSelectionAfterRemoval(int removed, int count);
-
 // ---- control binding ---------------------------------------------------------------
 
 namespace bind {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialogs/qtext.h"
 #include "config/paths.h"
 #include "config/settings.h"
 #include "dialogs/messages.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-QString Q(const std::string& cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
-std::string Cp(const QString& s) { return q::Utf8ToCp1252(s.toStdString()); }
+using q::Q;
+using q::Cp;
 
 ColourChooserHook& Hook() {
     static ColourChooserHook hook;

@@ -1,6 +1,8 @@
 // The rules of the theme and gradient dialogs, without the widgets.
 #include <gtest/gtest.h>
 
+#include "platform/numbers.h"
+
 #include "platform/files.h"
 #include "tests/themes/test_support.h"
 #include "themes/theme.h"
@@ -58,7 +60,7 @@ TEST_F(ThemeNames, SaveAsAsksBeforeReplacing) {
 
 TEST(ThemeDialogRules, SelectionAfterRemoval) {
     const int cases[][3] = {{0, 0, -1}, {0, 2, 0}, {1, 2, 1}, {2, 2, 1}, {5, 3, 2}};
-    for (auto& c : cases) EXPECT_EQ(q::ThemeSelectionAfterRemoval(c[0], c[1]), c[2]) << c[0] << "," << c[1];
+    for (auto& c : cases) EXPECT_EQ(q::SelectionAfterRemoval(c[0], c[1]), c[2]) << c[0] << "," << c[1];
 }
 
 TEST(ThemeDialogRules, BindingTexts) {

@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialogs/qtext.h"
 #include "platform/text.h"
 
 namespace {
 void Store(void* field, int32_t v) { std::memcpy(field, &v, sizeof v); }
-QString Q(std::string_view cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
+using q::Q;
 }  // namespace
 
 void ControlBinder::bind(QWidget* control, uint32_t flags, void* field, std::string_view setup) {
@@ -97,7 +98,7 @@ void ControlBinder::writeBack() {
             QString text;
             if (auto* edit = qobject_cast<QLineEdit*>(c)) text = edit->text();
             else if (auto* combo = qobject_cast<QComboBox*>(c)) text = combo->currentText();
-            const std::string bytes = q::Utf8ToCp1252(text.toStdString());
+            const std::string bytes = q::Cp(text);
             std::memset(item.text, 0, item.size);
             std::memcpy(item.text, bytes.data(), std::min(bytes.size(), item.size - 1));
             continue;

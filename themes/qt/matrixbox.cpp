@@ -1,3 +1,4 @@
+#include "dialogs/qtext.h"
 #include "themes/qt/matrixbox.h"
 
 #include <QApplication>
@@ -188,7 +189,7 @@ MatrixBox::~MatrixBox() = default;
 void MatrixBox::fill() {
     filling_ = true;
     groups_->clear();
-    for (const std::string& g : model_->groups()) groups_->addItem(FromText(g));
+    for (const std::string& g : model_->groups()) groups_->addItem(q::Q(g));
     groups_->setCurrentIndex(model_->currentGroupIndex());
     list_->clear();
     for (size_t i = 0; i < model_->tiles().size(); ++i) {
@@ -201,7 +202,7 @@ void MatrixBox::fill() {
 }
 
 void MatrixBox::showSelection() {
-    size_->setText(FromText(model_->sizeText()));
+    size_->setText(q::Q(model_->sizeText()));
     remove_->setEnabled(model_->canRemove());
     preview_->update();
     list_->viewport()->update();

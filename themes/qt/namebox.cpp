@@ -1,3 +1,4 @@
+#include "dialogs/qtext.h"
 #include "themes/qt/namebox.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ NameBox::NameBox(QWidget* owner, const std::string& name) : QDialog(owner) {
     setWindowTitle("Name");
     DialogColours(this);
     auto* layout = new QVBoxLayout(this);
-    edit_ = new QLineEdit(FromText(name), this);
+    edit_ = new QLineEdit(q::Q(name), this);
     edit_->setObjectName("id101");
     edit_->setMaxLength(260);
     edit_->setMinimumWidth(240);
@@ -42,8 +43,6 @@ std::optional<std::string> AskName(QWidget* owner, const std::string& initial) {
     if (box.exec() != QDialog::Accepted || box.name().empty()) return std::nullopt;
     return box.name();
 }
-
-QString FromText(const std::string& text) { return QString::fromStdString(q::Cp1252ToUtf8(text)); }
 
 std::function<void(const std::string&)> TellThrough(QWidget* owner) {
     return [owner](const std::string& text) { ShowMessage(owner, text); };

@@ -25,8 +25,6 @@ private:
 // The typed name after OK, nothing after Cancel.
 std::optional<std::string> AskName(QWidget* owner, const std::string& initial);
 
-// A Windows-1252 text for a widget.
-QString FromText(const std::string& text);
 // The editors' models tell and ask through the program's message boxes.
 std::function<void(const std::string&)> TellThrough(QWidget* owner);
 std::function<bool(const std::string&)> AskThrough(QWidget* owner);

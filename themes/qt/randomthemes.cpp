@@ -1,3 +1,4 @@
+#include "dialogs/qtext.h"
 #include "themes/qt/randomthemes.h"
 
 #include <QDialogButtonBox>
@@ -59,7 +60,7 @@ RandomThemeSelectBox::RandomThemeSelectBox(QWidget* owner) : QDialog(owner) {
     list_->setMinimumSize(260, 200);
     layout->addWidget(list_);
     for (const RandomThemeChoice& c : RandomThemeChoices()) {
-        auto* item = new QListWidgetItem(FromText(c.name), list_);
+        auto* item = new QListWidgetItem(q::Q(c.name), list_);
         item->setData(Qt::UserRole, QByteArray::fromStdString(c.name));
         item->setSelected(c.selected);
     }

@@ -1,3 +1,4 @@
+#include "dialogs/qtext.h"
 #include "themes/qt/texturebox.h"
 
 #include <QApplication>
@@ -228,7 +229,7 @@ TransferCurve* TextureBox::curve(int id) const {
 void TextureBox::fillGroups() {
     loading_ = true;
     groups_->clear();
-    for (const std::string& g : model_->groups()) groups_->addItem(FromText(g));
+    for (const std::string& g : model_->groups()) groups_->addItem(q::Q(g));
     groups_->setCurrentIndex(model_->currentGroupIndex());
     loading_ = false;
 }
@@ -236,7 +237,7 @@ void TextureBox::fillGroups() {
 void TextureBox::fillTextures() {
     loading_ = true;
     textures_->clear();
-    for (const TextureItem& item : model_->items()) textures_->addItem(FromText(item.name));
+    for (const TextureItem& item : model_->items()) textures_->addItem(q::Q(item.name));
     textures_->setCurrentRow(model_->selected());
     remove_->setEnabled(model_->canRemove());
     loading_ = false;

@@ -12,6 +12,8 @@
 #include <QStyledItemDelegate>
 #include <cstddef>
 
+#include "dialogs/qtext.h"
+#include "platform/numbers.h"
 #include "config/strings.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
@@ -22,8 +24,8 @@
 
 namespace {
 
-QString Q(const std::string& cp1252) { return QString::fromStdString(q::Cp1252ToUtf8(cp1252)); }
-std::string Cp(const QString& s) { return q::Utf8ToCp1252(s.toStdString()); }
+using q::Q;
+using q::Cp;
 
 QPushButton* Button(QWidget* parent, const char* text, int id, QRect at) {
     auto* b = new OwnerButton(text, parent);
@@ -141,7 +143,7 @@ void SaveThemeBox::deleteSelected() {
     {
         const QSignalBlocker quiet(list_);
         delete list_->takeItem(row);
-        list_->setCurrentRow(q::ThemeSelectionAfterRemoval(row, list_->count()));
+        list_->setCurrentRow(q::SelectionAfterRemoval(row, list_->count()));
     }
     enableButtons();
 }
