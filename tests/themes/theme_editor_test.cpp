@@ -346,7 +346,7 @@ TEST_F(ThemeEditor, MaterialButtonKindsAndEditors) {
     q::Block copy(button.copyMaterial());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy.size(), kMaterialRecordSize);
-    EXPECT_EQ(q::Locked<MaterialRecord>(copy.get())->preview, nullptr);
+    EXPECT_EQ(V(q::Locked<MaterialRecord>(copy.get())->preview), nullptr);
     EXPECT_EQ(V(q::Locked<MaterialRecord>(copy.get())->simpleColour), 0x0000FFu);
     Picture(&button, "MaterialButton");
 }
