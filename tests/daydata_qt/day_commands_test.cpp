@@ -21,7 +21,8 @@
 #include "dialogs/setup.h"
 #include "platform/files.h"
 #include "tests/daydata/fixture.h"
-#include "tests/daydata_qt/dialog_driver.h"
+#include "tests/support/application.h"
+#include "tests/support/dialogs.h"
 #include "tests/elements/desktop_window.h"
 #include "tests/support/scratch.h"
 

@@ -35,7 +35,8 @@
 #include "imaging/dib.h"
 #include "platform/files.h"
 #include "tests/daydata/fixture.h"
-#include "tests/daydata_qt/dialog_driver.h"
+#include "tests/support/application.h"
+#include "tests/support/dialogs.h"
 #include "tests/support/scratch.h"
 
 using namespace q::dayqt;

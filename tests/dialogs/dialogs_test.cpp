@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/dialogs.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -38,15 +40,6 @@ protected:
         SetMessageHook({});
     }
 };
-
-// Runs `act` on the modal box once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        act(w);
-    });
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "tests/support/dialogs.h"
 #include "dialogs/messages.h"
 #include "imaging/qt/colourchooser.h"
 #include "imaging/qt/imageopen.h"
@@ -33,22 +34,6 @@ int argc = 1;
 char arg0[] = "test_theme_editor";
 char* argv[] = {arg0, nullptr};
 QApplication* app = new QApplication(argc, argv);
-
-template <class W = QWidget>
-W* Find(QWidget* root, int id) {
-    W* w = root->findChild<W*>(QString("id%1").arg(id));
-    EXPECT_NE(w, nullptr) << "id" << id;
-    return w;
-}
-
-// Runs `act` on the next modal window once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        act(w);
-    });
-}
 
 // Saves what a dialog looks like next to the test, for people to look at.
 void Picture(QWidget* w, const char* name) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/support/dialogs.h"
 #include "dialogs/messages.h"
 #include "imaging/qt/colourchooser.h"
 #include "imaging/dib.h"
@@ -35,22 +36,6 @@ int argc = 1;
 char arg0[] = "test_tile_texture_editors";
 char* argv[] = {arg0, nullptr};
 QApplication* app = new QApplication(argc, argv);
-
-template <class W = QWidget>
-W* Find(QWidget* root, int id) {
-    W* w = root->findChild<W*>(QString("id%1").arg(id));
-    EXPECT_NE(w, nullptr) << "id" << id;
-    return w;
-}
-
-// Runs `act` on the next modal window once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        act(w);
-    });
-}
 
 // The name box answers with `name`.
 void AnswerName(const std::string& name) {
