@@ -13,12 +13,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "config/paths.h"
 #include "config/settings.h"
 #include "config/strings.h"
+#include "dialogs/checklist.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
 #include "platform/files.h"
@@ -42,37 +42,6 @@ QString Shown(const std::string& name) { return QFile::decodeName(QByteArray::fr
 std::string Stored(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 enum : int { kCmdPlay = 104, kCmdSilence = 105, kCmdAdd = 107, kCmdDelete = 108 };
-
-// Each entry: a white row, an 11 x 11 check box crossed when the entry is in the
-// playlist, the name without its extension.
-class EntryDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        p->save();
-        p->fillRect(r, Qt::white);
-        const QColor text = option.palette.color(QPalette::ButtonText);
-        p->setPen(text);
-        p->setBrush(Qt::NoBrush);
-        const QRect box(r.left() + 8, r.top() + 2, 11, 11);
-        p->drawRect(box.adjusted(0, 0, -1, -1));
-        if (option.state & QStyle::State_Selected) {
-            p->drawLine(box.topLeft(), box.bottomRight());
-            p->drawLine(box.topRight(), box.bottomLeft());
-        }
-        QString name = index.data().toString();
-        if (int dot = name.lastIndexOf('.'); dot > 0) name.truncate(dot);
-        const QRect textRect(r.left() + 24, r.top() + 1, r.width() - 24, r.height() - 1);
-        p->setFont(option.font);
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    option.fontMetrics.elidedText(name, Qt::ElideRight, textRect.width()));
-        p->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return QSize(100, std::max(15, option.fontMetrics.height() + 2));
-    }
-};
 
 }  // namespace
 
@@ -101,7 +70,10 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     list_->setObjectName("id103");
     list_->setGeometry(12, 60, buttonsLeft - 24, 174);
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
-    list_->setItemDelegate(new EntryDelegate(list_));
+    list_->setItemDelegate(new CheckListDelegate(list_, [](const QString& name) {
+        const int dot = name.lastIndexOf('.');
+        return dot > 0 ? name.left(dot) : name;
+    }));
     list_->setUniformItemSizes(true);
     list_->viewport()->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {

@@ -59,9 +59,10 @@ TEST_F(SaverFixture, DriftsAndEndsOnInput) {
         ASSERT_TRUE(main->isVisible());
         EXPECT_EQ(main->parentWidget(), &saver);
         EXPECT_EQ(main->size(), QSize(760, 570));
+        // The path starts at a random point; near its turns a step or two can round to
+        // the same pixel, so a few steps are allowed before the window must have moved.
         const QPoint before = main->pos();
-        saver.step();
-        saver.step();
+        for (int i = 0; i < 20 && main->pos() == before; ++i) saver.step();
         EXPECT_NE(main->pos(), before);
         EXPECT_TRUE(saver.running());
         // A move to where the cursor already is ends nothing.

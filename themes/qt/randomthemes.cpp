@@ -1,4 +1,3 @@
-#include "dialogs/qtext.h"
 #include "themes/qt/randomthemes.h"
 
 #include <QDialogButtonBox>
@@ -6,45 +5,14 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "dialogs/checklist.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 #include "platform/text.h"
 #include "themes/qt/namebox.h"
-
-namespace {
-
-// Each entry: white, an 11 x 11 box (crossed when selected) and the name, cut with
-// an ellipsis where it does not fit.
-class CheckEntryDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        p->save();
-        p->fillRect(r, Qt::white);
-        const QColor text = option.palette.color(QPalette::ButtonText);
-        p->setPen(text);
-        const QRect box(r.left() + 8, r.top() + 2, 10, 10);  // 11 x 11 pixels with its outline
-        p->drawRect(box);
-        if (option.state & QStyle::State_Selected) {
-            p->drawLine(box.topLeft(), box.bottomRight());
-            p->drawLine(box.bottomLeft(), box.topRight());
-        }
-        const QRect textRect = r.adjusted(24, 1, 0, 0);
-        const QString name = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, textRect.width());
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
-        p->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        return QSize(s.width() + 24, std::max(s.height(), 16));
-    }
-};
-
-}  // namespace
 
 RandomThemeSelectBox::RandomThemeSelectBox(QWidget* owner) : QDialog(owner) {
     setObjectName("RandomThemeSelectBox");
@@ -56,7 +24,7 @@ RandomThemeSelectBox::RandomThemeSelectBox(QWidget* owner) : QDialog(owner) {
     list_ = new QListWidget(this);
     list_->setObjectName("id101");
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
-    list_->setItemDelegate(new CheckEntryDelegate(list_));
+    list_->setItemDelegate(new CheckListDelegate(list_));
     list_->setMinimumSize(260, 200);
     layout->addWidget(list_);
     for (const RandomThemeChoice& c : RandomThemeChoices()) {
