@@ -86,10 +86,13 @@ struct X11Saver : ::testing::Test {
         if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) g_server = pid;
         posix_spawn_file_actions_destroy(&fa);
         ::close(fds[1]);
-        char buf[32] = {};
-        ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
+        // The server writes the number and its line end in separate writes, and dies
+        // if the pipe is closed before the second: read up to the line end.
+        std::string number;
+        char c = 0;
+        while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         ::close(fds[0]);
-        if (n > 0) g_display = ":" + std::string(buf, size_t(n)).substr(0, std::string(buf).find('\n'));
+        if (!number.empty() && c == '\n') g_display = ":" + number;
     }
     static void TearDownTestSuite() { Stop(g_server); }
 
