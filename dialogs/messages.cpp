@@ -182,6 +182,20 @@ QBrush DialogColours(QWidget* dialog) {
     return face;
 }
 
+void PaintEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+void PaintEdge(QPainter& p, const QRect& r, bool sunken, const QPalette& pal) {
+    const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark);
+    PaintEdge(p, r, sunken ? dark : light, sunken ? light : dark);
+}
+
 void PaintOwnerButton(QPainter& p, const QRect& rect, const QString& caption, bool pressed, bool enabled,
                       const QPalette& palette) {
     const QColor face = palette.color(QPalette::Button);

@@ -40,6 +40,12 @@ void PaintRamp(QPainter& painter, const QRect& rect, const QColor& start, const 
 // A button's rectangle less its four corner pixels.
 QRegion ButtonClip(const QRect& rect);
 
+// A one-pixel frame: `topLeft` along the top and left, `bottomRight` along the bottom
+// and right (r's right and bottom lines included).
+void PaintEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
+// Dark above and left when sunken, light there when raised.
+void PaintEdge(QPainter& painter, const QRect& r, bool sunken, const QPalette& palette);
+
 // Paints a push button in the program's look: ramps of light to face to shadow
 // along the edges, a shadowed band when pressed, the caption centred.
 void PaintOwnerButton(QPainter& painter, const QRect& rect, const QString& caption, bool pressed, bool enabled,

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "dialogs/messages.h"
 #include "imaging/dib.h"
 #include "imaging/qt/dibdraw.h"
 #include "platform/files.h"
@@ -54,13 +55,7 @@ std::vector<std::string> ImageOpenFilters(ImageOpenVariant variant) {
 void PaintScaledPreview(QPainter& p, const QRect& box, MemHandle scaled, QRect* drawn) {
     if (drawn) *drawn = QRect();
     const QPalette pal;
-    // Sunken edge: dark above and left, light below and right.
-    p.setPen(pal.color(QPalette::Dark));
-    p.drawLine(box.topLeft(), box.topRight());
-    p.drawLine(box.topLeft(), box.bottomLeft());
-    p.setPen(pal.color(QPalette::Light));
-    p.drawLine(box.bottomLeft(), box.bottomRight());
-    p.drawLine(box.topRight(), box.bottomRight());
+    PaintEdge(p, box, true, pal);
     const QRect inner = box.adjusted(2, 2, -2, -2);
     p.fillRect(inner, Qt::white);
     if (!scaled) return;

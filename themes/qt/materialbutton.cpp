@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "dialogs/messages.h"
 #include "imaging/qt/colourchooser.h"
 #include "imaging/qt/dibdraw.h"
 #include "themes/material.h"
@@ -48,14 +49,7 @@ std::map<int, MaterialEditor>& Editors() {
 void DrawEdge(QPainter& p, const QRect& r, bool sunken, const QPalette& pal) {
     const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark),
                  shadow = pal.color(QPalette::Shadow), mid = pal.color(QPalette::Midlight);
-    auto frame = [&](const QRect& f, const QColor& tl, const QColor& br) {
-        p.setPen(tl);
-        p.drawLine(f.topLeft(), f.topRight());
-        p.drawLine(f.topLeft(), f.bottomLeft());
-        p.setPen(br);
-        p.drawLine(f.bottomLeft(), f.bottomRight());
-        p.drawLine(f.topRight(), f.bottomRight());
-    };
+    auto frame = [&](const QRect& f, const QColor& tl, const QColor& br) { PaintEdge(p, f, tl, br); };
     if (sunken) {
         frame(r, shadow, light);
         frame(r.adjusted(1, 1, -1, -1), dark, mid);

@@ -30,16 +30,6 @@ namespace {
 
 constexpr int kItemSide = 48;
 
-void Frame(QPainter& p, const QRect& r, bool sunken, const QPalette& pal) {
-    const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark);
-    p.setPen(sunken ? dark : light);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(sunken ? light : dark);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-}
-
 // The tile fitted into the item less 4 pixels a side, keeping its proportions;
 // a selected item is shifted by one pixel and framed sunken, others raised.
 class TileDelegate : public QStyledItemDelegate {
@@ -62,7 +52,7 @@ public:
                 p->drawImage(target, image);
             }
         }
-        Frame(*p, r.adjusted(0, 0, -1, -1), selected, option.palette);
+        PaintEdge(*p, r.adjusted(0, 0, -1, -1), selected, option.palette);
         p->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -87,7 +77,7 @@ protected:
         p.fillRect(rect(), palette().color(QPalette::Window));
         q::Block image(model_.renderPreview(width() - 4, height() - 4));
         if (image) DrawDib(p, 2, 2, image.get());
-        Frame(p, rect().adjusted(0, 0, -1, -1), true, palette());
+        PaintEdge(p, rect().adjusted(0, 0, -1, -1), true, palette());
     }
 
 private:

@@ -42,12 +42,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Window));
         if (box_.previewImage()) DrawDib(p, 2, 2, box_.previewImage());
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
-        p.setPen(palette().color(QPalette::Light));
-        p.drawLine(0, height() - 1, width() - 1, height() - 1);
-        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        PaintEdge(p, rect().adjusted(0, 0, -1, -1), true, palette());
     }
 
 private:
