@@ -146,7 +146,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
     if (entry) {
         if (!state.Entry.EntryText) LoadEntry(state);
         if (host_) host_->entryTextPainted();
-        text = EntryTextOf(state);
+        text = DayTextOf(state);
     } else {
         if (!state.DayInfoText) RebuildDayInfo(state);
         q::Locked<char> t(state.DayInfoText.get());

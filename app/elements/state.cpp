@@ -5,6 +5,7 @@
 #include "config/paths.h"
 #include "config/settings.h"
 #include "app/dayinfo/dayinfo.h"
+#include "daydata/daytext.h"
 #include "daydata/moon.h"
 #include "platform/files.h"
 #include "themes/material.h"
@@ -75,6 +76,10 @@ std::string EntryTextOf(const MainState& state) {
     if (!t) return {};
     const size_t size = t.size();
     return std::string(t.get(), strnlen(t.get(), size));
+}
+
+std::string DayTextOf(const MainState& state) {
+    return ComposeDayText(state.DateTime.year, state.DateTime.month, state.DateTime.day, EntryTextOf(state));
 }
 
 }  // namespace q

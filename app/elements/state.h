@@ -62,5 +62,7 @@ bool EnsureBackground(MainState& state, int width, int height);
 
 // The entry's text as stored (Windows-1252, up to its first zero byte).
 std::string EntryTextOf(const MainState& state);
+// What the text element shows: the date's computed sections above the entry.
+std::string DayTextOf(const MainState& state);
 
 }  // namespace q

@@ -15,6 +15,7 @@
 #include "config/config.h"
 #include "config/paths.h"
 #include "config/settings.h"
+#include "daydata/daytext.h"
 #include "daydata/dayentry.h"
 #include "daydata/personal.h"
 #include "daydata/yearfile.h"
@@ -163,6 +164,8 @@ int TodayCommand(int argc, char** argv) {
 
     std::string out = Wrap(q::Cp1252ToUtf8(q::DayInfoText(now, q::DayInfoOptionsFromSettings())), size_t(width));
     std::string text, problem;
+    const std::string sections = q::DaySectionsText(now.year, now.month, now.day);
+    if (!sections.empty()) out += "\n" + Wrap(q::Cp1252ToUtf8(sections), size_t(width));
     if (EntryText(now.month, now.day, text, problem)) out += "\n" + Wrap(q::Cp1252ToUtf8(text), size_t(width));
     else std::fprintf(stderr, "quellary-tool today: %s\n", problem.c_str());
     std::fwrite(out.data(), 1, out.size(), stdout);
