@@ -31,6 +31,7 @@ const Group kGroups[] = {
     {"playlist", PlaylistCommand, "playlist show              the playlist entries that would play, in order"},
     {"colours", ColoursCommand, "colours show FILE          the named colours of a colour table"},
     {"random", RandomCommand, "random show                the random theme list and which of its themes a start can pick"},
+    {"book", BookCommand, "book --year YYYY --out FILE.pdf [--theme NAME] [--plain] [--paper a4|letter] [--half]   the year as a PDF book"},
 };
 
 // A row's usage may end in a description after a run of spaces: the descriptions
