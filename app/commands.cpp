@@ -13,6 +13,7 @@
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
 #include "app/music.h"
+#include "app/printcommand.h"
 #include "daydata/qt/yearselect.h"
 #include "desktop/qt/startupbox.h"
 #include "dialogs/setup.h"
@@ -58,6 +59,8 @@ void RegisterCommandHandlers() {
     SetCommandHandler(q::elements::kCmdMusic, RunMusicCommand);
 
     SetCommandHandler(q::elements::kCmdSearch, RunSearchCommand);  // 73 "Sea&rch"
+
+    SetCommandHandler(q::elements::kCmdPrint, RunPrintCommand);  // 80 "Pri&nt..."
 
     // 997 "S&ystem information"
     SetCommandHandler(q::elements::kCmdSystemInformation, [](QWidget* w, q::MainState*) {

@@ -12,6 +12,7 @@ std::vector<MenuEntry> PopupMenuEntries(bool placement, bool tray, bool minimise
     };
     add("&Calendar", kCmdCalendar, true);
     add("Sea&rch", kCmdSearch, true);
+    add("Pri&nt…", kCmdPrint, true);
     add("&Manual", kCmdManual);
     add("&Theme", kCmdTheme, true);
     add("&Personal days", kCmdPersonalDays, true);
