@@ -2,6 +2,8 @@
 // the dialog the menu opens, and a month printed through a real CUPS server.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -67,6 +69,112 @@ protected:
     void TearDown() override { q::SetClockSource({}); }
     q::MainState state_;
 };
+
+// A real CUPS server of the test's own (a scratch configuration on a unix socket)
+// with a cups-pdf queue: the month printed through Qt arrives as a PDF. First in the
+// file, so the process meets CUPS with the test's server already set.
+class CupsPrintTest : public PrintTest {};
+
+std::string OutFolderOfCupsPdf() {
+    // cups-pdf's own configuration says where it writes; ${HOME} is the job owner's home.
+    std::string out = "${HOME}/PDF";
+    const std::string conf = scratch::Slurp("/etc/cups/cups-pdf.conf");
+    size_t at = 0;
+    while ((at = conf.find("\nOut ", at)) != std::string::npos) {
+        at += 5;
+        out = conf.substr(at, conf.find('\n', at) - at);
+    }
+    const char* home = std::getenv("HOME");
+    if (const size_t h = out.find("${HOME}"); h != std::string::npos) out.replace(h, 7, home ? home : "");
+    return out;
+}
+
+TEST_F(CupsPrintTest, MonthArrivesThroughACupsPdfQueue) {
+    if (RunCommand("command -v cupsd lpadmin lpstat >/dev/null 2>&1").code != 0 ||
+        !fs::exists("/usr/lib/cups/backend/cups-pdf"))
+        GTEST_SKIP() << "cups and printer-driver-cups-pdf are not installed";
+    if (::getuid() != 0) GTEST_SKIP() << "cups-pdf runs its backend as root: a server of the test's own cannot start it";
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+    const fs::path root = tmp_.path / "cups";
+    for (const char* d : {"etc/ppd", "spool", "tmp", "cache", "state", "log"}) fs::create_directories(root / d);
+    // The server's filters run as another user: they must reach the spool and the PPD.
+    fs::permissions(tmp_.path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(root, fs::perms::all, fs::perm_options::add);
+    fs::permissions(root / "etc", fs::perms::all, fs::perm_options::add);
+    for (const char* d : {"spool", "tmp", "cache", "state", "log"}) fs::permissions(root / d, fs::perms::all);
+    const std::string socket = (root / "cups.sock").string();
+    scratch::Spit(root / "etc/cupsd.conf", "Listen " + socket + "\nLogLevel info\nWebInterface No\nBrowsing No\n"
+                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+    scratch::Spit(root / "etc/cups-files.conf",
+                  "ServerRoot " + (root / "etc").string() + "\nRequestRoot " + (root / "spool").string() +
+                      "\nTempDir " + (root / "tmp").string() + "\nCacheDir " + (root / "cache").string() +
+                      "\nStateDir " + (root / "state").string() + "\nErrorLog " + (root / "log/error_log").string() +
+                      "\nAccessLog " + (root / "log/access_log").string() + "\nPageLog " +
+                      (root / "log/page_log").string() +
+                      "\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nSandboxing Relaxed\nSystemGroup root\n");
+    const pid_t server = ::fork();
+    ASSERT_GE(server, 0);
+    if (server == 0) {
+        const std::string c = (root / "etc/cupsd.conf").string(), s = (root / "etc/cups-files.conf").string();
+        ::execlp("cupsd", "cupsd", "-f", "-c", c.c_str(), "-s", s.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    struct Stop {
+        pid_t pid;
+        ~Stop() {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } stop{server};
+    for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!fs::exists(socket)) GTEST_SKIP() << "cupsd did not start: " << scratch::Slurp(root / "log/error_log");
+    scratch::EnvOverride env("CUPS_SERVER", socket);
+    const std::string ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
+    auto added = RunCommand("lpadmin -p QuellaryPdf -E -v cups-pdf:/" + (fs::exists(ppd) ? " -P " + ppd : "") + " 2>&1");
+    if (added.code != 0) GTEST_SKIP() << "the cups-pdf queue cannot be made: " << added.out;
+
+    const fs::path out = OutFolderOfCupsPdf();
+    // cups-pdf names its file after the job's title, blanks made underscores.
+    const std::string title = "Quellary month " + std::to_string(::getpid());
+    std::string fileTitle = title;
+    for (char& c : fileTitle)
+        if (c == ' ') c = '_';
+    q::print::PrintSource source = PrintSourceFromState(state_);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName("QuellaryPdf");
+        ASSERT_TRUE(printer.isValid()) << "Qt does not see the test's queue";
+        printer.setDocName(QString::fromStdString(title));
+        ASSERT_TRUE(q::print::PrintPage(printer, {true, true}, source));
+    }
+    // The job runs through the server's filters to the backend, which writes the PDF.
+    fs::path arrived;
+    for (int i = 0; i < 300 && arrived.empty(); ++i) {
+        std::error_code ec;
+        for (auto it = fs::directory_iterator(out, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+            if (it->path().extension() == ".pdf" && it->path().filename().string().find(fileTitle) == 0)
+                arrived = it->path();
+        if (arrived.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(arrived.empty()) << "no PDF arrived in " << out << "\n" << scratch::Slurp(root / "log/error_log");
+    // Let the backend finish writing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string info = RunCommand("pdfinfo '" + arrived.string() + "'").out;
+    ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + info.find("Pages:") + 6), 1) << info;
+    // The printer's PDF is the month's grid: a white page with many dark rules and figures.
+    const std::string picture = tmp_.str("arrived");
+    ASSERT_EQ(RunCommand("pdftoppm -r 30 -gray -singlefile '" + arrived.string() + "' '" + picture + "'").code, 0);
+    const std::string pgm = scratch::Slurp(picture + ".pgm");
+    const size_t header = pgm.find("255\n") + 4;
+    ASSERT_GT(pgm.size(), header + 1000);
+    size_t dark = 0;
+    for (size_t i = header; i < pgm.size(); ++i) dark += uint8_t(pgm[i]) < 128;
+    EXPECT_EQ(uint8_t(pgm[header]), 255) << "plain: the corner is white";
+    EXPECT_GT(dark, 500u);
+    fs::remove(arrived);
+}
 
 TEST_F(PrintTest, DayToPdfIsOnePageWithTheWindowsText) {
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
