@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 #include "print/qt/qtcanvas.h"
 
 namespace q::print {
@@ -126,6 +128,8 @@ int RunPrintBox(QWidget* owner, PrintSource& source) {
         if (PrintPage(printer, choice(), source)) {
             printed = 1;
             box.accept();
+        } else {
+            ShowMessage(&box, Cp(QDialog::tr("The page could not be printed: the printer or the file cannot be opened.")));
         }
     });
     QObject::connect(close, &QPushButton::clicked, &box, &QDialog::reject);

@@ -198,6 +198,9 @@ TEST_F(PrintTest, DayToPdfIsOnePageWithTheWindowsText) {
         EXPECT_NE(printed.find(infoWords.substr(0, infoWords.find(" \xE2\x80\x94"))), std::string::npos) << printed;
         EXPECT_NE(printed.find("Saturday December 25, 2027"), std::string::npos);
     }
+    // A file that cannot be made is a failure, not an empty success.
+    EXPECT_FALSE(q::print::PrintToPdf(QString::fromStdString(tmp_.str("missing/day.pdf")), {false, true}, source));
+    EXPECT_FALSE(fs::exists(tmp_.path / "missing"));
 }
 
 TEST_F(PrintTest, MonthShowsPersonalDays) {
