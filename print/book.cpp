@@ -104,7 +104,7 @@ bool WriteBook(const BookOptions& o, std::string& error) {
                     if (!top) box.y += box.h + 20;
                 }
                 if (top) DrawBackground(pdf, o.look);
-                DrawDay(pdf, box, day, o.look);
+                if (!DrawDay(pdf, box, day, o.look) && o.textCut) o.textCut(m, d);
                 if (o.halfPages && top && d < days)
                     pdf.Line(area.x, box.Bottom() + 10, area.Right(), box.Bottom() + 10, o.look.ruleColour, 0.5);
                 const bool pageEnds = !o.halfPages || !top || d == days;

@@ -39,6 +39,8 @@ struct BookOptions {
     std::function<void(int page, int pages)> progress;
     PdfMetadata meta;
     std::string title, subtitle;  // UTF-8
+    // A day whose text was too long for its page even at the smallest size.
+    std::function<void(int month, int day)> textCut;
 };
 
 // Writes the book to a temporary file beside outPath and renames it over outPath

@@ -65,13 +65,17 @@ double AlignedX(Canvas& canvas, const Font& font, std::string_view line, const R
 }
 
 // Draws wrapped lines from the top of `box`; returns the height used. Lines that do
-// not fit are left out.
+// not fit are left out (`whole` then false).
 double DrawLines(Canvas& canvas, const std::vector<std::string>& lines, const Font& font, const Rect& box,
-                 uint32_t colour, int justification = 0) {
+                 uint32_t colour, int justification = 0, bool* whole = nullptr) {
     const FontExtents e = canvas.Extents(font);
     double y = box.y;
+    if (whole) *whole = true;
     for (const std::string& line : lines) {
-        if (y + e.ascent + e.descent > box.Bottom() + 0.01) break;
+        if (y + e.ascent + e.descent > box.Bottom() + 0.01) {
+            if (whole) *whole = false;
+            break;
+        }
         if (!line.empty()) canvas.Text(AlignedX(canvas, font, line, box, justification), y + e.ascent, font, line, colour);
         y += e.lineHeight;
     }
@@ -129,7 +133,7 @@ void DrawBackground(Canvas& canvas, const Look& look) {
     else if (look.pageColour != 0xFFFFFF) canvas.FillRect(page, look.pageColour);
 }
 
-void DrawDay(Canvas& canvas, const Rect& area, const DayContent& day, const Look& look) {
+bool DrawDay(Canvas& canvas, const Rect& area, const DayContent& day, const Look& look) {
     const FontExtents he = canvas.Extents(look.headingFont);
     canvas.Text(area.x, area.y + he.ascent, look.headingFont, day.heading, look.headingColour);
     double top = area.y + he.lineHeight + 8;
@@ -165,7 +169,9 @@ void DrawDay(Canvas& canvas, const Rect& area, const DayContent& day, const Look
     const Rect textBox{area.x, textTop, area.w, area.Bottom() - textTop};
     std::vector<std::string> lines;
     const Font textFont = FittingFont(canvas, look.textFont, day.text, textBox, 6, lines);
-    DrawLines(canvas, lines, textFont, textBox, look.textColour, look.textJustification);
+    bool whole = true;
+    DrawLines(canvas, lines, textFont, textBox, look.textColour, look.textJustification, &whole);
+    return whole;
 }
 
 void DrawMonth(Canvas& canvas, const Rect& area, const MonthContent& month, const Look& look) {

@@ -63,7 +63,8 @@ std::vector<std::string> WrapText(Canvas& canvas, const Font& font, std::string_
 void DrawBackground(Canvas& canvas, const Look& look);
 // The day in `area`: heading, the picture framed (its shadow in the theme's look),
 // the day information and the moon beside it, the whole text below, shrunk to fit.
-void DrawDay(Canvas& canvas, const Rect& area, const DayContent& day, const Look& look);
+// False when even the smallest size could not hold the whole text (its end is left out).
+bool DrawDay(Canvas& canvas, const Rect& area, const DayContent& day, const Look& look);
 // The month grid in `area`: weekday titles, each day's number, its lines and picture;
 // personal days are shaded and marked.
 void DrawMonth(Canvas& canvas, const Rect& area, const MonthContent& month, const Look& look);

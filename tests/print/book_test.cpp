@@ -167,6 +167,15 @@ TEST_F(BookTest, BadInput) {
     EXPECT_EQ(r.out.find(warning, first + 1), std::string::npos);
     EXPECT_EQ(PageCount(pdf), 1 + 1 + 31);
 
+    // A personal day far longer than a page: the book is made, and the cut is said.
+    std::string longDay;
+    for (int i = 0; i < 3000; ++i) longDay += "Line " + std::to_string(i) + " of a very long diary\r\n";
+    scratch::Spit(tmp_.path / "data/Brontvale/Quellary 3/Personal/MAR03.TXT", longDay);
+    r = Book("--year 2027 --months 3 --plain --out '" + tmp_.str("out/long.pdf") + "'");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("1 day text was too long for its page and cut: March 3\n"), std::string::npos) << r.out;
+    fs::remove(tmp_.path / "out/long.pdf");
+
     // A full disk (a file size limit in the child): the error said, the earlier
     // file kept, no partial PDF left behind.
     const std::string full = tmp_.str("out/full.pdf");

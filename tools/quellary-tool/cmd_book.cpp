@@ -149,6 +149,11 @@ int BookCommand(int argc, char** argv) {
     o.progress = [terminal](int page, int pages) {
         if (terminal) std::fprintf(stderr, "\rquellary-tool book: page %d of %d", page, pages);
     };
+    std::string cut;
+    int cuts = 0;
+    o.textCut = [&](int m, int d) {
+        if (++cuts <= 5) cut += std::string(cut.empty() ? "" : ", ") + q::kMonthNames[m - 1] + " " + std::to_string(d);
+    };
     // A file size limit is a write error to report, not a reason to die.
     std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
@@ -158,6 +163,9 @@ int BookCommand(int argc, char** argv) {
         std::fprintf(stderr, "quellary-tool book: %s\n", error.c_str());
         return 1;
     }
+    if (cuts)
+        std::fprintf(stderr, "quellary-tool book: %d day text%s too long for %s page and cut: %s%s\n", cuts,
+                     cuts == 1 ? " was" : "s were", cuts == 1 ? "its" : "their", cut.c_str(), cuts > 5 ? ", ..." : "");
     const q::print::BookPlan plan = q::print::PlanBook(year, half, first, last);
     std::printf("%s: %d pages\n", out.c_str(), plan.pages);
     return 0;
