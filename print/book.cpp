@@ -89,6 +89,7 @@ bool WriteBook(const BookOptions& o, std::string& error) {
             DrawMonth(pdf, {area.x, area.y, area.w, area.h - 14}, month, o.look);
             DrawPageNumber(pdf, pdf.Page(), o.look);
             pdf.Bookmark(kMonthNames[m - 1], 1);
+            if (o.progress) o.progress(pdf.Page(), plan.pages);
             ok = pdf.NextPage();
             const int days = int(month.cells.size());
             for (int d = 1; ok && d <= days; ++d) {

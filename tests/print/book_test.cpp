@@ -120,6 +120,17 @@ TEST_F(BookTest, HalfPagesPlainWithPersonalDay) {
     EXPECT_NE(last.find("February 29, 2028"), std::string::npos);
     EXPECT_NE(PageText(pdf, plan.DayPage(2, 28)).find("February 27, 2028"), std::string::npos) << "two days a page";
     EXPECT_NE(RunCommand("pdfinfo '" + pdf + "'").out.find("612 x 792"), std::string::npos);
+    // Not on a terminal: no progress line in the output.
+    EXPECT_EQ(r.out.find("page 1 of"), std::string::npos) << r.out;
+    // On a terminal (a pseudo-terminal through script(1)): one line, rewritten page by page.
+    if (RunCommand("command -v script >/dev/null 2>&1").code == 0) {
+        auto t = RunCommand("script -qec \"" + Env() + kTool + " book --year 2028 --months 2 --half --plain --out '" +
+                            tmp_.str("tty.pdf") + "'\" /dev/null");
+        EXPECT_EQ(t.code, 0) << t.out;
+        EXPECT_NE(t.out.find("\rquellary-tool book: page 1 of 17\rquellary-tool book: page 2 of 17"), std::string::npos)
+            << t.out;
+        EXPECT_NE(t.out.find("page 17 of 17\r\n"), std::string::npos) << t.out;
+    }
 
     // Plain pages are white where nothing is drawn, and the picture is there in colour.
     const std::string png = tmp_.str("page");
