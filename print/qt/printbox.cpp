@@ -1,6 +1,7 @@
 #include "print/qt/printbox.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@
 namespace q::print {
 
 namespace {
+
 
 void PaintChosen(QPrinter& printer, QPainter& painter, const PrintChoice& choice, PrintSource& source) {
     const QRectF paper = printer.pageLayout().fullRectPoints();
@@ -68,16 +70,16 @@ int RunPrintBox(QWidget* owner, PrintSource& source) {
     CacheMonth(source);
     QDialog box(owner);
     box.setObjectName("PrintBox");
-    box.setWindowTitle(QDialog::tr("Print"));
+    box.setWindowTitle(QCoreApplication::translate("PrintBox", "Print"));
     auto* layout = new QHBoxLayout(&box);
     auto* side = new QVBoxLayout;
     layout->addLayout(side);
 
-    auto* what = new QLabel(QDialog::tr("What to print:"));
+    auto* what = new QLabel(QCoreApplication::translate("PrintBox", "What to print:"));
     side->addWidget(what);
-    auto* day = new QRadioButton(QDialog::tr("The &day shown"));
+    auto* day = new QRadioButton(QCoreApplication::translate("PrintBox", "The &day shown"));
     day->setObjectName("id101");
-    auto* month = new QRadioButton(QDialog::tr("The &month"));
+    auto* month = new QRadioButton(QCoreApplication::translate("PrintBox", "The &month"));
     month->setObjectName("id102");
     month->setEnabled(bool(source.month));
     day->setChecked(true);
@@ -86,16 +88,16 @@ int RunPrintBox(QWidget* owner, PrintSource& source) {
     group->addButton(month);
     side->addWidget(day);
     side->addWidget(month);
-    auto* plain = new QCheckBox(QDialog::tr("Plain &black on white (saves ink)"));
+    auto* plain = new QCheckBox(QCoreApplication::translate("PrintBox", "Plain &black on white (saves ink)"));
     plain->setObjectName("id103");
     plain->setChecked(!source.themeUsable);
     plain->setEnabled(source.themeUsable);
     side->addWidget(plain);
     side->addStretch();
     auto* buttons = new QDialogButtonBox;
-    auto* print = buttons->addButton(QDialog::tr("&Print..."), QDialogButtonBox::AcceptRole);
+    auto* print = buttons->addButton(QCoreApplication::translate("PrintBox", "&Print..."), QDialogButtonBox::AcceptRole);
     print->setObjectName("id105");
-    auto* close = buttons->addButton(QDialog::tr("&Close"), QDialogButtonBox::RejectRole);
+    auto* close = buttons->addButton(QCoreApplication::translate("PrintBox", "&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName("id2");
     side->addWidget(buttons);
 
@@ -120,7 +122,7 @@ int RunPrintBox(QWidget* owner, PrintSource& source) {
     int printed = 0;
     QObject::connect(print, &QPushButton::clicked, &box, [&] {
         QPrintDialog dialog(&printer, &box);
-        dialog.setWindowTitle(QDialog::tr("Print"));
+        dialog.setWindowTitle(QCoreApplication::translate("PrintBox", "Print"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         if (dialog.exec() != QDialog::Accepted) return;
         printer.setDocName(QString::fromStdString(choice().month && source.month ? source.month().heading
@@ -129,7 +131,7 @@ int RunPrintBox(QWidget* owner, PrintSource& source) {
             printed = 1;
             box.accept();
         } else {
-            ShowMessage(&box, Cp(QDialog::tr("The page could not be printed: the printer or the file cannot be opened.")));
+            ShowMessage(&box, Cp(QCoreApplication::translate("PrintBox", "The page could not be printed: the printer or the file cannot be opened.")));
         }
     });
     QObject::connect(close, &QPushButton::clicked, &box, &QDialog::reject);
