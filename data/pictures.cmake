@@ -5,7 +5,7 @@ if(TARGET quellary3)
   set(_pictures)
   # The same moment every build, so the pictures only change when the dialogs do. The
   # system information box is left out: it would show the build machine.
-  foreach(_p "55:setup" "62:startup" "67:theme" "68:calendar" "70:animation" "71:personal" "72:music" "73:search")
+  foreach(_p "55:setup" "62:startup" "67:theme" "68:calendar" "70:animation" "71:personal" "72:music" "73:search" "80:print")
     string(REPLACE ":" ";" _pair ${_p})
     list(GET _pair 0 _command)
     list(GET _pair 1 _name)

@@ -24,7 +24,6 @@ namespace q::print {
 
 namespace {
 
-
 void PaintChosen(QPrinter& printer, QPainter& painter, const PrintChoice& choice, PrintSource& source) {
     const QRectF paper = printer.pageLayout().fullRectPoints();
     QtCanvas canvas(painter, paper.width(), paper.height(), printer.resolution(), &printer);
