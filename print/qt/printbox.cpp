@@ -56,6 +56,7 @@ bool PrintPage(QPrinter& printer, const PrintChoice& choice, PrintSource& source
 }
 
 bool PrintToPdf(const QString& file, const PrintChoice& choice, PrintSource& source) {
+    CacheMonth(source);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);

@@ -23,6 +23,7 @@
 #include "app/elements/state.h"
 #include "app/printcommand.h"
 #include "config/settings.h"
+#include "daydata/daytext.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "tests/support/application.h"
@@ -203,15 +204,29 @@ TEST_F(PrintTest, DayToPdfIsOnePageWithTheWindowsText) {
     EXPECT_FALSE(fs::exists(tmp_.path / "missing"));
 }
 
-TEST_F(PrintTest, MonthShowsPersonalDays) {
+TEST_F(PrintTest, MonthShowsPersonalDaysAndTheDatesSections) {
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
     scratch::Spit(tmp_.path / "data/Brontvale/Quellary 3/Personal/Dec24.TXT", "Grandma visits\r\n");
+    // A calendar's events, as a subscription registers them at start-up.
+    q::AddDaySectionSource(q::kSectionEvents, [](int y, int m, int d) {
+        return y == 2027 && m == 12 && (d == 10 || d == 25) ? std::string("Choir rehearsal\r\n") : std::string();
+    });
+    struct Clear {
+        ~Clear() { q::ClearDaySectionSources(); }
+    } clear;
     q::print::PrintSource source = PrintSourceFromState(state_);
+    const std::string day = tmp_.str("day.pdf");
+    ASSERT_TRUE(q::print::PrintToPdf(QString::fromStdString(day), {false, true}, source));
+    const std::string dayText = RunCommand("pdftotext '" + day + "' -").out;
+    const size_t event = dayText.find("Choir rehearsal");
+    EXPECT_NE(event, std::string::npos) << dayText;
+    EXPECT_LT(event, dayText.find("Christmas")) << "the sections above the entry";
     const std::string pdf = tmp_.str("month.pdf");
     ASSERT_TRUE(q::print::PrintToPdf(QString::fromStdString(pdf), {true, true}, source));
     const std::string printed = RunCommand("pdftotext '" + pdf + "' -").out;
     EXPECT_NE(printed.find("December 2027"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Grandma visits"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Choir rehearsal"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Wednesday"), std::string::npos);
 }
 
