@@ -25,12 +25,15 @@
 #include "app/elements/startupscreen.h"
 #include "drawwrap/drvkwrpr.h"
 #include "app/mainwindow.h"
+#include "app/music.h"
+#include "sound/qt/musicendpoint.h"
 #include "app/savermodes.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
+#include "sound/music.h"
 
 const char* ChoosePlatform(const char* qpaPlatform, const char* waylandDisplay, bool platformArgument) {
     if ((qpaPlatform && *qpaPlatform) || platformArgument || !waylandDisplay || !*waylandDisplay) return nullptr;
@@ -144,6 +147,11 @@ int RunQuellary(int argc, char** argv) {
     q::elements::Desktop* desktop = window.desktop();
     desktop->addTrayIcon();
     desktop->createElements();
+    // The reminder's chime never cuts a tune short.
+    desktop->setReminderChime([&window] {
+        if (q::sound::MusicPlaying()) return;
+        if (MusicSequencer* s = MusicSequencerOf(&window)) q::sound::PlayMusicFile(s->endpoint(), MusicPath("Evening Chimes.wav"));
+    });
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;

@@ -242,6 +242,7 @@ TEST_F(DesktopTest, PersonalDayIsAnnouncedOnceADayOnlyWhileHiddenInTheTray) {
     std::filesystem::create_directories(personal);
     std::ofstream(personal + "Dec07.TXT", std::ios::binary) << ":PICTURE 0\r\nAnna's birthday\r\nCake at four";
     std::ofstream(personal + "dec09.txt", std::ios::binary) << "Caf\xE9 day";
+    Config().ReminderNotify = 0;  // the tray's own announcement, without the desktop's notifications
     Config().AddToSystemTray = 1;
     Window w;
     ASSERT_TRUE(w.desktop.createState());
@@ -275,4 +276,38 @@ TEST_F(DesktopTest, PersonalDayIsAnnouncedOnceADayOnlyWhileHiddenInTheTray) {
     other.desktop.setReminderSink([&](const std::string&, const std::string&) { ++count; });
     other.desktop.clockTick();
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(DesktopTest, PersonalDayNotifiesAtTheDaysFirstStartAndAfterMidnightOnly) {
+    const std::string personal = root_ + "/data/Brontvale/Quellary 3/Personal/";
+    std::filesystem::create_directories(personal);
+    std::ofstream(personal + "Dec07.TXT", std::ios::binary) << ":PICTURE 0\r\nAnna's birthday\r\nCake at four";
+    std::ofstream(personal + "Dec08.txt", std::ios::binary) << "Caf\xE9 day";
+    std::vector<std::string> shown;
+    auto sink = [&](const std::string& title, const std::string& text) { shown.push_back(title + "|" + text); };
+    {
+        Window w;  // no tray mode: the window in sight, no tray icon, no notification service
+        ASSERT_TRUE(w.desktop.createState());
+        w.desktop.setReminderSink(sink);
+        w.show();
+        w.desktop.clockTick();
+        w.desktop.clockTick();
+        EXPECT_EQ(shown, std::vector<std::string>{"Personal day|Anna's birthday"});
+    }
+    {
+        Window again;  // a restart the same day
+        ASSERT_TRUE(again.desktop.createState());
+        again.desktop.setReminderSink(sink);
+        again.desktop.clockTick();
+        EXPECT_EQ(shown.size(), 1u);
+        std::tm tm{};
+        tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 8, tm.tm_hour = 0, tm.tm_min = 0, tm.tm_sec = 1;
+        tm.tm_isdst = -1;
+        const std::time_t t = std::mktime(&tm);
+        q::SetClockSource([t] { return t; });
+        again.desktop.clockTick();
+        again.desktop.clockTick();
+        EXPECT_EQ(shown, (std::vector<std::string>{"Personal day|Anna's birthday", "Personal day|Caf\xC3\xA9 day"}));
+    }
+    EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Brontvale/Quellary 3/Reminders.state"));
 }
