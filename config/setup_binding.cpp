@@ -32,7 +32,7 @@ constexpr SetupControl kApplication[] = {
 };
 
 constexpr SetupControl kReminders[] = {
-    {140, SetupControlKind::Check, "Remind me of personal days and calendar events"},
+    {140, SetupControlKind::Check, "Remind me of personal days and events"},
     {143, SetupControlKind::Check, "Play a sound with each reminder"},
     {141, SetupControlKind::Number, "Minutes before a timed event:"},
     {142, SetupControlKind::TimeOfDay, "Time for all-day events:"},

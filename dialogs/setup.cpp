@@ -106,7 +106,7 @@ SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), a
         }
         if (QString(page.name) == "SetupPropertyTwo" && !QSystemTrayIcon::isSystemTrayAvailable()) {
             // The box stays, for a desktop that gets a tray later; the window never hides then.
-            auto* note = new QLabel(tr("This desktop has no system tray: the window stays on the screen."), w);
+            auto* note = new QLabel(tr("This desktop has no system tray."), w);
             note->setObjectName("id144");
             note->setWordWrap(true);
             grid->addWidget(note, grid->rowCount(), 0, 1, 2);

@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdlib>
 #include <set>
 
 #include "config/settings.h"
@@ -194,6 +195,10 @@ TEST_F(SetupTest, ReminderFieldsStoreTheirNumbersClamped) {
         auto* time = s->findChild<QTimeEdit*>("id142");
         EXPECT_EQ(time->time(), QTime(9, 0));
         time->setTime(QTime(7, 45));
+        if (const char* out = std::getenv("QUELLARY_SETUP_SNAPSHOT")) {
+            s->findChild<QTabWidget*>()->setCurrentIndex(2);
+            s->grab().save(out);
+        }
         Button(s, "id1")->click();
     });
     EXPECT_EQ(Config().ReminderLeadMinutes, 30);
