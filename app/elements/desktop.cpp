@@ -16,6 +16,7 @@
 #include "config/paths.h"
 #include "config/settings.h"
 #include "config/strings.h"
+#include "app/elements/accessible.h"
 #include "app/elements/animselect.h"
 #include "app/elements/resources.h"
 #include "daydata/personal.h"
@@ -89,6 +90,7 @@ bool HasCommandHandler(int command) { return Handlers().count(command) != 0; }
 Desktop::Desktop(QWidget* window, std::function<QRect()> clientRect, bool screenSaverMode)
     : QObject(window), window_(window), client_(new QWidget(window)), clientRect_(std::move(clientRect)),
       screenSaver_(screenSaverMode) {
+    InstallElementAccessibility();
     client_->setObjectName("ClientArea");
     // Paints nothing itself (the window paints the background under it) and passes
     // clicks on to the window.
@@ -172,6 +174,17 @@ void Desktop::clockTick() {
         if (DisplayElement* d = element(kDateElement)) d->update();
     if (r.moonRepaint)
         if (DisplayElement* m = element(kMoonElement)) m->update();
+    announceIfNewDay();
+}
+
+void Desktop::announceIfNewDay() {
+    if (!state_) return;
+    const LocalTime& t = state_->DateTime;
+    const int day = t.year * 1000 + t.month * 40 + t.day;
+    if (day == announcedDay_) return;
+    const bool first = announcedDay_ < 0;
+    announcedDay_ = day;
+    if (!first) AnnounceDayChanged(element(kTextElement), element(kDateElement));
 }
 
 void Desktop::refresh(int parameter) {
@@ -182,6 +195,7 @@ void Desktop::refresh(int parameter) {
         for (int id : {kDateElement, kMoonElement, kPictureElement, kTextElement})
             if (DisplayElement* e = element(id)) e->update();
         window_->repaint();
+        announceIfNewDay();
     } else if (parameter == 0) {
         applyZOrder();
         sizeChanged();

@@ -132,6 +132,8 @@ private:
     ReminderSink reminderSink_;
     int reminderDay_ = -1;  // the date last announced (or found without a personal day)
     void trayReminder();
+    void announceIfNewDay();
+    int announcedDay_ = -1;
     void createReminders();
     void bringUp();
     q::notify::ReminderCenter* reminders_ = nullptr;

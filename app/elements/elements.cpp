@@ -1,5 +1,7 @@
 #include "app/elements/elements.h"
 
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,7 +89,8 @@ void PaintDib(QPainter& painter, int x, int y, DibHandle dib) { DrawDib(painter,
 
 DisplayElement::DisplayElement(int id, ElementHost* host, QWidget* parent) : QWidget(parent), host_(host), id_(id) {
     setObjectName(QString("id%1").arg(id));
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, so keyboard and screen-reader users can read each element.
+    setFocusPolicy(Qt::TabFocus);
     // Clicks act as clicks on the main window.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -122,6 +125,12 @@ void DisplayElement::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, image);
     } else {
         PaintDib(p, 0, 0, canvas.get());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }
 

@@ -56,6 +56,7 @@ public:
     DibRect clientRect() const;
     // What the element shows, as it would paint it now; null when it has nothing.
     DibHandle renderCanvas();
+    ElementHost* host() const { return host_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
