@@ -770,3 +770,23 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+TEST(Program, AHighContrastDesktopStartsANewUserOnTheHighContrastTheme) {
+    for (bool highContrast : {false, true}) {
+        TempDir screen;
+        ProgramRun run(ScreenConfig(screen.path));
+        QProcessEnvironment env = run.process.processEnvironment();
+        if (highContrast) env.insert("GTK_THEME", "HighContrast");
+        else env.remove("GTK_THEME");
+        run.process.setProcessEnvironment(env);
+        const QString shot = QString::fromStdString((run.home.path / "shot.png").string());
+        ASSERT_TRUE(run.start({"--screenshot", shot}));
+        ASSERT_TRUE(run.process.waitForFinished(30000));
+        EXPECT_EQ(run.process.exitCode(), 0);
+        const std::string current = Slurp(run.product() / "Themes/current.theme");
+        ASSERT_FALSE(current.empty());
+        // The saved theme carries its name; the background is plain black.
+        EXPECT_EQ(current.find("High Contrast.theme") != std::string::npos, highContrast);
+        if (highContrast) EXPECT_EQ(QImage(shot).pixelColor(700, 300), QColor(Qt::black));
+    }
+}
