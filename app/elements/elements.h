@@ -153,8 +153,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    DragLimits limits() const;
     void drop();
     DisplayElement* element_;
     ElementHost* host_;

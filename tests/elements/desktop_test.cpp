@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -310,4 +311,33 @@ TEST_F(DesktopTest, PersonalDayNotifiesAtTheDaysFirstStartAndAfterMidnightOnly) 
         EXPECT_EQ(shown, (std::vector<std::string>{"Personal day|Anna's birthday", "Personal day|Caf\xC3\xA9 day"}));
     }
     EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Brontvale/Quellary 3/Reminders.state"));
+}
+
+TEST_F(DesktopTest, PlacementByKeyboardMovesAndSizesTheElements) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    w.show();
+    w.desktop.setPlacementMode(true);
+    auto key = [](QWidget* target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, mods);
+        QCoreApplication::sendEvent(target, &press);
+    };
+    PlacementHandle* picture = w.desktop.handles()[0];
+    PlacementHandle* text = w.desktop.handles()[1];
+    ASSERT_EQ(picture->objectName(), "id710");
+    EXPECT_EQ(picture->focusPolicy(), Qt::StrongFocus);
+    const Settings before = Config();
+    key(picture, Qt::Key_Right, Qt::ControlModifier);
+    key(picture, Qt::Key_Up);
+    EXPECT_EQ(Config().PictureLeft, before.PictureLeft + 10);
+    EXPECT_EQ(Config().PictureTop, before.PictureTop - 1);
+    // Shift sizes the text block; the picture cannot be sized and moves instead.
+    key(text, Qt::Key_Down, Qt::ShiftModifier);
+    key(text, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Config().TextDeep, before.TextDeep + 1);
+    EXPECT_EQ(Config().TextWide, before.TextWide - 1);
+    EXPECT_EQ(Config().TextLeft, before.TextLeft);
+    key(picture, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Config().PictureTop, before.PictureTop);
 }
