@@ -2,7 +2,9 @@
 // bus with the AT-SPI registry, and the tree read through pyatspi as Orca reads it.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QString>
@@ -60,6 +62,13 @@ protected:
         if (!x_.waitForReadyRead(10000)) GTEST_SKIP() << "Xvfb did not start";
         env_.insert("DISPLAY", ":" + QString::fromUtf8(x_.readLine()).trimmed());
         start(registry_, kBusLauncher, {"--launch-immediately"});
+        // The program asks for the accessibility bus once, as it starts: it must be there.
+        QElapsedTimer waited;
+        waited.start();
+        while (!hasOwner("org.a11y.Bus")) {
+            if (waited.elapsed() > 30000) GTEST_SKIP() << "the AT-SPI bus did not start";
+            QThread::msleep(50);
+        }
         env_.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         env_.insert("QT_QPA_PLATFORM", "xcb");
         env_.insert("NO_AT_BRIDGE", "0");
@@ -78,11 +87,19 @@ protected:
         p.start();
         p.waitForStarted(5000);
     }
+    bool hasOwner(const QString& name) {
+        QProcess ask;
+        ask.setProcessEnvironment(env_);
+        ask.start("gdbus", {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                            "--method", "org.freedesktop.DBus.NameHasOwner", name});
+        ask.waitForFinished(10000);
+        return ask.readAllStandardOutput().contains("true");
+    }
     std::vector<Node> Tree() {
         QProcess dump;
         dump.setProcessEnvironment(env_);
-        dump.start("/usr/bin/python3", {kDump, "Quellary", "20"});
-        dump.waitForFinished(40000);
+        dump.start("/usr/bin/python3", {kDump, "Quellary", "60"});
+        dump.waitForFinished(90000);
         EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
         return ParseTree(QString::fromUtf8(dump.readAllStandardOutput()));
     }
