@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -340,4 +341,42 @@ TEST_F(DesktopTest, PlacementByKeyboardMovesAndSizesTheElements) {
     EXPECT_EQ(Config().TextLeft, before.TextLeft);
     key(picture, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(Config().PictureTop, before.PictureTop);
+}
+
+TEST_F(DesktopTest, ScreenReadersMayAskWhileTheWindowChanges) {
+    auto window = std::make_unique<Window>();
+    ASSERT_TRUE(window->desktop.createState());
+    window->desktop.createElements();
+    window->show();
+    auto ask = [&] {
+        int answered = 0;
+        for (int id : {kPictureElement, kTextElement, kDateElement, kMoonElement, kAnimationElement}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window->desktop.element(id));
+            if (!a) continue;
+            answered += !a->text(QAccessible::Name).isEmpty();
+            (void)a->text(QAccessible::Description);
+            if (QAccessibleTextInterface* t = a->textInterface()) (void)t->text(0, t->characterCount());
+        }
+        return answered;
+    };
+    EXPECT_EQ(ask(), 5);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(window->desktop.element(kTextElement));
+    ASSERT_NE(text->textInterface(), nullptr);
+    EXPECT_EQ(text->textInterface()->text(0, 1000), "Day 341\nsecond line");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->desktop.element(kPictureElement))->text(QAccessible::Description),
+              "Day 341");
+    EXPECT_EQ(text->text(QAccessible::Name), "Almanac of Monday 7 December 2026");
+    // New dates, a new background and the state gone, with questions in between.
+    for (int i = 0; i < 40; ++i) {
+        q::MainState* s = window->desktop.mainState();
+        s->DateTime.day = 1 + i % 28;
+        window->desktop.refresh(1);
+        ask();
+        s->BackgroundImage.reset();
+        window->desktop.sizeChanged();
+        ask();
+    }
+    window->desktop.shutdown();
+    EXPECT_GE(ask(), 0);  // no state any more: questions are answered, not crashed on
+    window.reset();
 }
