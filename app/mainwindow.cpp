@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QWindow>
 
 #include "config/paths.h"
@@ -31,8 +32,10 @@ void MainWindow::setInteractive(bool on) { interactive = on; }
 MainWindow::MainWindow(const EarlySettings& early, QWidget* parent) : QWidget(parent) {
     setObjectName("Quellary3Application");
     sizingFrame_ = early.ResizeMainWindow != 0;
-    // A tray program has no task-bar button.
-    Qt::WindowFlags flags = Qt::FramelessWindowHint | (early.AddToSystemTray ? Qt::Tool : Qt::Window);
+    // A tray program has no task-bar button; without a tray to bring it back from, it
+    // keeps its button, so minimising never leaves it out of reach.
+    const bool tray = early.AddToSystemTray && QSystemTrayIcon::isSystemTrayAvailable();
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | (tray ? Qt::Tool : Qt::Window);
     setWindowFlags(flags);
     setWindowTitle(QString::fromLatin1("Quellary 3"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -4,7 +4,7 @@ if(QUELLARY_GUI)
   # elements/: the display elements of the main window (Qt).
   quellary_glob_library(quellary_elements QT SUBDIR app/elements
     LIBS quellary_config quellary_dayinfo quellary_daydata quellary_themes quellary_imaging quellary_imaging_qt
-         quellary_dialogs Qt6::Widgets)
+         quellary_dialogs quellary_notify_qt Qt6::Widgets)
   # The program's own Qt code (start-up, main window) is a library too, so GUI
   # tests can drive it in-process; main.cpp alone makes the executable.
   file(GLOB _app_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)
@@ -14,7 +14,8 @@ if(QUELLARY_GUI)
   foreach(_l quellary_elements quellary_config quellary_dayinfo quellary_daydata quellary_themes quellary_imaging
              quellary_imaging_qt quellary_themes_qt quellary_daydata_qt quellary_sound quellary_sound_qt
              quellary_dialogs quellary_desktop quellary_desktop_qt quellary_saver quellary_saver_qt DRVKWRPR
-             quellary_print quellary_print_qt)
+             quellary_print quellary_print_qt
+             quellary_notify quellary_notify_qt)
     if(TARGET ${_l})
       target_link_libraries(quellary_app PUBLIC ${_l})
     endif()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QProcess>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
@@ -25,12 +26,16 @@
 #include "app/elements/startupscreen.h"
 #include "drawwrap/drvkwrpr.h"
 #include "app/mainwindow.h"
+#include "app/music.h"
+#include "sound/qt/musicendpoint.h"
 #include "app/savermodes.h"
+#include "themes/theme.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
+#include "sound/music.h"
 
 const char* ChoosePlatform(const char* qpaPlatform, const char* waylandDisplay, bool platformArgument) {
     if ((qpaPlatform && *qpaPlatform) || platformArgument || !waylandDisplay || !*waylandDisplay) return nullptr;
@@ -38,6 +43,23 @@ const char* ChoosePlatform(const char* qpaPlatform, const char* waylandDisplay, 
 }
 
 namespace {
+
+// GNOME's accessibility switch, or a high-contrast GTK theme chosen for the session.
+// Asked only on a user's first start.
+bool DesktopAsksForHighContrast() {
+    if (const char* theme = std::getenv("GTK_THEME")) {
+        QString t = QString::fromUtf8(theme).toLower().remove('-').remove(' ');
+        if (t.contains("highcontrast")) return true;
+    }
+    QProcess gsettings;
+    gsettings.start("gsettings", {"get", "org.gnome.desktop.a11y.interface", "high-contrast"});
+    if (!gsettings.waitForFinished(1000)) {
+        gsettings.kill();
+        gsettings.waitForFinished(200);
+        return false;
+    }
+    return gsettings.exitCode() == 0 && gsettings.readAllStandardOutput().trimmed() == "true";
+}
 
 // Bits per pixel of the screen; anything above 8 counts as 24.
 int MeasureScreenDepth(QScreen* screen) {
@@ -106,8 +128,12 @@ int RunQuellary(int argc, char** argv) {
         q::SetClockSource([moment] { return moment; });
     }
 
-    // A new user gets the per-user folders, filled from the installed defaults.
+    // A new user gets the per-user folders, filled from the installed defaults; on a
+    // desktop set to high contrast, the High Contrast theme is the one they start on.
+    const bool newUser = !q::FolderExists(ProductFolderPath());
     SeedUserFolders(q::JoinPath(q::ExecutableFolder(), "defaults"));
+    if (newUser && DesktopAsksForHighContrast() && !q::FileExists(ThemesPath(kCurrentThemeFile)))
+        q::CopyFileAtomic(ThemesPath("High Contrast.theme"), ThemesPath(kCurrentThemeFile));
     RemoveLeftoverTemporaryFiles();
 
     bool shift = q::CurrentKeyModifiers().shift;
@@ -144,6 +170,11 @@ int RunQuellary(int argc, char** argv) {
     q::elements::Desktop* desktop = window.desktop();
     desktop->addTrayIcon();
     desktop->createElements();
+    // The reminder's chime never cuts a tune short.
+    desktop->setReminderChime([&window] {
+        if (q::sound::MusicPlaying()) return;
+        if (MusicSequencer* s = MusicSequencerOf(&window)) q::sound::PlayMusicFile(s->endpoint(), MusicPath("Evening Chimes.wav"));
+    });
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;

@@ -39,7 +39,9 @@ function(quellary_test name)
   # the tests' scratch files, which two builds run at once on one machine would share.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
   set(_env "QT_QPA_PLATFORM=offscreen" "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
-    "TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/")
+    "TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/"
+    # No test talks to the desktop's own session bus; the notification tests start one.
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/test-tmp/no-session-bus")
   if(QUELLARY_SANITIZE)
     list(APPEND _env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan-suppressions.txt")
   endif()

@@ -78,6 +78,10 @@ constexpr std::array<ConfigEntry, kConfigTableSize> kTable {{
     {"VersionNumber", &Settings::VersionNumber, nullptr, kConfigNumber, kConfigWriteOnly, 0, 0, 0},
     FLAG(WarnShowManual, 0, 108),
     TEXT(YearPath),
+    FLAG(ReminderNotify, 0, 140),
+    {"ReminderLeadMinutes", &Settings::ReminderLeadMinutes, nullptr, kConfigNumber, kConfigSpinBox, 0, 141, (1440u << 16) | 0u},
+    {"ReminderAllDayMinute", &Settings::ReminderAllDayMinute, nullptr, kConfigNumber, kConfigTimeOfDay, 0, 142, (1439u << 16) | 0u},
+    FLAG(ReminderSound, 0, 143),
 }};
 
 #undef FLAG

@@ -79,6 +79,11 @@ struct Settings {
     int32_t VersionNumber = 160;
     int32_t WarnShowManual = 1;
     std::string YearPath = "Quellary3.year";
+    // Reminders: personal days and calendar events through the desktop's notifications.
+    int32_t ReminderNotify = 1;
+    int32_t ReminderLeadMinutes = 15;     // before a timed event without an alarm of its own
+    int32_t ReminderAllDayMinute = 540;   // minutes after midnight for all-day events (09:00)
+    int32_t ReminderSound = 0;
 
     Settings();  // fills BuildDate
 };
@@ -99,6 +104,8 @@ enum ConfigAttribute : uint8_t {
     kConfigWriteOnly = 0x01,  // informational: written, never read back
     kConfigRestart = 0x40,    // a change on the setup pages takes effect after a restart
     kConfigTrackBar = 0x80,   // edited with a track bar; limits in `range`
+    kConfigSpinBox = 0x20,    // edited with a number field; limits in `range`
+    kConfigTimeOfDay = 0x10,  // minutes after midnight, edited as a time of day
 };
 
 constexpr uint8_t kConfigResetProof = 0x02;  // still read while Shift is held at start
@@ -118,8 +125,9 @@ struct ConfigEntry {
     int RangeMax() const { return static_cast<int>(range >> 16); }
 };
 
-constexpr size_t kConfigTableSize = 66;
-// All 66 rows, in file order (MatrixDefaultTile, the kind-less row, sits after MainWide).
+constexpr size_t kConfigTableSize = 70;
+// All rows, in file order (MatrixDefaultTile, the kind-less row, sits after MainWide);
+// rows added after YearPath follow it, so files written before them read as before.
 std::span<const ConfigEntry> ConfigTable();
 
 // The row with exactly this key (case matters), or null.

@@ -31,9 +31,17 @@ constexpr SetupControl kApplication[] = {
     {kSetupSelectYearFile, SetupControlKind::Button, "Select year file..."},
 };
 
+constexpr SetupControl kReminders[] = {
+    {140, SetupControlKind::Check, "Remind me of personal days and events"},
+    {143, SetupControlKind::Check, "Play a sound with each reminder"},
+    {141, SetupControlKind::Number, "Minutes before a timed event:"},
+    {142, SetupControlKind::TimeOfDay, "Time for all-day events:"},
+};
+
 constexpr SetupPage kPages[] = {
     {"SetupPropertyOne", "Style", kStyle},
     {"SetupPropertyTwo", "Application", kApplication},
+    {"SetupPropertyReminders", "Reminders", kReminders},
 };
 
 }  // namespace
@@ -59,6 +67,9 @@ void FillPage(const Settings& s, SetupPageControls& page) {
         if (row.attributes & kConfigTrackBar) {
             const int value = std::clamp<int>(s.*row.number, row.RangeMin(), row.RangeMax());
             page.setTrackBar(row.control, row.RangeMin(), row.RangeMax(), kSetupTrackTick, value);
+        } else if (row.attributes & (kConfigSpinBox | kConfigTimeOfDay)) {
+            page.setNumber(row.control, row.RangeMin(), row.RangeMax(),
+                           std::clamp<int>(s.*row.number, row.RangeMin(), row.RangeMax()));
         } else if (row.kind == kConfigFlag) {
             page.setChecked(row.control, s.*row.number != 0);
         }
@@ -70,6 +81,8 @@ void ReadPage(Settings& s, const SetupPageControls& page) {
         if (row.control == 0 || !page.has(row.control) || !row.number) continue;
         if (row.attributes & kConfigTrackBar)
             s.*row.number = std::clamp(page.trackPosition(row.control), row.RangeMin(), row.RangeMax());
+        else if (row.attributes & (kConfigSpinBox | kConfigTimeOfDay))
+            s.*row.number = std::clamp(page.number(row.control), row.RangeMin(), row.RangeMax());
         else if (row.kind == kConfigFlag)
             s.*row.number = page.checked(row.control) ? 1 : 0;
     }

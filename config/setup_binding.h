@@ -5,7 +5,7 @@
 
 #include "config/settings.h"
 
-enum class SetupControlKind { Check, TrackBar, Button };
+enum class SetupControlKind { Check, TrackBar, Button, Number, TimeOfDay };
 
 struct SetupControl {
     int id;
@@ -19,7 +19,7 @@ struct SetupPage {
     std::span<const SetupControl> controls;
 };
 
-// "Style" then "Application", their controls in the order they are laid out.
+// "Style", "Application" and "Reminders", their controls in the order they are laid out.
 std::span<const SetupPage> SetupPages();
 
 // Buttons of the Application page.
@@ -37,6 +37,9 @@ public:
     virtual bool checked(int id) const = 0;
     virtual void setTrackBar(int id, int minimum, int maximum, int tick, int position) = 0;
     virtual int trackPosition(int id) const = 0;
+    // Number fields and times of day (minutes after midnight).
+    virtual void setNumber(int, int /*minimum*/, int /*maximum*/, int /*value*/) {}
+    virtual int number(int) const { return 0; }
 };
 
 // Every table row whose control is on the page gets its value (the track bar its

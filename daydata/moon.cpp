@@ -98,3 +98,22 @@ int MoonPhaseIndex(int year, int month, int day) {
 }
 
 }  // namespace q
+
+namespace q {
+
+std::string MoonPhaseWords(double fraction) {
+    double f = fraction - std::floor(fraction);
+    const double lit = (1.0 - std::cos(2.0 * 3.14159265358979323846 * f)) / 2.0;
+    // The principal phases hold for a day or so either side, as calendars print them.
+    const char* name = f < 0.034 || f >= 0.966 ? "New moon"
+                       : f < 0.216             ? "Waxing crescent"
+                       : f < 0.284             ? "First quarter"
+                       : f < 0.466             ? "Waxing gibbous"
+                       : f < 0.534             ? "Full moon"
+                       : f < 0.716             ? "Waning gibbous"
+                       : f < 0.784             ? "Last quarter"
+                                               : "Waning crescent";
+    return std::string(name) + ", " + std::to_string(int(std::lround(lit * 100))) + " % lit";
+}
+
+}  // namespace q

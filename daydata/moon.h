@@ -22,3 +22,12 @@ int MoonPhaseIndexAt(int year, int month, int day, int hour, int minute, int sec
 int MoonPhaseIndex(int year, int month, int day);
 
 }  // namespace q
+
+#include <string>
+
+namespace q {
+
+// The phase in words with the lit part of the disc: "Waxing gibbous, 97 % lit".
+std::string MoonPhaseWords(double fraction);
+
+}  // namespace q

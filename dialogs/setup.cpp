@@ -1,11 +1,15 @@
 #include "dialogs/setup.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTimeEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,6 +70,28 @@ SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), a
                 tracks_[c.id] = slider;
                 break;
             }
+            case SetupControlKind::Number:
+            case SetupControlKind::TimeOfDay: {
+                // Below the boxes, a label and its field on each row.
+                auto* label = new QLabel(Q(c.caption), w);
+                QWidget* field;
+                if (c.kind == SetupControlKind::Number) {
+                    auto* spin = new QSpinBox(w);
+                    numbers_[c.id] = spin;
+                    field = spin;
+                } else {
+                    auto* time = new QTimeEdit(w);
+                    time->setDisplayFormat(Config().Clock24Hour ? "HH:mm" : "h:mm AP");
+                    times_[c.id] = time;
+                    field = time;
+                }
+                field->setObjectName(name);
+                label->setBuddy(field);
+                row = std::max(row, rows) + 1;
+                grid->addWidget(label, row, 0);
+                grid->addWidget(field, row, 1, Qt::AlignLeft);
+                break;
+            }
             case SetupControlKind::Button: {
                 auto* b = new OwnerButton(Q(c.caption), w);
                 b->setObjectName(name);
@@ -77,6 +103,13 @@ SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), a
                 break;
             }
             }
+        }
+        if (QString(page.name) == "SetupPropertyTwo" && !QSystemTrayIcon::isSystemTrayAvailable()) {
+            // The box stays, for a desktop that gets a tray later; the window never hides then.
+            auto* note = new QLabel(tr("This desktop has no system tray."), w);
+            note->setObjectName("id144");
+            note->setWordWrap(true);
+            grid->addWidget(note, grid->rowCount(), 0, 1, 2);
         }
         grid->setRowMinimumHeight(rows, 8);
         grid->setColumnStretch(1, 1);
@@ -103,7 +136,24 @@ SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), a
     ok->setFocus();
 }
 
-bool SetupSheet::has(int id) const { return checks_.count(id) || tracks_.count(id); }
+bool SetupSheet::has(int id) const {
+    return checks_.count(id) || tracks_.count(id) || numbers_.count(id) || times_.count(id);
+}
+
+void SetupSheet::setNumber(int id, int minimum, int maximum, int value) {
+    if (auto it = numbers_.find(id); it != numbers_.end()) {
+        it->second->setRange(minimum, maximum);
+        it->second->setValue(value);
+    } else if (auto t = times_.find(id); t != times_.end()) {
+        t->second->setTime(QTime(value / 60, value % 60));
+    }
+}
+
+int SetupSheet::number(int id) const {
+    if (auto it = numbers_.find(id); it != numbers_.end()) return it->second->value();
+    if (auto t = times_.find(id); t != times_.end()) return t->second->time().hour() * 60 + t->second->time().minute();
+    return 0;
+}
 
 void SetupSheet::clearUserData(int id) {
     if (auto it = checks_.find(id); it != checks_.end()) it->second->setProperty("userData", QVariant());

@@ -1,4 +1,4 @@
-// The "Setup" sheet: two pages of check boxes and a track bar bound to settings
+// The "Setup" sheet: pages of check boxes, a track bar and number fields bound to settings
 // through the ConfigTable, OK applying, Cancel changing nothing.
 #pragma once
 #include <QDialog>
@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QSlider;
+class QSpinBox;
+class QTimeEdit;
 class QTabWidget;
 class QAbstractButton;
 
@@ -37,6 +39,8 @@ private:
     bool checked(int id) const override;
     void setTrackBar(int id, int minimum, int maximum, int tick, int position) override;
     int trackPosition(int id) const override;
+    void setNumber(int id, int minimum, int maximum, int value) override;
+    int number(int id) const override;
 
     void controlCommand(int id);
 
@@ -44,6 +48,8 @@ private:
     QTabWidget* tabs_;
     std::map<int, QCheckBox*> checks_;
     std::map<int, QSlider*> tracks_;
+    std::map<int, QSpinBox*> numbers_;
+    std::map<int, QTimeEdit*> times_;
     bool restart_ = false;
 };
 

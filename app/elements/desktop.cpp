@@ -9,17 +9,22 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "config/paths.h"
 #include "config/settings.h"
 #include "config/strings.h"
+#include "app/elements/accessible.h"
 #include "app/elements/animselect.h"
 #include "app/elements/resources.h"
 #include "daydata/personal.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
+#include "notify/qt/remindercenter.h"
+#include "notify/reminders.h"
 #include "platform/text.h"
 #include "themes/theme.h"
 
@@ -85,6 +90,7 @@ bool HasCommandHandler(int command) { return Handlers().count(command) != 0; }
 Desktop::Desktop(QWidget* window, std::function<QRect()> clientRect, bool screenSaverMode)
     : QObject(window), window_(window), client_(new QWidget(window)), clientRect_(std::move(clientRect)),
       screenSaver_(screenSaverMode) {
+    InstallElementAccessibility();
     client_->setObjectName("ClientArea");
     // Paints nothing itself (the window paints the background under it) and passes
     // clicks on to the window.
@@ -168,6 +174,17 @@ void Desktop::clockTick() {
         if (DisplayElement* d = element(kDateElement)) d->update();
     if (r.moonRepaint)
         if (DisplayElement* m = element(kMoonElement)) m->update();
+    announceIfNewDay();
+}
+
+void Desktop::announceIfNewDay() {
+    if (!state_) return;
+    const LocalTime& t = state_->DateTime;
+    const int day = t.year * 1000 + t.month * 40 + t.day;
+    if (day == announcedDay_) return;
+    const bool first = announcedDay_ < 0;
+    announcedDay_ = day;
+    if (!first) AnnounceDayChanged(element(kTextElement), element(kDateElement));
 }
 
 void Desktop::refresh(int parameter) {
@@ -178,6 +195,7 @@ void Desktop::refresh(int parameter) {
         for (int id : {kDateElement, kMoonElement, kPictureElement, kTextElement})
             if (DisplayElement* e = element(id)) e->update();
         window_->repaint();
+        announceIfNewDay();
     } else if (parameter == 0) {
         applyZOrder();
         sizeChanged();
@@ -409,8 +427,66 @@ void Desktop::updateTrayTip() {
     if (tray_ && Config().AddToSystemTray) tray_->setToolTip(Q(trayTip_));
 }
 
+std::string Desktop::ReminderStatePath() { return ProductFolderPath("Reminders.state"); }
+
+void Desktop::bringUp() {
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Desktop::createReminders() {
+    q::notify::ReminderSetup setup;
+    setup.statePath = ReminderStatePath();
+    setup.iconPath = QString::fromStdString(ResourcePath("quellary.png"));
+    setup.candidates = [this](std::time_t now) {
+        std::vector<q::notify::Reminder> out;
+        const LocalTime today = ToLocalTime(now);
+        const int day = today.year * 1000 + today.month * 40 + today.day;
+        if (day != personalDay_) {
+            personalDay_ = day;
+            const std::optional<std::string> line = PersonalDayFirstLine(PersonalPath(), today.month - 1, today.day);
+            personalLine_ = line ? Cp1252ToUtf8(*line) : std::string();
+        }
+        if (!personalLine_.empty())
+            out.push_back(q::notify::PersonalDayReminder(today, personalLine_, tr("Personal day").toStdString()));
+        const Settings& c = Config();
+        const q::notify::ReminderTimes times{std::clamp(c.ReminderLeadMinutes, 0, 1440),
+                                             std::clamp(c.ReminderAllDayMinute, 0, 1439)};
+        // Alarms reach back up to a week before an event; missed ones up to 12 hours.
+        const auto events = q::notify::EventOccurrencesBetween(now - q::notify::kMissedWindow - 24 * 3600,
+                                                               now + 8 * 24 * 3600);
+        for (q::notify::Reminder& r : q::notify::EventReminders(events, times)) out.push_back(std::move(r));
+        return out;
+    };
+    setup.trayBalloon = [this](const QString& title, const QString& body) {
+        if (reminderSink_) {
+            reminderSink_(title.toStdString(), body.toStdString());
+            return true;
+        }
+        if (!tray_) return false;
+        tray_->showMessage(title, body, TrayIcon(), 15000);
+        return true;
+    };
+    setup.showDate = [this](int, int, int) { bringUp(); };
+    setup.chime = [this] {
+        if (Config().ReminderSound && reminderChime_) reminderChime_();
+    };
+    reminders_ = new q::notify::ReminderCenter(std::move(setup), this);
+}
+
 void Desktop::checkReminder() {
-    if (!state_ || !Config().AddToSystemTray || (!tray_ && !reminderSink_)) return;
+    if (!state_ || screenSaver_) return;
+    if (!Config().ReminderNotify) {
+        trayReminder();
+        return;
+    }
+    if (!reminders_) createReminders();
+    reminders_->check(CurrentTime());
+}
+
+void Desktop::trayReminder() {
+    if (!Config().AddToSystemTray || (!tray_ && !reminderSink_)) return;
     if (window_->isVisible() && !window_->isMinimized()) return;
     const LocalTime& t = state_->DateTime;
     const int day = t.year * 1000 + t.month * 40 + t.day;

@@ -20,6 +20,9 @@ class QMouseEvent;
 class QPainter;
 class QSystemTrayIcon;
 class QWidget;
+namespace q::notify {
+class ReminderCenter;
+}
 
 namespace q::elements {
 
@@ -81,9 +84,16 @@ public:
     bool placementMode() const { return state_ && state_->PlacementMode; }
     void updateTrayTip();
     std::string trayTip() const { return trayTip_; }
-    // While the window is hidden in the tray, a personal day of today is announced
-    // once through the tray icon's notification. Checked every clock tick.
+    // Reminders, checked every clock tick: with ReminderNotify, today's personal day
+    // and the calendars' events through the desktop's notifications (else the tray,
+    // else a reminder window); without it, a personal day of today is announced once
+    // through the tray icon while the window is hidden in the tray.
     void checkReminder();
+    q::notify::ReminderCenter* reminders() const { return reminders_; }
+    // A short sound with each reminder, when ReminderSound asks for one.
+    void setReminderChime(std::function<void()> chime) { reminderChime_ = std::move(chime); }
+    // Where the reminders' state is kept (tests name a scratch file).
+    static std::string ReminderStatePath();
     // Tests stand in for the tray icon: (title, text) in UTF-8.
     using ReminderSink = std::function<void(const std::string& title, const std::string& text)>;
     void setReminderSink(ReminderSink sink) { reminderSink_ = std::move(sink); }
@@ -121,6 +131,15 @@ private:
     std::string trayTip_;
     ReminderSink reminderSink_;
     int reminderDay_ = -1;  // the date last announced (or found without a personal day)
+    void trayReminder();
+    void announceIfNewDay();
+    int announcedDay_ = -1;
+    void createReminders();
+    void bringUp();
+    q::notify::ReminderCenter* reminders_ = nullptr;
+    std::function<void()> reminderChime_;
+    int personalDay_ = -1;      // the date whose personal day was looked up
+    std::string personalLine_;  // its first line (UTF-8), empty without one
     bool dragging_ = false;
     QPoint dragCursor_, dragWindow_;
 };

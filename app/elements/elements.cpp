@@ -1,5 +1,9 @@
 #include "app/elements/elements.h"
 
+#include <QKeyEvent>
+#include <QPen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,7 +91,8 @@ void PaintDib(QPainter& painter, int x, int y, DibHandle dib) { DrawDib(painter,
 
 DisplayElement::DisplayElement(int id, ElementHost* host, QWidget* parent) : QWidget(parent), host_(host), id_(id) {
     setObjectName(QString("id%1").arg(id));
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, so keyboard and screen-reader users can read each element.
+    setFocusPolicy(Qt::TabFocus);
     // Clicks act as clicks on the main window.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -122,6 +127,12 @@ void DisplayElement::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, image);
     } else {
         PaintDib(p, 0, 0, canvas.get());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }
 
@@ -306,6 +317,8 @@ PlacementHandle::PlacementHandle(DisplayElement* element, QWidget* parent, Eleme
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     setCursor(ResourceCursor(kCursorMove));
+    // In placement mode Tab goes from handle to handle and the arrows move them.
+    setFocusPolicy(Qt::StrongFocus);
     setClientPlace(rectForElement());
 }
 
@@ -337,6 +350,39 @@ void PlacementHandle::paintEvent(QPaintEvent*) {
     p.setPen(ColourOf(0xA6A556));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        p.setPen(QPen(ColourOf(0xA6A556), 1, Qt::DashLine));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+}
+
+DragLimits PlacementHandle::limits() const {
+    DragLimits lim;
+    const QWidget* top = window();
+    lim.outerWide = top ? top->width() : 0;
+    lim.outerDeep = top ? top->height() : 0;
+    for (DisplayElement* o : others_) {
+        const DibRect r = o->clientRect();
+        lim.others.push_back({r.left, r.top, r.right, r.bottom});
+    }
+    return lim;
+}
+
+void PlacementHandle::keyPressEvent(QKeyEvent* e) {
+    int dx = 0, dy = 0;
+    switch (e->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    // Ctrl takes ten steps at a time; Shift sizes the text and date blocks.
+    const int step = (e->modifiers() & Qt::ControlModifier) ? 10 : 1;
+    const bool size = (e->modifiers() & Qt::ShiftModifier) && canResize();
+    const PlaceRect from = clientPlace();
+    setClientPlace(DragHandle(from, from, size ? kZoneBottomRight : kZoneInside, dx * step, dy * step, limits()));
+    drop();
 }
 
 void PlacementHandle::mousePressEvent(QMouseEvent* e) {
@@ -360,16 +406,8 @@ void PlacementHandle::mouseMoveEvent(QMouseEvent* e) {
                                                           int(e->position().y())))));
         return;
     }
-    DragLimits lim;
-    const QWidget* top = window();
-    lim.outerWide = top ? top->width() : 0;
-    lim.outerDeep = top ? top->height() : 0;
-    for (DisplayElement* o : others_) {
-        const DibRect r = o->clientRect();
-        lim.others.push_back({r.left, r.top, r.right, r.bottom});
-    }
     const QPoint d = e->globalPosition().toPoint() - pressGlobal_;
-    setClientPlace(DragHandle(start_, clientPlace(), zone_, d.x(), d.y(), lim));
+    setClientPlace(DragHandle(start_, clientPlace(), zone_, d.x(), d.y(), limits()));
 }
 
 void PlacementHandle::mouseReleaseEvent(QMouseEvent* e) {

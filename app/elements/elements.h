@@ -56,6 +56,7 @@ public:
     DibRect clientRect() const;
     // What the element shows, as it would paint it now; null when it has nothing.
     DibHandle renderCanvas();
+    ElementHost* host() const { return host_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -152,8 +153,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    DragLimits limits() const;
     void drop();
     DisplayElement* element_;
     ElementHost* host_;

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QSet>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -13,6 +16,8 @@
 #include "config/settings.h"
 #include "daydata/calendar.h"
 #include "daydata/dialog_models.h"
+#include "daydata/personal.h"
+#include "config/paths.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
@@ -238,12 +243,20 @@ void CalendarBox::buildButtons() {
     const bool startMonday = Config().StartMonday != 0;
     MonthGrid grid;
     BuildMonthGrid(grid, t.month - 1, t.year, startMonday);
+    // Screen readers hear each day as a whole date, and whether it is a personal day.
+    QSet<QString> personal;
+    for (const QString& name : QDir(QString::fromStdString(PersonalPath())).entryList(QDir::Files))
+        personal.insert(name.toUpper());
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 7; ++c) {
             const int day = grid[c][r];
             if (day < 0) continue;
             auto* b = new Caption(QString::number(day), Caption::Day, this);
             b->setObjectName(QString("id%1").arg(kDayButtonIdBase + day));
+            QString spoken = QDate(t.year, t.month, day).toString("dddd d MMMM yyyy");
+            if (personal.contains(QString::fromStdString(PersonalLookupName(t.month - 1, day))))
+                spoken += tr(", personal day");
+            b->setAccessibleName(spoken);
             const ButtonPlace place = DayButtonPlace(c, r);
             b->setGeometry(place.x, place.y, place.width, place.height);
             connect(b, &QPushButton::clicked, this, [this, b] { clickDay(b); });

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -21,6 +22,7 @@
 #include "dialogs/messages.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "imaging/colourwords.h"
 
 namespace {
 
@@ -133,6 +135,7 @@ void DrawColourButton(QPainter& p, const QRect& rect, const QPalette& pal, const
 ColourButton::ColourButton(const QString& caption, void* field, QWidget* parent, unsigned flags)
     : QPushButton(caption, parent), field_(field), flags_(flags) {
     connect(this, &QPushButton::clicked, this, &ColourButton::choose);
+    nameForReaders();
 }
 
 uint32_t ColourButton::colour() const {
@@ -144,7 +147,24 @@ uint32_t ColourButton::colour() const {
 void ColourButton::setColour(uint32_t colour) {
     own_ = colour & 0xFFFFFF;
     if (field_) std::memcpy(field_, &own_, sizeof own_);
+    nameForReaders();
     update();
+}
+
+void ColourButton::nameForReaders() {
+    // What the button is for (its caption, else the label that names it) and its colour.
+    QString what = text();
+    if (what.isEmpty() && parentWidget())
+        for (const QLabel* l : parentWidget()->findChildren<QLabel*>())
+            if (l->buddy() == this) what = l->text();
+    what.remove(QRegularExpression("&(?!&)")).remove(QRegularExpression("[:.]+$"));
+    const QString words = QString::fromStdString(q::ColourInWords(colour()));
+    setAccessibleName(what.isEmpty() ? words : tr("%1: %2").arg(what.trimmed(), words));
+}
+
+void ColourButton::showEvent(QShowEvent* e) {
+    nameForReaders();  // the labels know their buddies by now
+    QPushButton::showEvent(e);
 }
 
 void ColourButton::choose() {

@@ -64,9 +64,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void choose();
+    void nameForReaders();
     void* field_;
     uint32_t own_ = 0;
     unsigned flags_;

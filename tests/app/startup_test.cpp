@@ -405,7 +405,7 @@ TEST(Program, SigtermWritesTheConfigurationOfANewUser) {
     bool crlf = false;
     std::vector<std::string> lines = CrLfLines(Slurp(run.ini()), &crlf);
     EXPECT_TRUE(crlf);
-    ASSERT_EQ(lines.size(), 6u + 65u);
+    ASSERT_EQ(lines.size(), 6u + (kConfigTableSize - 1));
     EXPECT_EQ(lines[0], ";Quellary 3 configuration file");
     EXPECT_EQ(lines[1], ";Edit this at your own risk");
     EXPECT_EQ(lines[2], ";Quellary 3");
@@ -483,7 +483,7 @@ TEST(Program, ConfigureWithAWindowReadsRunsTheSheetAndWritesTheConfiguration) {
     EXPECT_EQ(run.process.exitCode(), 0);
     bool crlf = false;
     std::vector<std::string> lines = CrLfLines(Slurp(run.ini()), &crlf);
-    EXPECT_EQ(lines.size(), 6u + 65u);
+    EXPECT_EQ(lines.size(), 6u + (kConfigTableSize - 1));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "MusicDelay = 3"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "AnimationSpeed = 700"), lines.end());
 }
@@ -769,4 +769,24 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+TEST(Program, AHighContrastDesktopStartsANewUserOnTheHighContrastTheme) {
+    for (bool highContrast : {false, true}) {
+        TempDir screen;
+        ProgramRun run(ScreenConfig(screen.path));
+        QProcessEnvironment env = run.process.processEnvironment();
+        if (highContrast) env.insert("GTK_THEME", "HighContrast");
+        else env.remove("GTK_THEME");
+        run.process.setProcessEnvironment(env);
+        const QString shot = QString::fromStdString((run.home.path / "shot.png").string());
+        ASSERT_TRUE(run.start({"--screenshot", shot}));
+        ASSERT_TRUE(run.process.waitForFinished(30000));
+        EXPECT_EQ(run.process.exitCode(), 0);
+        const std::string current = Slurp(run.product() / "Themes/current.theme");
+        ASSERT_FALSE(current.empty());
+        // The saved theme carries its name; the background is plain black.
+        EXPECT_EQ(current.find("High Contrast.theme") != std::string::npos, highContrast);
+        if (highContrast) EXPECT_EQ(QImage(shot).pixelColor(700, 300), QColor(Qt::black));
+    }
 }

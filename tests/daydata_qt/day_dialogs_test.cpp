@@ -21,6 +21,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "config/paths.h"
 #include "config/settings.h"
@@ -536,6 +537,17 @@ TEST_F(DayDialogs, CalendarButtons) {
     box.done1();
     EXPECT_EQ(Config().CalendarPosValid, 1);
     EXPECT_EQ(Config().CalendarLeft, box.frameGeometry().left() - host.main.frameGeometry().left());
+}
+
+TEST_F(DayDialogs, CalendarDaysReadAsWholeDates) {
+    q::MakeFolders(PersonalPath());
+    std::ofstream(PersonalPath("feb14.txt"), std::ios::binary) << "Anna's birthday";
+    FakeHost host;
+    host.date = {2024, 2, 10, 6, 0, 0, 0, 0};
+    CalendarBox box(&host.main, host);
+    EXPECT_EQ(box.findChild<QPushButton*>("id510")->accessibleName(), "Saturday 10 February 2024");
+    EXPECT_EQ(box.findChild<QPushButton*>("id514")->accessibleName(), "Wednesday 14 February 2024, personal day");
+    std::filesystem::remove(PersonalPath("feb14.txt"));
 }
 
 // What the calendar shows fits it: the lists show their longest entry, the labels

@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdlib>
 #include <set>
 
 #include "config/settings.h"
@@ -55,9 +58,10 @@ QPushButton* Button(QWidget* w, const char* id) { return w->findChild<QPushButto
 TEST_F(SetupTest, EveryBoundRowIsOnItsPageInOrder) {
     SetupSheet sheet(nullptr, {});
     auto* tabs = sheet.findChild<QTabWidget*>();
-    ASSERT_EQ(tabs->count(), 2);
+    ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), "Style");
     EXPECT_EQ(tabs->tabText(1), "Application");
+    EXPECT_EQ(tabs->tabText(2), "Reminders");
     EXPECT_EQ(tabs->widget(0)->objectName(), "SetupPropertyOne");
     EXPECT_EQ(tabs->widget(1)->objectName(), "SetupPropertyTwo");
     std::set<int> onPages;
@@ -67,11 +71,13 @@ TEST_F(SetupTest, EveryBoundRowIsOnItsPageInOrder) {
         QWidget* w = sheet.findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr) << row.name;
         if (row.attributes & kConfigTrackBar) EXPECT_NE(qobject_cast<QSlider*>(w), nullptr) << row.name;
+        else if (row.attributes & kConfigSpinBox) EXPECT_NE(qobject_cast<QSpinBox*>(w), nullptr) << row.name;
+        else if (row.attributes & kConfigTimeOfDay) EXPECT_NE(qobject_cast<QTimeEdit*>(w), nullptr) << row.name;
         else EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr) << row.name;
         onPages.insert(row.control);
     }
-    // 10 boxes on Style, 8 boxes and the track bar on Application.
-    EXPECT_EQ(onPages.size(), 19u);
+    // 10 boxes on Style, 8 boxes and the track bar on Application, 2 boxes and 2 fields on Reminders.
+    EXPECT_EQ(onPages.size(), 23u);
     EXPECT_EQ(Button(&sheet, "id124")->text(), "Select...");
     EXPECT_EQ(Button(&sheet, "id125")->text(), "Select year file...");
     EXPECT_EQ(tabs->currentIndex(), 0);
@@ -177,4 +183,24 @@ TEST(SysInfo, FieldsInTheirOrderWithLabelsAndFormats) {
     EXPECT_EQ(box.objectName(), "SysInfoBox");
     EXPECT_EQ(box.windowTitle(), "System Information");
     EXPECT_EQ(box.findChild<QLabel*>("id101")->text().toInt() > 0, true);
+}
+
+TEST_F(SetupTest, ReminderFieldsStoreTheirNumbersClamped) {
+    Config().ReminderLeadMinutes = 99999;  // a hand-edited file
+    Config().ReminderAllDayMinute = 540;
+    Run([](SetupSheet* s) {
+        auto* lead = s->findChild<QSpinBox*>("id141");
+        EXPECT_EQ(lead->value(), 1440);
+        lead->setValue(30);
+        auto* time = s->findChild<QTimeEdit*>("id142");
+        EXPECT_EQ(time->time(), QTime(9, 0));
+        time->setTime(QTime(7, 45));
+        if (const char* out = std::getenv("QUELLARY_SETUP_SNAPSHOT")) {
+            s->findChild<QTabWidget*>()->setCurrentIndex(2);
+            s->grab().save(out);
+        }
+        Button(s, "id1")->click();
+    });
+    EXPECT_EQ(Config().ReminderLeadMinutes, 30);
+    EXPECT_EQ(Config().ReminderAllDayMinute, 7 * 60 + 45);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -242,6 +244,7 @@ TEST_F(DesktopTest, PersonalDayIsAnnouncedOnceADayOnlyWhileHiddenInTheTray) {
     std::filesystem::create_directories(personal);
     std::ofstream(personal + "Dec07.TXT", std::ios::binary) << ":PICTURE 0\r\nAnna's birthday\r\nCake at four";
     std::ofstream(personal + "dec09.txt", std::ios::binary) << "Caf\xE9 day";
+    Config().ReminderNotify = 0;  // the tray's own announcement, without the desktop's notifications
     Config().AddToSystemTray = 1;
     Window w;
     ASSERT_TRUE(w.desktop.createState());
@@ -275,4 +278,105 @@ TEST_F(DesktopTest, PersonalDayIsAnnouncedOnceADayOnlyWhileHiddenInTheTray) {
     other.desktop.setReminderSink([&](const std::string&, const std::string&) { ++count; });
     other.desktop.clockTick();
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(DesktopTest, PersonalDayNotifiesAtTheDaysFirstStartAndAfterMidnightOnly) {
+    const std::string personal = root_ + "/data/Brontvale/Quellary 3/Personal/";
+    std::filesystem::create_directories(personal);
+    std::ofstream(personal + "Dec07.TXT", std::ios::binary) << ":PICTURE 0\r\nAnna's birthday\r\nCake at four";
+    std::ofstream(personal + "Dec08.txt", std::ios::binary) << "Caf\xE9 day";
+    std::vector<std::string> shown;
+    auto sink = [&](const std::string& title, const std::string& text) { shown.push_back(title + "|" + text); };
+    {
+        Window w;  // no tray mode: the window in sight, no tray icon, no notification service
+        ASSERT_TRUE(w.desktop.createState());
+        w.desktop.setReminderSink(sink);
+        w.show();
+        w.desktop.clockTick();
+        w.desktop.clockTick();
+        EXPECT_EQ(shown, std::vector<std::string>{"Personal day|Anna's birthday"});
+    }
+    {
+        Window again;  // a restart the same day
+        ASSERT_TRUE(again.desktop.createState());
+        again.desktop.setReminderSink(sink);
+        again.desktop.clockTick();
+        EXPECT_EQ(shown.size(), 1u);
+        std::tm tm{};
+        tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 8, tm.tm_hour = 0, tm.tm_min = 0, tm.tm_sec = 1;
+        tm.tm_isdst = -1;
+        const std::time_t t = std::mktime(&tm);
+        q::SetClockSource([t] { return t; });
+        again.desktop.clockTick();
+        again.desktop.clockTick();
+        EXPECT_EQ(shown, (std::vector<std::string>{"Personal day|Anna's birthday", "Personal day|Caf\xC3\xA9 day"}));
+    }
+    EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Brontvale/Quellary 3/Reminders.state"));
+}
+
+TEST_F(DesktopTest, PlacementByKeyboardMovesAndSizesTheElements) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    w.show();
+    w.desktop.setPlacementMode(true);
+    auto key = [](QWidget* target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, mods);
+        QCoreApplication::sendEvent(target, &press);
+    };
+    PlacementHandle* picture = w.desktop.handles()[0];
+    PlacementHandle* text = w.desktop.handles()[1];
+    ASSERT_EQ(picture->objectName(), "id710");
+    EXPECT_EQ(picture->focusPolicy(), Qt::StrongFocus);
+    const Settings before = Config();
+    key(picture, Qt::Key_Right, Qt::ControlModifier);
+    key(picture, Qt::Key_Up);
+    EXPECT_EQ(Config().PictureLeft, before.PictureLeft + 10);
+    EXPECT_EQ(Config().PictureTop, before.PictureTop - 1);
+    // Shift sizes the text block; the picture cannot be sized and moves instead.
+    key(text, Qt::Key_Down, Qt::ShiftModifier);
+    key(text, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Config().TextDeep, before.TextDeep + 1);
+    EXPECT_EQ(Config().TextWide, before.TextWide - 1);
+    EXPECT_EQ(Config().TextLeft, before.TextLeft);
+    key(picture, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Config().PictureTop, before.PictureTop);
+}
+
+TEST_F(DesktopTest, ScreenReadersMayAskWhileTheWindowChanges) {
+    auto window = std::make_unique<Window>();
+    ASSERT_TRUE(window->desktop.createState());
+    window->desktop.createElements();
+    window->show();
+    auto ask = [&] {
+        int answered = 0;
+        for (int id : {kPictureElement, kTextElement, kDateElement, kMoonElement, kAnimationElement}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window->desktop.element(id));
+            if (!a) continue;
+            answered += !a->text(QAccessible::Name).isEmpty();
+            (void)a->text(QAccessible::Description);
+            if (QAccessibleTextInterface* t = a->textInterface()) (void)t->text(0, t->characterCount());
+        }
+        return answered;
+    };
+    EXPECT_EQ(ask(), 5);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(window->desktop.element(kTextElement));
+    ASSERT_NE(text->textInterface(), nullptr);
+    EXPECT_EQ(text->textInterface()->text(0, 1000), "Day 341\nsecond line");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->desktop.element(kPictureElement))->text(QAccessible::Description),
+              "Day 341");
+    EXPECT_EQ(text->text(QAccessible::Name), "Almanac of Monday 7 December 2026");
+    // New dates, a new background and the state gone, with questions in between.
+    for (int i = 0; i < 40; ++i) {
+        q::MainState* s = window->desktop.mainState();
+        s->DateTime.day = 1 + i % 28;
+        window->desktop.refresh(1);
+        ask();
+        s->BackgroundImage.reset();
+        window->desktop.sizeChanged();
+        ask();
+    }
+    window->desktop.shutdown();
+    EXPECT_GE(ask(), 0);  // no state any more: questions are answered, not crashed on
+    window.reset();
 }

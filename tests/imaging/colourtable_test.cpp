@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imaging/colourtable.h"
+#include "imaging/colourwords.h"
 #include "imaging/imagepreview.h"
 
 namespace fs = std::filesystem;
@@ -232,4 +233,19 @@ TEST(ImagePreview, ThousandsAndFit) {
     EXPECT_EQ(q::PreviewPercent(140, 120, 10, 10), 1200);
     EXPECT_EQ(q::PreviewPercent(140, 120, 1400, 600), 10);
     EXPECT_EQ(q::PreviewPercent(140, 120, 0, 10), 0);
+}
+
+TEST(ColourWords, NearestNameAndExactValue) {
+    const struct {
+        uint32_t colour;  // red in the low byte
+        const char* words;
+    } cases[] = {
+        {0x4F4F2F, "dark slate grey, #2F4F4F"},
+        {0x000000, "black, #000000"},
+        {0xFFFFFF, "white, #FFFFFF"},
+        {0x0000FE, "red, #FE0000"},
+        {0x00FFFF, "yellow, #FFFF00"},
+        {0x3A6EA5, "sienna, #A56E3A"},  // near enough to sienna, and the exact value beside it
+    };
+    for (const auto& c : cases) EXPECT_EQ(q::ColourInWords(c.colour), c.words);
 }

@@ -1,4 +1,6 @@
 // The themes and the primary tile group a new user is given.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -39,7 +41,7 @@ TEST_F(DefaultThemes, PrimaryTileGroupIsDeliveredAndWhole) {
 
 TEST_F(DefaultThemes, EveryThemeLoadsAndRenders) {
     std::vector<std::string> names = {"default", "Simple", "Gradient Linear", "Gradient Elliptical",
-                                      "Gradient Rectangular", "Gradient Conical", "Tile"};
+                                      "Gradient Rectangular", "Gradient Conical", "Tile", "High Contrast"};
     std::set<std::pair<int, int>> kinds;
     for (const auto& n : names) {
         ThemeRecord t;
@@ -59,6 +61,36 @@ TEST_F(DefaultThemes, EveryThemeLoadsAndRenders) {
     // Simple, the four gradients and a tile.
     for (std::pair<int, int> k : {std::pair{0, -1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {3, -1}})
         EXPECT_TRUE(kinds.count(k)) << k.first << "/" << k.second;
+}
+
+}  // namespace
+
+namespace {
+
+double Luminance(uint32_t c) {
+    auto channel = [](double v) { v /= 255.0; return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+}
+
+double Contrast(uint32_t a, uint32_t b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(DefaultThemes, HighContrastIsPlainBlackWithTextAtSevenToOne) {
+    ThemeRecord t;
+    ASSERT_TRUE(loadTheme(kDefaults + "Themes/High Contrast.theme", t));
+    uint32_t ground = 0;
+    {
+        q::Locked<MaterialRecord> m(t.material);
+        EXPECT_EQ(V(m->kind), kMaterialSimple) << "no texture behind the letters";
+        ground = V(m->simpleColour);
+    }
+    EXPECT_EQ(ground, 0x000000u);
+    EXPECT_GE(Contrast(V(t.observanceStyle.textColour), ground), 7.0);
+    EXPECT_GE(Contrast(V(t.dateStyle.textColour), ground), 7.0);
+    EXPECT_NE(V(t.observanceStyle.textColour), V(t.dateStyle.textColour)) << "white and yellow";
+    FreeTheme(t);
 }
 
 }  // namespace

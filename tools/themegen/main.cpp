@@ -209,6 +209,7 @@ struct Look {
     uint32_t simple, start, end;
     int32_t type, rotation, cx, cy, tileIndex;
     uint32_t frame, shadow;
+    uint32_t text = 0xFFFFFF, dateText = 0xFFFFFF;
 };
 
 bool WriteTheme(const std::string& folder, const Look& look) {
@@ -221,8 +222,8 @@ bool WriteTheme(const std::string& folder, const Look& look) {
     t.shadowColour = look.shadow;
     t.shadowOpacity = 160;
     t.frameSize = 1;
-    SetStyle(t.observanceStyle, "Arial", kObservanceFontSize, 0xFFFFFF, 0x404040, 0);
-    SetStyle(t.dateStyle, "Arial", kDateFontSize, 0xFFFFFF, 0x404040, 0);
+    SetStyle(t.observanceStyle, "Arial", kObservanceFontSize, look.text, 0x404040, 0);
+    SetStyle(t.dateStyle, "Arial", kDateFontSize, look.dateText, 0x404040, 0);
     {
         q::Locked<MaterialRecord> m(t.material);
         // No tile path: a delivered theme takes its tile from the user's current group.
@@ -292,6 +293,8 @@ int main(int argc, char** argv) {
         {"Gradient Conical", kMaterialGradient, 0, 0x502814, 0x8C6C40, kGradientConical, 30, 10, 10, 0, 0x000000,
          0x202020},
         {"Tile", kMaterialTile, 0, 0, 0xFFFFFF, 0, 0, 0, 0, 1, 0x101010, 0x000000},
+        // Black ground, yellow day's text and white date: far beyond 7:1, nothing behind the letters.
+        {"High Contrast", kMaterialSimple, 0x000000, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 0x000000, 0x00FFFF, 0xFFFFFF},
     };
     for (const Look& l : looks) {
         if (!WriteTheme(themes, l)) {
