@@ -78,6 +78,9 @@ constexpr std::array<ConfigEntry, kConfigTableSize> kTable {{
     {"VersionNumber", &Settings::VersionNumber, nullptr, kConfigNumber, kConfigWriteOnly, 0, 0, 0},
     FLAG(WarnShowManual, 0, 108),
     TEXT(YearPath),
+    FLAG(ShowMovableDays, 0, 130),
+    FLAG(ShowSunTimes, 0, 131),
+    TEXT(Place),
 }};
 
 #undef FLAG

@@ -79,6 +79,10 @@ struct Settings {
     int32_t VersionNumber = 160;
     int32_t WarnShowManual = 1;
     std::string YearPath = "Quellary3.year";
+    // Added after the original keys; files without them read as before.
+    int32_t ShowMovableDays = 1;  // movable feasts, seasons and clock changes above the day's text
+    int32_t ShowSunTimes = 1;     // sunrise and sunset in the date block
+    std::string Place;            // empty: the time zone's city; "Zone/City" or "LAT,LON"
 
     Settings();  // fills BuildDate
 };
@@ -118,8 +122,9 @@ struct ConfigEntry {
     int RangeMax() const { return static_cast<int>(range >> 16); }
 };
 
-constexpr size_t kConfigTableSize = 66;
-// All 66 rows, in file order (MatrixDefaultTile, the kind-less row, sits after MainWide).
+constexpr size_t kConfigTableSize = 69;
+// All rows, in file order (MatrixDefaultTile, the kind-less row, sits after MainWide);
+// keys added later follow the original 66.
 std::span<const ConfigEntry> ConfigTable();
 
 // The row with exactly this key (case matters), or null.

@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "daydata/calendar.h"
+#include "sky/almanac.h"
 
 namespace q {
 
@@ -55,6 +56,7 @@ DayInfoOptions DayInfoOptionsFromSettings() {
     o.SupressAMPM = s.SupressAMPM != 0;
     o.ShowDayMeaning = s.ShowDayMeaning != 0;
     o.ShowTide = s.ShowTide != 0;
+    o.ShowSunTimes = s.ShowSunTimes != 0;
     return o;
 }
 
@@ -120,6 +122,10 @@ std::string DayInfoText(const DayInfoTime& t, const DayInfoOptions& o) {
     }
     Append(text, buf);
     if (!o.Clock24Hour && !o.SupressAMPM) Append(text, afternoon ? " pm" : " am");
+    if (o.ShowSunTimes) {
+        const std::string sun = sky::SettingsSunLine(t.year, t.month, t.day);
+        if (!sun.empty()) Append(text, "\n" + sun);
+    }
     if (o.ShowDayMeaning && t.weekday >= 0 && t.weekday < 7) Append(text, std::string("\n\n") + kDayMeanings[t.weekday]);
     if (o.ShowTide) {
         int row = TideRow(t.hour, t.minute);
