@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "config/setup_binding.h"
 
@@ -45,6 +46,7 @@ private:
     std::map<int, QCheckBox*> checks_;
     std::map<int, QSlider*> tracks_;
     bool restart_ = false;
+    std::string place_;  // the Place setting, stored on OK
 };
 
 // Runs the sheet on the first page; afterwards shows string 163 when a restart-marked

@@ -198,3 +198,16 @@ std::optional<ResolvedPlace> ResolvePlace(std::string_view text, std::string& pr
 }
 
 }  // namespace sky
+
+namespace sky {
+
+std::optional<std::string> PlaceSettingOf(std::string_view latitude, std::string_view longitude,
+                                          std::string& problem) {
+    auto p = ParseLatLon(std::string(latitude) + "," + std::string(longitude), &problem);
+    if (!p) return std::nullopt;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f,%.4f", p->latitude, p->longitude);
+    return std::string(buf);
+}
+
+}  // namespace sky

@@ -45,3 +45,12 @@ std::optional<ResolvedPlace> ResolvePlace(std::string_view text, std::string& pr
 std::string PlaceText(const Place& p);
 
 }  // namespace sky
+
+namespace sky {
+
+// The Place setting for a typed latitude and longitude ("52.5200,13.4050"), or
+// nullopt with `problem` set when either is not a number in its range.
+std::optional<std::string> PlaceSettingOf(std::string_view latitude, std::string_view longitude,
+                                          std::string& problem);
+
+}  // namespace sky

@@ -70,8 +70,8 @@ TEST_F(SetupTest, EveryBoundRowIsOnItsPageInOrder) {
         else EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr) << row.name;
         onPages.insert(row.control);
     }
-    // 10 boxes on Style, 8 boxes and the track bar on Application.
-    EXPECT_EQ(onPages.size(), 19u);
+    // 12 boxes on Style, 8 boxes and the track bar on Application.
+    EXPECT_EQ(onPages.size(), 21u);
     EXPECT_EQ(Button(&sheet, "id124")->text(), "Select...");
     EXPECT_EQ(Button(&sheet, "id125")->text(), "Select year file...");
     EXPECT_EQ(tabs->currentIndex(), 0);

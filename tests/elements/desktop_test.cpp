@@ -167,7 +167,12 @@ TEST_F(DesktopTest, RefreshReloadsTheEntryAndTheTrayTipFollows) {
     q::MainState& s = *w.desktop.mainState();
     EXPECT_EQ(s.Entry.DayIndex, 341);  // 7 December
     EXPECT_EQ(q::EntryTextOf(s).substr(0, 8), "Day 341\r");
-    EXPECT_EQ(w.desktop.trayTip(), "Quellary 3: Day 341");
+    // The entry's first line, then the moon of the day.
+    const std::string tip = w.desktop.trayTip();
+    EXPECT_EQ(tip.substr(0, tip.find('\n')), "Quellary 3: Day 341");
+    EXPECT_NE(tip.find("% lit\n"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("\nFull moon: "), std::string::npos) << tip;
+    EXPECT_NE(tip.find("\nNew moon: "), std::string::npos) << tip;
 
     // The calendar shows 1 March: the refresh drops the entry, the next paint loads it.
     s.Browsing = true;

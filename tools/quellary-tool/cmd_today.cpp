@@ -164,7 +164,9 @@ int TodayCommand(int argc, char** argv) {
 
     std::string out = Wrap(q::Cp1252ToUtf8(q::DayInfoText(now, q::DayInfoOptionsFromSettings())), size_t(width));
     std::string text, problem;
-    const std::string sections = q::DaySectionsText(now.year, now.month, now.day);
+    std::string sections = q::DaySectionsText(now.year, now.month, now.day);
+    // One blank line before the entry, as in the window.
+    while (!sections.empty() && (sections.back() == '\n' || sections.back() == '\r')) sections.pop_back();
     if (!sections.empty()) out += "\n" + Wrap(q::Cp1252ToUtf8(sections), size_t(width));
     if (EntryText(now.month, now.day, text, problem)) out += "\n" + Wrap(q::Cp1252ToUtf8(text), size_t(width));
     else std::fprintf(stderr, "quellary-tool today: %s\n", problem.c_str());
