@@ -94,6 +94,7 @@ std::vector<MovableDay> MovableDaysOf(int year) {
         const Date d = DateOfDayNumber(n);
         if (d.year == year) out.push_back({d, name});
     };
+    add(easter - 47, "Shrove Tuesday (Pancake Day)");
     add(easter - 46, "Ash Wednesday");
     add(easter - 21, "Mothering Sunday (Mother's Day in the UK)");
     add(easter - 7, "Palm Sunday");
@@ -110,6 +111,12 @@ std::vector<MovableDay> MovableDaysOf(int year) {
     static const char* const kAdvent[] = {"First Sunday of Advent", "Second Sunday of Advent",
                                           "Third Sunday of Advent", "Fourth Sunday of Advent"};
     for (int i = 0; i < 4; ++i) add(advent4 - 7 * (3 - i), kAdvent[i]);
+    if (year >= 1986) add(DayNumber(NthWeekday(year, 1, 1, 3)), "Martin Luther King Jr. Day (US)");
+    if (year >= 1971) add(DayNumber(NthWeekday(year, 2, 1, 3)), "Presidents' Day (US)");
+    if (year >= 1971) add(DayNumber(NthWeekday(year, 5, 1, -1)), "Memorial Day (US)");
+    if (year >= 1894) add(DayNumber(NthWeekday(year, 9, 1, 1)), "Labor Day (US)");
+    if (year >= 1971) add(DayNumber(NthWeekday(year, 10, 1, 2)), "Columbus Day (US)");
+    if (year >= 1919) add(DayNumber(NthWeekday(year, 11, 0, 2)), "Remembrance Sunday (UK)");
     if (year >= 1914) add(DayNumber(NthWeekday(year, 5, 0, 2)), "Mother's Day (US)");
     if (year >= 1910) add(DayNumber(NthWeekday(year, 6, 0, 3)), "Father's Day (US, UK)");
     if (year >= 1942) add(DayNumber(NthWeekday(year, 11, 4, 4)), "Thanksgiving Day (US)");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "sky/astro.h"
 #include "sky/movable.h"
@@ -97,6 +98,35 @@ std::string MovableDaysText(int year, int month, int day, double latitude, const
         add(line);
     }
     return out;
+}
+
+std::string LongestMovableDaysText(int month, int day) {
+    if (month < 1 || month > 12 || day < 1 || day > 31) return {};
+    static const std::vector<std::string>* table = [] {
+        auto* t = new std::vector<std::string>(12 * 31);
+        for (int year = 1900; year <= 2100; ++year) {
+            std::vector<std::string> lines(12 * 31);
+            for (const MovableDay& m : MovableDaysOf(year)) {
+                std::string& l = lines[size_t((m.date.month - 1) * 31 + m.date.day - 1)];
+                l += (l.empty() ? "" : "\r\n") + m.name;
+            }
+            int64_t seasons[4];
+            if (SeasonsOf(year, seasons))
+                for (int64_t at : seasons)  // the date in any zone, UTC-12 to UTC+14
+                    for (int64_t shift : {-12 * 3600, 0, 14 * 3600}) {
+                        const Date d = DateOfDayNumber((at + shift) / 86400);
+                        std::string& l = lines[size_t((d.month - 1) * 31 + d.day - 1)];
+                        if (l.find("equinox") == std::string::npos && l.find("solstice") == std::string::npos)
+                            l += (l.empty() ? "" : "\r\n") + std::string("Winter solstice at 12:59 pm");
+                    }
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].size() > (*t)[i].size()) (*t)[i] = lines[i];
+        }
+        return t;
+    }();
+    const std::string& movable = (*table)[size_t((month - 1) * 31 + day - 1)];
+    const std::string clock = "Daylight saving time begins: clocks go forward from 12:00 am to 1:00 am";
+    return movable.empty() ? clock : movable + "\r\n" + clock;
 }
 
 std::string DateTimeText(int64_t t, const TimeForm& form, bool withYear) {

@@ -25,6 +25,10 @@ std::string SunLine(int year, int month, int day, const Place& p, const TimeForm
 // clock changes, one per line, "\r\n" between them.
 std::string MovableDaysText(int year, int month, int day, double latitude, const TimeForm& form);
 
+// The most the movable days can say on a date (month 1..12) in 1900..2100, with a
+// clock change of the longest form: what a page must leave room for.
+std::string LongestMovableDaysText(int month, int day);
+
 // "New moon", "Waxing crescent", ... for a moment: a principal phase's name on its
 // local day, else the quarter of the lunation.
 std::string PhaseName(int64_t unixSeconds);

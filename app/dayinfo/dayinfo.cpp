@@ -122,11 +122,12 @@ std::string DayInfoText(const DayInfoTime& t, const DayInfoOptions& o) {
     }
     Append(text, buf);
     if (!o.Clock24Hour && !o.SupressAMPM) Append(text, afternoon ? " pm" : " am");
-    if (o.ShowSunTimes) {
-        const std::string sun = sky::SettingsSunLine(t.year, t.month, t.day);
-        if (!sun.empty()) Append(text, "\n" + sun);
-    }
-    if (o.ShowDayMeaning && t.weekday >= 0 && t.weekday < 7) Append(text, std::string("\n\n") + kDayMeanings[t.weekday]);
+    // The sun line stands under the clock in the gap before the meaning, so the
+    // block keeps its height.
+    std::string sun = o.ShowSunTimes ? sky::SettingsSunLine(t.year, t.month, t.day) : std::string();
+    if (!sun.empty()) Append(text, "\n" + sun);
+    if (o.ShowDayMeaning && t.weekday >= 0 && t.weekday < 7)
+        Append(text, std::string(sun.empty() ? "\n\n" : "\n") + kDayMeanings[t.weekday]);
     if (o.ShowTide) {
         int row = TideRow(t.hour, t.minute);
         if (row >= 0) Append(text, std::string("\n\n") + (std::strchr(kTides[row], ';') + 1));
