@@ -58,7 +58,9 @@ std::optional<double> Coordinate(std::string_view s, size_t degDigits, double li
 
 std::string ZoneInfoFolder() {
     const char* dir = std::getenv("TZDIR");
-    return dir && *dir ? std::string(dir) : std::string("/usr/share/zoneinfo");
+    std::string folder = dir && *dir ? std::string(dir) : std::string("/usr/share/zoneinfo");
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
 std::optional<Place> ParseIso6709(std::string_view text) {

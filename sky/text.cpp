@@ -81,7 +81,7 @@ std::string MovableDaysText(int year, int month, int day, double latitude, const
         static const char* const kSouth[] = {"Autumn equinox", "Winter solstice", "Spring equinox", "Summer solstice"};
         for (int s = 0; s < 4; ++s) {
             std::tm tm {};
-            if (!LocalOf(seasons[s], tm) || tm.tm_year + 1900 != year || tm.tm_mon + 1 != month || tm.tm_mday != day)
+            if (!LocalOf(seasons[s] + 30, tm) || tm.tm_year + 1900 != year || tm.tm_mon + 1 != month || tm.tm_mday != day)
                 continue;
             add(std::string(latitude < 0 ? kSouth[s] : kNorth[s]) + " at " + HourMinute(tm.tm_hour, tm.tm_min, form));
         }
@@ -164,6 +164,8 @@ std::string PhaseName(int64_t t) {
 }
 
 std::string MoonSummary(int64_t t, const TimeForm& form, const char* separator) {
+    std::tm local {};
+    if (!LocalOf(t, local) || local.tm_year + 1900 < kFirstSkyYear || local.tm_year + 1900 > kLastSkyYear) return {};
     const double jd = JulianDayOfUnix(double(t));
     const MoonLight light = MoonIllumination(jd);
     char buf[64];
