@@ -63,6 +63,11 @@ int SkyCommand(int argc, char** argv) {
             return 2;
         }
     }
+    q::LocalTime now;
+    if (!tool::ParseWhen(at, now)) {
+        std::fprintf(stderr, "quellary-tool sky: %s\n", tool::WhenError(at).c_str());
+        return 2;
+    }
     Settings s;
     ReadConfiguration(s, ConfigurationFilePath(), false);
     if (placeArg) s.Place = placeArg;
@@ -85,11 +90,7 @@ int SkyCommand(int argc, char** argv) {
         ::tzset();
     }
     Config() = s;
-    q::LocalTime now;
-    if (!tool::ParseWhen(at, now)) {
-        std::fprintf(stderr, "quellary-tool sky: %s\n", tool::WhenError(at).c_str());
-        return 2;
-    }
+    if (!at) now = q::CurrentLocalTime();  // now in the clock of the place's zone
     if (now.year < sky::kFirstSkyYear || now.year > sky::kLastSkyYear) {
         std::fprintf(stderr, "quellary-tool sky: the sun and moon are computed for the years %d to %d only\n",
                      sky::kFirstSkyYear, sky::kLastSkyYear);
