@@ -57,7 +57,8 @@ PlaceBox::PlaceBox(QWidget* owner, const std::string& setting) : QDialog(owner),
         latitude_->setText(current.left(comma).trimmed());
         if (comma >= 0) longitude_->setText(current.mid(comma + 1).trimmed());
     }
-    if (fromClock && zones_->currentIndex() < 0) zones_->setCurrentIndex(zones_->findText(QString::fromStdString(fromClock->zone)));
+    // Otherwise the list starts at the time zone's own city.
+    if (index < 0 && fromClock) zones_->setCurrentIndex(zones_->findText(QString::fromStdString(fromClock->zone)));
 
     auto* grid = new QGridLayout;
     grid->addWidget(fromZone_, 0, 0, 1, 3);
@@ -104,7 +105,9 @@ void PlaceBox::accept() {
         std::string problem;
         auto s = sky::PlaceSettingOf(latitude_->text().toStdString(), longitude_->text().toStdString(), problem);
         if (!s) {
-            problem_->setText(QString::fromStdString(problem));
+            QString why = QString::fromStdString(problem);
+            if (!why.isEmpty()) why[0] = why[0].toUpper();
+            problem_->setText(why);
             latitude_->setFocus();
             return;
         }

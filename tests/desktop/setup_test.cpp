@@ -185,7 +185,7 @@ TEST_F(SetupTest, PlaceBoxRefusesBadCoordinatesAndOkStoresTheTypedPlace) {
         Button(s, cancelSheet ? "id2" : "id1")->click();
     };
     Run([&](SetupSheet* s) { pressPlace(s, "52.52", true); });
-    EXPECT_EQ(problem, "latitude 95 is outside -90 to 90");
+    EXPECT_EQ(problem, "Latitude 95 is outside -90 to 90");
     EXPECT_EQ(Config().Place, "");
     Run([&](SetupSheet* s) {
         EXPECT_TRUE(s->findChild<QCheckBox*>("id130")->isChecked());
