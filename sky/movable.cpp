@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <string>
 
 #include "sky/astro.h"
 
@@ -136,10 +139,34 @@ long OffsetAt(std::time_t t, bool* dst = nullptr) {
 
 }  // namespace
 
+namespace {
+
+std::vector<ClockChange> FindClockChanges(int year);
+
+}  // namespace
+
 std::vector<ClockChange> ClockChangesOf(int year) {
-    std::vector<ClockChange> out;
-    if (year < 1900 || year > 9999) return out;
+    if (year < 1900 || year > 9999) return {};
     tzset();
+    // Every view of a date asks again; the zone's changes of the last year asked are kept.
+    static std::mutex lock;
+    static std::string lastKey;
+    static std::vector<ClockChange> last;
+    const char* tz = std::getenv("TZ");
+    const char* dir = std::getenv("TZDIR");
+    const std::string key = std::to_string(year) + '\n' + (tz ? tz : "\x01") + '\n' + (dir ? dir : "");
+    std::lock_guard<std::mutex> hold(lock);
+    if (key != lastKey) {
+        last = FindClockChanges(year);
+        lastKey = key;
+    }
+    return last;
+}
+
+namespace {
+
+std::vector<ClockChange> FindClockChanges(int year) {
+    std::vector<ClockChange> out;
     // Zone data changes offsets at most a few times a year: compare each day's
     // offset with the next and narrow every difference down to the second.
     const int64_t first = DayNumber({year, 1, 1}) * 86400 - 14 * 3600;
@@ -170,6 +197,8 @@ std::vector<ClockChange> ClockChangesOf(int year) {
     }
     return out;
 }
+
+}  // namespace
 
 bool SeasonsOf(int year, int64_t out[4]) {
     for (int s = 0; s < 4; ++s) {

@@ -34,7 +34,8 @@ constexpr int kMinWidth = 20, kMaxWidth = 1000;
 void TodayUsage(FILE* out) {
     std::fprintf(out,
                  "usage: quellary-tool today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]\n\n"
-                 "Prints the date, clock, weekday meaning and tide, then the day's entry: the\n"
+                 "Prints the date, clock, sunrise and sunset, weekday meaning and tide, the\n"
+                 "movable days, seasons and clock changes of the date, then the day's entry: the\n"
                  "personal day when there is one, else the year file's. UTF-8, wrapped to N\n"
                  "columns (%d to %d; default: the terminal's width, else $COLUMNS, else 80).\n"
                  "Put it in ~/.bashrc or a login message for a greeting.\n",
