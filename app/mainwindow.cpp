@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QToolTip>
 #include <QWindow>
 
 #include "config/paths.h"
@@ -162,6 +164,21 @@ Qt::Edges MainWindow::edgesAt(const QPoint& p) const {
     if (p.y() < grab) e |= Qt::TopEdge;
     if (p.y() >= height() - grab) e |= Qt::BottomEdge;
     return e;
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && desktop_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QWidget* moon = desktop_->element(q::elements::kMoonElement);
+        if (moon && moon->isVisible() && !moon->toolTip().isEmpty() && moon->geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), moon->toolTip(), this, moon->geometry());
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

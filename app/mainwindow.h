@@ -62,6 +62,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The elements let the mouse through to the window; their tooltips come from here.
+    bool event(QEvent* event) override;
 
 private:
     void creationStep();

@@ -1,5 +1,5 @@
 # Added after every library folder, so the program can link all of them.
-quellary_glob_library(quellary_dayinfo SUBDIR app/dayinfo LIBS quellary_config quellary_daydata)
+quellary_glob_library(quellary_dayinfo SUBDIR app/dayinfo LIBS quellary_config quellary_daydata quellary_sky)
 if(QUELLARY_GUI)
   # elements/: the display elements of the main window (Qt).
   quellary_glob_library(quellary_elements QT SUBDIR app/elements

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "sky/almanac.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -153,6 +155,7 @@ int RunQuellary(int argc, char** argv) {
     if (saver.mode != SaverSwitch::None) return RunSaverMode(saver);
 
     RegisterCommandHandlers();
+    sky::RegisterMovableDays();
     MainWindow window(early);
     RouteCloseRequests(&window);
     Config().ApplicationPath = q::ExecutableFolder();

@@ -82,6 +82,9 @@ constexpr std::array<ConfigEntry, kConfigTableSize> kTable {{
     {"ReminderLeadMinutes", &Settings::ReminderLeadMinutes, nullptr, kConfigNumber, kConfigSpinBox, 0, 141, (1440u << 16) | 0u},
     {"ReminderAllDayMinute", &Settings::ReminderAllDayMinute, nullptr, kConfigNumber, kConfigTimeOfDay, 0, 142, (1439u << 16) | 0u},
     FLAG(ReminderSound, 0, 143),
+    FLAG(ShowMovableDays, 0, 130),
+    FLAG(ShowSunTimes, 0, 131),
+    TEXT(Place),
 }};
 
 #undef FLAG

@@ -84,6 +84,9 @@ struct Settings {
     int32_t ReminderLeadMinutes = 15;     // before a timed event without an alarm of its own
     int32_t ReminderAllDayMinute = 540;   // minutes after midnight for all-day events (09:00)
     int32_t ReminderSound = 0;
+    int32_t ShowMovableDays = 1;  // movable feasts, seasons and clock changes above the day's text
+    int32_t ShowSunTimes = 1;     // sunrise and sunset in the date block
+    std::string Place;            // empty: the time zone's city; "Zone/City" or "LAT,LON"
 
     Settings();  // fills BuildDate
 };
@@ -125,7 +128,7 @@ struct ConfigEntry {
     int RangeMax() const { return static_cast<int>(range >> 16); }
 };
 
-constexpr size_t kConfigTableSize = 70;
+constexpr size_t kConfigTableSize = 73;
 // All rows, in file order (MatrixDefaultTile, the kind-less row, sits after MainWide);
 // rows added after YearPath follow it, so files written before them read as before.
 std::span<const ConfigEntry> ConfigTable();

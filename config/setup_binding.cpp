@@ -15,6 +15,8 @@ constexpr SetupControl kStyle[] = {
     {126, SetupControlKind::Check, "Start on Monday"},
     {120, SetupControlKind::Check, "Supress AM/PM"},
     {121, SetupControlKind::Check, "Suppress seconds"},
+    {130, SetupControlKind::Check, "Show mo&vable days and seasons"},
+    {131, SetupControlKind::Check, "Show sunrise and suns&et"},
 };
 
 constexpr SetupControl kApplication[] = {
@@ -29,6 +31,7 @@ constexpr SetupControl kApplication[] = {
     {108, SetupControlKind::Check, "Warn before displaying manual"},
     {112, SetupControlKind::TrackBar, "Screen saver animation speed:"},
     {kSetupSelectYearFile, SetupControlKind::Button, "Select year file..."},
+    {kSetupSelectPlace, SetupControlKind::Button, "&Place for sun and moon..."},
 };
 
 constexpr SetupControl kReminders[] = {

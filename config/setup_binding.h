@@ -25,6 +25,7 @@ std::span<const SetupPage> SetupPages();
 // Buttons of the Application page.
 inline constexpr int kSetupSelectRandomThemes = 124;
 inline constexpr int kSetupSelectYearFile = 125;
+inline constexpr int kSetupSelectPlace = 132;  // the place of the sun and moon times
 inline constexpr int kSetupTrackTick = 10;
 
 // What the generic routines need of a page of widgets.

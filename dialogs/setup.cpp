@@ -17,11 +17,13 @@
 #include "config/strings.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
+#include "dialogs/placebox.h"
 #include "dialogs/qtext.h"
 
 using q::Q;
 
-SetupSheet::SetupSheet(QWidget* owner, SetupActions actions) : QDialog(owner), actions_(std::move(actions)) {
+SetupSheet::SetupSheet(QWidget* owner, SetupActions actions)
+    : QDialog(owner), actions_(std::move(actions)), place_(Config().Place) {
     setObjectName("Setup");
     setWindowTitle("Setup");
     DialogColours(this);
@@ -179,10 +181,14 @@ void SetupSheet::controlCommand(int id) {
     if (IsRestartControl(id)) restart_ = true;
     if (id == kSetupSelectRandomThemes && actions_.selectRandomThemes) actions_.selectRandomThemes(this);
     if (id == kSetupSelectYearFile && actions_.selectYearFile && actions_.selectYearFile(this)) restart_ = true;
+    if (id == kSetupSelectPlace) {
+        if (auto p = ChoosePlace(this, place_)) place_ = *p;
+    }
 }
 
 void SetupSheet::accept() {
     ReadPage(Config(), *this);
+    Config().Place = place_;
     QDialog::accept();
 }
 

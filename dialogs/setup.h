@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "config/setup_binding.h"
 
@@ -51,6 +52,7 @@ private:
     std::map<int, QSpinBox*> numbers_;
     std::map<int, QTimeEdit*> times_;
     bool restart_ = false;
+    std::string place_;  // the Place setting, stored on OK
 };
 
 // Runs the sheet on the first page; afterwards shows string 163 when a restart-marked

@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "daydata/calendar.h"
+#include "sky/almanac.h"
 
 namespace q {
 
@@ -55,6 +56,7 @@ DayInfoOptions DayInfoOptionsFromSettings() {
     o.SupressAMPM = s.SupressAMPM != 0;
     o.ShowDayMeaning = s.ShowDayMeaning != 0;
     o.ShowTide = s.ShowTide != 0;
+    o.ShowSunTimes = s.ShowSunTimes != 0;
     return o;
 }
 
@@ -120,7 +122,12 @@ std::string DayInfoText(const DayInfoTime& t, const DayInfoOptions& o) {
     }
     Append(text, buf);
     if (!o.Clock24Hour && !o.SupressAMPM) Append(text, afternoon ? " pm" : " am");
-    if (o.ShowDayMeaning && t.weekday >= 0 && t.weekday < 7) Append(text, std::string("\n\n") + kDayMeanings[t.weekday]);
+    // The sun line stands under the clock in the gap before the meaning, so the
+    // block keeps its height.
+    std::string sun = o.ShowSunTimes ? sky::SettingsSunLine(t.year, t.month, t.day) : std::string();
+    if (!sun.empty()) Append(text, "\n" + sun);
+    if (o.ShowDayMeaning && t.weekday >= 0 && t.weekday < 7)
+        Append(text, std::string(sun.empty() ? "\n\n" : "\n") + kDayMeanings[t.weekday]);
     if (o.ShowTide) {
         int row = TideRow(t.hour, t.minute);
         if (row >= 0) Append(text, std::string("\n\n") + (std::strchr(kTides[row], ';') + 1));

@@ -24,6 +24,7 @@ struct DayInfoOptions {
     bool SupressAMPM = false;
     bool ShowDayMeaning = true;
     bool ShowTide = true;
+    bool ShowSunTimes = false;  // the sun line of the configured place below the clock
 };
 
 // The options as the program's settings have them.

@@ -424,6 +424,8 @@ void Desktop::removeTrayIcon() {
 void Desktop::updateTrayTip() {
     if (!Config().ExpandSystemTrayTip || !state_ || !state_->Entry.EntryText) return;
     trayTip_ = TrayTip(LoadText(kTextProductTitle), EntryTextOf(*state_), true);
+    // The moon below the specified first line.
+    if (const std::string moon = MoonTipOf(*state_, "\n"); !moon.empty()) trayTip_ += "\n" + moon;
     if (tray_ && Config().AddToSystemTray) tray_->setToolTip(Q(trayTip_));
 }
 

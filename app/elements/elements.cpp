@@ -17,6 +17,7 @@
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"
 #include "dialogs/messages.h"
+#include "dialogs/qtext.h"
 #include "imaging/gifplay.h"
 #include "imaging/qt/dibdraw.h"
 #include "config/strings.h"
@@ -187,6 +188,8 @@ void MoonElement::drawContent(DibHandle& canvas, MainState& state) {
     if (state.MoonPhase < 0) RecomputeMoon(state);
     if (MoonStrip() && MoonMask()) BlendMoon(canvas, MoonStrip(), MoonMask(), state.MoonPhase);
     if (state.PlacementMode) MakeGrey(canvas);
+    const QString tip = Q(MoonTipOf(state, "\n"));
+    if (tip != toolTip()) setToolTip(tip);
 }
 
 // ---- the animation ------------------------------------------------------------------

@@ -1,11 +1,13 @@
 #include "app/elements/state.h"
 
 #include <cstring>
+#include <ctime>
 
 #include "config/paths.h"
 #include "config/settings.h"
 #include "app/dayinfo/dayinfo.h"
 #include "daydata/daytext.h"
+#include "sky/almanac.h"
 #include "daydata/moon.h"
 #include "platform/files.h"
 #include "themes/material.h"
@@ -76,6 +78,20 @@ std::string EntryTextOf(const MainState& state) {
     if (!t) return {};
     const size_t size = t.size();
     return std::string(t.get(), strnlen(t.get(), size));
+}
+
+std::string MoonTipOf(const MainState& state, const char* separator) {
+    std::tm tm {};
+    tm.tm_year = state.DateTime.year - 1900;
+    tm.tm_mon = state.DateTime.month - 1;
+    tm.tm_mday = state.DateTime.day;
+    tm.tm_hour = state.DateTime.hour;
+    tm.tm_min = state.DateTime.minute;
+    tm.tm_sec = state.DateTime.second;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == std::time_t(-1)) return {};
+    return sky::SettingsMoonSummary(int64_t(t), separator);
 }
 
 std::string DayTextOf(const MainState& state) {

@@ -64,5 +64,7 @@ bool EnsureBackground(MainState& state, int width, int height);
 std::string EntryTextOf(const MainState& state);
 // What the text element shows: the date's computed sections above the entry.
 std::string DayTextOf(const MainState& state);
+// The moon at the state's date and time: phase, lit fraction, next full and new moon.
+std::string MoonTipOf(const MainState& state, const char* separator);
 
 }  // namespace q

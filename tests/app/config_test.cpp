@@ -60,6 +60,7 @@ const std::vector<std::pair<std::string, std::string>> kDefaults = {
     {"TextTop", "132"}, {"TextWide", "360"}, {"VersionNumber", "160"}, {"WarnShowManual", "1"},
     {"YearPath", "Quellary3.year"},
     {"ReminderNotify", "1"}, {"ReminderLeadMinutes", "15"}, {"ReminderAllDayMinute", "540"}, {"ReminderSound", "0"},
+    {"ShowMovableDays", "1"}, {"ShowSunTimes", "1"}, {"Place", ""},
 };
 
 // A file in which every stored key differs from its default.

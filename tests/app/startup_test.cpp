@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QProcess>
 #include <QScreen>
 #include <QStringList>
@@ -279,6 +280,36 @@ TEST(MainWindow, RandomThemeIsPickedBeforeTheThemeIsLoaded) {
     EXPECT_EQ(w.desktop()->mainState()->Theme.frameSize, 7);
     w.setScreenSaverMode(true);  // nothing written at the end
     w.close();
+}
+
+// The moon element lets the mouse through; hovering it still shows its tooltip.
+TEST(MainWindow, HoveringTheMoonShowsItsPhaseAndNextFullAndNewMoon) {
+    Session s;
+    SetMessageHook([](const char*, const std::string&) { return kAnswerNo; });  // no animation here
+    Spit(s.ini(), "ShowStartupWindow = 0\nShowInitialCopyright = 0\n");
+    EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), false);
+    ApplyEarlySettings(early, Config());
+    MainWindow w(early);
+    w.finishCreation();
+    w.show();
+    w.desktop()->createElements();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.grab();
+    QWidget* moon = w.desktop()->element(q::elements::kMoonElement);
+    ASSERT_NE(moon, nullptr);
+    ASSERT_NE(moon->toolTip().indexOf("% lit\n"), -1) << moon->toolTip().toStdString();
+    ASSERT_NE(moon->toolTip().indexOf("Full moon: "), -1) << moon->toolTip().toStdString();
+    const QPoint over = moon->geometry().center();
+    QHelpEvent tip(QEvent::ToolTip, over, w.mapToGlobal(over));
+    QApplication::sendEvent(&w, &tip);
+    EXPECT_EQ(QToolTip::text(), moon->toolTip());
+    const QPoint away = w.rect().bottomLeft() + QPoint(20, -20);
+    QHelpEvent none(QEvent::ToolTip, away, w.mapToGlobal(away));
+    QApplication::sendEvent(&w, &none);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    w.setScreenSaverMode(true);
+    w.close();
+    SetMessageHook({});
 }
 
 TEST(MainWindow, SetupSelectOpensTheRandomThemeSelector) {

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -16,6 +19,7 @@
 #include "config/setup_binding.h"
 #include "config/strings.h"
 #include "dialogs/messages.h"
+#include "dialogs/placebox.h"
 #include "dialogs/setup.h"
 #include "dialogs/sysinfo.h"
 
@@ -76,8 +80,8 @@ TEST_F(SetupTest, EveryBoundRowIsOnItsPageInOrder) {
         else EXPECT_NE(qobject_cast<QCheckBox*>(w), nullptr) << row.name;
         onPages.insert(row.control);
     }
-    // 10 boxes on Style, 8 boxes and the track bar on Application, 2 boxes and 2 fields on Reminders.
-    EXPECT_EQ(onPages.size(), 23u);
+    // 12 boxes on Style, 8 boxes and the track bar on Application, 2 boxes and 2 fields on Reminders.
+    EXPECT_EQ(onPages.size(), 25u);
     EXPECT_EQ(Button(&sheet, "id124")->text(), "Select...");
     EXPECT_EQ(Button(&sheet, "id125")->text(), "Select year file...");
     EXPECT_EQ(tabs->currentIndex(), 0);
@@ -161,6 +165,43 @@ TEST_F(SetupTest, YearSelectionSetsTheRestartFlagOnlyWhenConfirmed) {
         Button(s, "id2")->click();
     }, actions);
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// The place box from the Application page: a bad latitude keeps it open with the
+// reason, a good one is stored by the sheet's OK (and only by it).
+TEST_F(SetupTest, PlaceBoxRefusesBadCoordinatesAndOkStoresTheTypedPlace) {
+    std::string problem;
+    auto pressPlace = [&problem](SetupSheet* s, const char* lat, bool cancelSheet) {
+        QTimer::singleShot(0, [&problem, lat] {
+            auto* box = qobject_cast<PlaceBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->objectName(), "PlaceBox");
+            box->findChild<QRadioButton*>("id204")->setChecked(true);
+            EXPECT_TRUE(box->findChild<QLineEdit*>("id205")->isEnabled());
+            EXPECT_FALSE(box->findChild<QComboBox*>("id203")->isEnabled());
+            box->findChild<QLineEdit*>("id205")->setText("95");
+            box->findChild<QLineEdit*>("id206")->setText("13.405");
+            Button(box, "id1")->click();
+            EXPECT_TRUE(box->isVisible());
+            problem = box->findChild<QLabel*>("id207")->text().toStdString();
+            box->findChild<QLineEdit*>("id205")->setText(lat);
+            Button(box, "id1")->click();
+        });
+        Button(s, "id132")->click();
+        Button(s, cancelSheet ? "id2" : "id1")->click();
+    };
+    Run([&](SetupSheet* s) { pressPlace(s, "52.52", true); });
+    EXPECT_EQ(problem, "Latitude 95 is outside -90 to 90");
+    EXPECT_EQ(Config().Place, "");
+    Run([&](SetupSheet* s) {
+        EXPECT_TRUE(s->findChild<QCheckBox*>("id130")->isChecked());
+        EXPECT_TRUE(s->findChild<QCheckBox*>("id131")->isChecked());
+        s->findChild<QCheckBox*>("id131")->click();
+        pressPlace(s, "-33.87", false);
+    });
+    EXPECT_EQ(Config().Place, "-33.8700,13.4050");
+    EXPECT_EQ(Config().ShowSunTimes, 0);
+    EXPECT_EQ(Config().ShowMovableDays, 1);
 }
 
 TEST(SysInfo, FieldsInTheirOrderWithLabelsAndFormats) {

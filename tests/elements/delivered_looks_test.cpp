@@ -16,7 +16,9 @@
 #include "app/elements/textrender.h"
 #include "tests/support/application.h"
 #include "config/settings.h"
+#include "daydata/calendar.h"
 #include "daydata/yearfile.h"
+#include "sky/text.h"
 #include "imaging/dib.h"
 #include "themes/material.h"
 #include "themes/theme.h"
@@ -144,6 +146,19 @@ TEST_F(DeliveredLooks, EveryDateBlockFitsTheDateElement) {
             q::LocalTime t{2026, month, 28, 3, 12, 59, 59, 0};
             texts.push_back({"month " + std::to_string(month), q::DayInfoText(t, o)});
         }
+        // With the sun line of a northern place (its longest times are two-digit hours
+        // on both sides) on the day with the longest line.
+        o.ShowSunTimes = true;
+        Config().Place = "59.9,10.7";
+        Config().Clock24Hour = h24;
+        for (int month = 1; month <= 12; ++month) {
+            q::LocalTime t{2026, month, 30 - (month == 2) * 2, 3, 23, 59, 59, 0};
+            const std::string text = q::DayInfoText(t, o);
+            EXPECT_NE(text.find("Sun"), std::string::npos) << text;
+            texts.push_back({"sun line, month " + std::to_string(month) + (h24 ? " (24h)" : ""), text});
+        }
+        o.ShowSunTimes = false;
+        Config() = Settings();
     }
     auto bad = Clipped(true, Inner(defaults.DateWide, defaults.DateDeep), texts);
     EXPECT_TRUE(bad.empty()) << bad.size() << " clipped:\n" << Report(bad);
@@ -160,7 +175,11 @@ TEST_F(DeliveredLooks, EveryDaysEntryFitsTheTextElement) {
         q::Block text(q::ReadEntryText(file, h, d));
         ASSERT_TRUE(text) << d;
         q::Locked<const char> p(text.get());
-        texts.push_back({"day " + std::to_string(d), std::string(p.get(), strnlen(p.get(), text.size()))});
+        // Below the most the movable days, seasons and clock changes can add on the date.
+        int month = 0, day = 0;
+        q::DayIndexToDate(d, &month, &day);
+        const std::string computed = sky::LongestMovableDaysText(month + 1, day) + "\r\n\r\n";
+        texts.push_back({"day " + std::to_string(d), computed + std::string(p.get(), strnlen(p.get(), text.size()))});
     }
     auto bad = Clipped(false, Inner(defaults.TextWide, defaults.TextDeep), texts);
     EXPECT_TRUE(bad.empty()) << bad.size() << " clipped:\n" << Report(bad);

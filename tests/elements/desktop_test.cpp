@@ -13,6 +13,9 @@
 #include "config/settings.h"
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
+#include "app/elements/state.h"
+#include "daydata/daytext.h"
+#include "sky/almanac.h"
 #include "dialogs/messages.h"
 #include "desktop_window.h"
 #include "tests/support/application.h"
@@ -169,7 +172,12 @@ TEST_F(DesktopTest, RefreshReloadsTheEntryAndTheTrayTipFollows) {
     q::MainState& s = *w.desktop.mainState();
     EXPECT_EQ(s.Entry.DayIndex, 341);  // 7 December
     EXPECT_EQ(q::EntryTextOf(s).substr(0, 8), "Day 341\r");
-    EXPECT_EQ(w.desktop.trayTip(), "Quellary 3: Day 341");
+    // The entry's first line, then the moon of the day.
+    const std::string tip = w.desktop.trayTip();
+    EXPECT_EQ(tip.substr(0, tip.find('\n')), "Quellary 3: Day 341");
+    EXPECT_NE(tip.find("% lit\n"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("\nFull moon: "), std::string::npos) << tip;
+    EXPECT_NE(tip.find("\nNew moon: "), std::string::npos) << tip;
 
     // The calendar shows 1 March: the refresh drops the entry, the next paint loads it.
     s.Browsing = true;
@@ -181,6 +189,41 @@ TEST_F(DesktopTest, RefreshReloadsTheEntryAndTheTrayTipFollows) {
     EXPECT_EQ(s.Entry.DayIndex, 60);
     EXPECT_EQ(q::EntryTextOf(s).substr(0, 7), "Day 60\r");
     EXPECT_EQ(s.MoonPhase >= 0, true);  // recomputed by the moon element's paint
+}
+
+// Browsing to another year shows that year's movable days above the entry, and the
+// moon element's tooltip follows the browsed date.
+TEST_F(DesktopTest, BrowsingShowsTheBrowsedYearsMovableDaysAndMoon) {
+    scratch::EnvOverride tz("TZ", std::string("UTC"));  // no clock change on the day
+    tzset();
+    sky::RegisterMovableDays();
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    w.show();
+    q::MainState& s = *w.desktop.mainState();
+    s.Browsing = true;
+    s.DateTime.year = 2027;
+    s.DateTime.month = 3;
+    s.DateTime.day = 28;  // Easter Sunday 2027
+    w.desktop.refresh(1);
+    w.grab();
+    EXPECT_EQ(q::DayTextOf(s).substr(0, 17), "Easter Sunday\r\n\r\n");
+    QWidget* moon = nullptr;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (c->inherits("q::elements::MoonElement")) moon = c;
+    ASSERT_NE(moon, nullptr);
+    EXPECT_NE(moon->toolTip().indexOf("% lit\n"), -1) << moon->toolTip().toStdString();
+    const QString before = moon->toolTip();
+    s.DateTime.year = 2031;
+    w.desktop.refresh(1);
+    w.grab();
+    EXPECT_EQ(q::DayTextOf(s).find("Easter"), std::string::npos);
+    EXPECT_NE(moon->toolTip(), before);
+    Config().ShowMovableDays = 0;
+    s.DateTime.year = 2027;
+    EXPECT_EQ(q::DayTextOf(s).find("Easter"), std::string::npos);
+    q::ClearDaySectionSources();
 }
 
 TEST_F(DesktopTest, ClockTickKeepsTheEntryAtMidnight) {

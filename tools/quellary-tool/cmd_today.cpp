@@ -34,7 +34,8 @@ constexpr int kMinWidth = 20, kMaxWidth = 1000;
 void TodayUsage(FILE* out) {
     std::fprintf(out,
                  "usage: quellary-tool today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]\n\n"
-                 "Prints the date, clock, weekday meaning and tide, then the day's entry: the\n"
+                 "Prints the date, clock, sunrise and sunset, weekday meaning and tide, the\n"
+                 "movable days, seasons and clock changes of the date, then the day's entry: the\n"
                  "personal day when there is one, else the year file's. UTF-8, wrapped to N\n"
                  "columns (%d to %d; default: the terminal's width, else $COLUMNS, else 80).\n"
                  "Put it in ~/.bashrc or a login message for a greeting.\n",
@@ -164,7 +165,9 @@ int TodayCommand(int argc, char** argv) {
 
     std::string out = Wrap(q::Cp1252ToUtf8(q::DayInfoText(now, q::DayInfoOptionsFromSettings())), size_t(width));
     std::string text, problem;
-    const std::string sections = q::DaySectionsText(now.year, now.month, now.day);
+    std::string sections = q::DaySectionsText(now.year, now.month, now.day);
+    // One blank line before the entry, as in the window.
+    while (!sections.empty() && (sections.back() == '\n' || sections.back() == '\r')) sections.pop_back();
     if (!sections.empty()) out += "\n" + Wrap(q::Cp1252ToUtf8(sections), size_t(width));
     if (EntryText(now.month, now.day, text, problem)) out += "\n" + Wrap(q::Cp1252ToUtf8(text), size_t(width));
     else std::fprintf(stderr, "quellary-tool today: %s\n", problem.c_str());

@@ -20,6 +20,7 @@ int PlaylistCommand(int argc, char** argv); // playlist show
 int ColoursCommand(int argc, char** argv);  // colours show FILE
 int RandomCommand(int argc, char** argv);   // random show
 int BookCommand(int argc, char** argv);     // book --year YYYY --out FILE.pdf
+int SkyCommand(int argc, char** argv);      // sky [--at ...] [--place ...]
 
 // Prints "quellary-tool GROUP: not available in this build" and returns 2.
 int NotAvailable(const char* group);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "sky/almanac.h"
 #include "tools/quellary-tool/commands.h"
 
 namespace {
@@ -32,6 +33,7 @@ const Group kGroups[] = {
     {"colours", ColoursCommand, "colours show FILE          the named colours of a colour table"},
     {"random", RandomCommand, "random show                the random theme list and which of its themes a start can pick"},
     {"book", BookCommand, "book --year YYYY --out FILE.pdf [--theme NAME] [--plain] [--paper a4|letter] [--half]   the year as a PDF book"},
+    {"sky", SkyCommand, "sky [--at \"YYYY-MM-DD HH:MM:SS\"] [--place LAT,LON | --place ZONE]   sun, moon and movable days"},
 };
 
 // A row's usage may end in a description after a run of spaces: the descriptions
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         Usage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+    sky::RegisterMovableDays();
     for (const Group& g : kGroups)
         if (!std::strcmp(argv[1], g.name)) return g.run(argc - 2, argv + 2);
     std::fprintf(stderr, "quellary-tool: unknown group '%s'\n", argv[1]);

@@ -2,6 +2,8 @@
 // calendar package. It writes a year source folder (one UTF-8 text per day index,
 // see README.md) and builds the year file from it with the year builder.
 #include <cstdio>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,19 +11,28 @@
 #include "daydata/calendar.h"
 #include "daydata/yearbuild.h"
 #include "platform/files.h"
+#include "sky/text.h"
 
 namespace {
 
 // The calendars that suit an almanac. Those naming developers or mailing lists
-// (computer, debian, freebsd, ...) are left out on purpose.
+// (computer, debian, freebsd, ...) are left out on purpose, and so are the national
+// lists whose dated rows are one year's dates of days that move (Australia, New
+// Zealand). The national lists come first: their days make the titles most users
+// expect (Valentine's Day, Independence Day). `fixedOnly` drops rows marked as
+// varying ("03/20*"): the program computes equinoxes and solstices for the year shown.
 struct Source {
     const char* file;
     int section;
+    bool fixedOnly;
 };
 enum Section { kObservances, kEvents, kLives, kMusic, kSections };
 const Source kSources[] = {
-    {"calendar.pagan", kObservances},  {"calendar.christian", kObservances}, {"calendar.holiday", kObservances},
-    {"calendar.history", kEvents},     {"calendar.birthday", kLives},       {"calendar.music", kMusic},
+    {"calendar.usholiday", kObservances, true}, {"calendar.unitedkingdom", kObservances, true},
+    {"calendar.pagan", kObservances, false},    {"calendar.christian", kObservances, false},
+    {"calendar.holiday", kObservances, false},  {"calendar.southafrica", kObservances, true},
+    {"calendar.history", kEvents, false},       {"calendar.eu", kEvents, true},
+    {"calendar.birthday", kLives, false},       {"calendar.music", kMusic, false},
 };
 const char* const kHeadings[kSections] = {"Observances", "On this day", "Lives", "In music"};
 // Items kept per section, so a day's page stays readable.
@@ -59,7 +70,19 @@ int DateOf(const std::string& key) {
     return q::DayOfYear(0, m - 1, d);
 }
 
-bool ReadCalendar(const std::string& path, int section, int rank, std::vector<std::vector<Item>>& days) {
+// Letters alone, lower case, without a leading "St." or "Saint": "St. Valentine's
+// Day" and "Valentine's Day" are one day.
+std::string Key(const std::string& text) {
+    std::string k;
+    for (char c : text)
+        if (std::isalnum((unsigned char)c)) k += char(std::tolower((unsigned char)c));
+    for (const char* prefix : {"saint", "st"})
+        if (k.rfind(prefix, 0) == 0 && k.size() > std::strlen(prefix) + 3) return k.substr(std::strlen(prefix));
+    return k;
+}
+
+bool ReadCalendar(const std::string& path, int section, int rank, bool fixedOnly,
+                  std::vector<std::vector<Item>>& days) {
     auto bytes = q::ReadFileBytes(path, 8 << 20);
     if (!bytes) return false;
     std::string all(bytes->begin(), bytes->end());
@@ -95,9 +118,13 @@ bool ReadCalendar(const std::string& path, int section, int rank, std::vector<st
         size_t tab = line.find('\t');
         last = nullptr;
         if (tab == std::string::npos) continue;
-        int d = DateOf(line.substr(0, tab));
+        const std::string date = line.substr(0, tab);
+        int d = DateOf(date);
         std::string text = Trim(line.substr(tab + 1));
         if (d < 0 || text.empty() || text.find('@') != std::string::npos) continue;
+        if (fixedOnly && date.find('*') != std::string::npos) continue;
+        // A tab inside the text starts a note ("Oct 10\tShow Day\t/* ... */").
+        if (size_t note = text.find("\t"); note != std::string::npos) text = Trim(text.substr(0, note));
         days[d].push_back({section, rank, text});
         last = &days[d].back();
     }
@@ -131,6 +158,21 @@ constexpr size_t kLineChars = 50;
 constexpr int kPageLines = 27;  // of the 28 the element shows, so the estimate has room to err
 int LinesOf(const std::string& line) { return int((line.size() + kLineChars - 1) / kLineChars); }
 
+// Lines the program puts above the entry on this date in some year: the movable
+// days, the season and a clock change, and the blank line after them.
+int ComputedLines(int month, int day) {
+    const std::string text = sky::LongestMovableDaysText(month, day);
+    int lines = 1;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find("\r\n", pos);
+        if (end == std::string::npos) end = text.size();
+        lines += LinesOf(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return lines;
+}
+
 std::string DayText(int d, const std::vector<Item>& items) {
     int month = 0, day = 0;
     std::string date = q::DayIndexToDate(d, &month, &day);
@@ -144,15 +186,20 @@ std::string DayText(int d, const std::vector<Item>& items) {
         }
     if (title.empty()) title = date;
     std::vector<std::vector<std::string>> lists(kSections);
+    std::vector<std::string> seen {Key(title)};
     for (int s = 0; s < kSections; ++s)
-        for (const Item& it : items)
-            if (it.section == s && it.text != title && lists[s].size() < kKeep[s])
-                lists[s].push_back("\xE2\x80\xA2 " + it.text);
+        for (const Item& it : items) {
+            if (it.section != s || lists[s].size() >= kKeep[s]) continue;
+            const std::string key = Key(it.text);
+            if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+            seen.push_back(key);
+            lists[s].push_back("\xE2\x80\xA2 " + it.text);
+        }
     const std::string closing = PlaceInYear(d);
     // The page must fit the entry element: drop the last item of the longest
     // section until it does.
     for (;;) {
-        int lines = LinesOf(title) + (title != date) + 2 + LinesOf(closing);
+        int lines = LinesOf(title) + (title != date) + 2 + LinesOf(closing) + ComputedLines(month + 1, day);
         for (const auto& l : lists) {
             if (l.empty()) continue;
             lines += 2;  // the gap and the heading
@@ -199,7 +246,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<Item>> days(q::kDaysInIndexYear);
     int rank = 0;
     for (const Source& s : kSources) {
-        if (!ReadCalendar(q::JoinPath(calendars, s.file), s.section, rank++, days)) {
+        if (!ReadCalendar(q::JoinPath(calendars, s.file), s.section, rank++, s.fixedOnly, days)) {
             std::fprintf(stderr, "quellary-yeargen: cannot read %s in %s\n", s.file, calendars.c_str());
             return 1;
         }

@@ -1,0 +1,187 @@
+#include "sky/text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "sky/astro.h"
+#include "sky/movable.h"
+
+namespace sky {
+
+namespace {
+
+constexpr const char* kDot = " \xB7 ";  // middle dot in Windows-1252
+
+bool LocalOf(int64_t t, std::tm& out) {
+    const std::time_t tt = std::time_t(t);
+    return localtime_r(&tt, &out) != nullptr;
+}
+
+std::string HourMinute(int hour, int minute, const TimeForm& form) {
+    char buf[32];
+    if (form.hour24) {
+        std::snprintf(buf, sizeof buf, "%d:%02d", hour, minute);
+    } else {
+        const int h = hour % 12 == 0 ? 12 : hour % 12;
+        std::snprintf(buf, sizeof buf, "%d:%02d%s", h, minute, form.ampm ? (hour < 12 ? " am" : " pm") : "");
+    }
+    return buf;
+}
+
+// Wall-clock time of a moment under a given offset (for the two sides of a change).
+std::string WallText(int64_t t, int offset, const TimeForm& form) {
+    const std::time_t w = std::time_t(t + offset);
+    std::tm tm {};
+    gmtime_r(&w, &tm);
+    return HourMinute(tm.tm_hour, tm.tm_min, form);
+}
+
+}  // namespace
+
+std::string ClockText(int64_t t, const TimeForm& form) {
+    std::tm tm {};
+    if (!LocalOf(t + 30, tm)) return "?";
+    return HourMinute(tm.tm_hour, tm.tm_min, form);
+}
+
+std::string DurationText(int64_t seconds) {
+    const int64_t minutes = (seconds + 30) / 60;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%lld h %lld min", (long long)(minutes / 60), (long long)(minutes % 60));
+    return buf;
+}
+
+std::string SunLine(int year, int month, int day, const Place& p, const TimeForm& form) {
+    int64_t start = 0, end = 0;
+    if (!IsValidPlace(p) || !LocalDay(year, month, day, start, end)) return {};
+    const RiseSet r = RiseSetOf(Body::Sun, p, start, end);
+    if (r.upAllDay) return "The sun does not set today";
+    if (r.downAllDay) return "The sun does not rise today";
+    std::string line = r.rise ? "Sunrise " + ClockText(*r.rise, form) : std::string("No sunrise");
+    line += kDot;
+    line += r.set ? "Sunset " + ClockText(*r.set, form) : std::string("no sunset");
+    line += kDot;
+    line += "Day " + DurationText(r.secondsUp);
+    return line;
+}
+
+std::string MovableDaysText(int year, int month, int day, double latitude, const TimeForm& form) {
+    std::string out;
+    auto add = [&out](const std::string& line) {
+        if (!out.empty()) out += "\r\n";
+        out += line;
+    };
+    for (const MovableDay& m : MovableDaysOf(year))
+        if (m.date.month == month && m.date.day == day) add(m.name);
+    int64_t seasons[4];
+    if (SeasonsOf(year, seasons)) {
+        static const char* const kNorth[] = {"Spring equinox", "Summer solstice", "Autumn equinox", "Winter solstice"};
+        static const char* const kSouth[] = {"Autumn equinox", "Winter solstice", "Spring equinox", "Summer solstice"};
+        for (int s = 0; s < 4; ++s) {
+            std::tm tm {};
+            if (!LocalOf(seasons[s] + 30, tm) || tm.tm_year + 1900 != year || tm.tm_mon + 1 != month || tm.tm_mday != day)
+                continue;
+            add(std::string(latitude < 0 ? kSouth[s] : kNorth[s]) + " at " + HourMinute(tm.tm_hour, tm.tm_min, form));
+        }
+    }
+    for (const ClockChange& c : ClockChangesOf(year)) {
+        std::tm tm {};
+        if (!LocalOf(c.at, tm) || tm.tm_mon + 1 != month || tm.tm_mday != day) continue;
+        const std::string from = WallText(c.at, c.offsetBefore, form), to = WallText(c.at, c.offsetAfter, form);
+        const bool forward = c.offsetAfter > c.offsetBefore;
+        std::string line;
+        if (forward && c.dstAfter) line = "Daylight saving time begins: clocks go forward from " + from + " to " + to;
+        else if (!forward && !c.dstAfter) line = "Daylight saving time ends: clocks go back from " + from + " to " + to;
+        else line = std::string("Clocks go ") + (forward ? "forward" : "back") + " from " + from + " to " + to;
+        add(line);
+    }
+    return out;
+}
+
+std::string LongestMovableDaysText(int month, int day) {
+    if (month < 1 || month > 12 || day < 1 || day > 31) return {};
+    static const std::vector<std::string>* table = [] {
+        auto* t = new std::vector<std::string>(12 * 31);
+        for (int year = 1900; year <= 2100; ++year) {
+            std::vector<std::string> lines(12 * 31);
+            for (const MovableDay& m : MovableDaysOf(year)) {
+                std::string& l = lines[size_t((m.date.month - 1) * 31 + m.date.day - 1)];
+                l += (l.empty() ? "" : "\r\n") + m.name;
+            }
+            int64_t seasons[4];
+            if (SeasonsOf(year, seasons))
+                for (int64_t at : seasons)  // the date in any zone, UTC-12 to UTC+14
+                    for (int64_t shift : {-12 * 3600, 0, 14 * 3600}) {
+                        const Date d = DateOfDayNumber((at + shift) / 86400);
+                        std::string& l = lines[size_t((d.month - 1) * 31 + d.day - 1)];
+                        if (l.find("equinox") == std::string::npos && l.find("solstice") == std::string::npos)
+                            l += (l.empty() ? "" : "\r\n") + std::string("Winter solstice at 12:59 pm");
+                    }
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].size() > (*t)[i].size()) (*t)[i] = lines[i];
+        }
+        return t;
+    }();
+    const std::string& movable = (*table)[size_t((month - 1) * 31 + day - 1)];
+    const std::string clock = "Daylight saving time begins: clocks go forward from 12:00 am to 1:00 am";
+    return movable.empty() ? clock : movable + "\r\n" + clock;
+}
+
+std::string DateTimeText(int64_t t, const TimeForm& form, bool withYear) {
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm tm {};
+    if (!LocalOf(t + 30, tm)) return "?";
+    char buf[64];
+    if (withYear)
+        std::snprintf(buf, sizeof buf, "%s %d %s %d, ", kDays[tm.tm_wday], tm.tm_mday, kMonths[tm.tm_mon],
+                      tm.tm_year + 1900);
+    else std::snprintf(buf, sizeof buf, "%s %d %s, ", kDays[tm.tm_wday], tm.tm_mday, kMonths[tm.tm_mon]);
+    return buf + HourMinute(tm.tm_hour, tm.tm_min, form);
+}
+
+std::string PhaseName(int64_t t) {
+    static const char* const kPrincipal[] = {"New moon", "First quarter", "Full moon", "Last quarter"};
+    std::tm now {};
+    if (!LocalOf(t, now)) return {};
+    const double jd = JulianDayOfUnix(double(t));
+    for (int phase = 0; phase < 4; ++phase) {
+        const double at = NextPhaseJD(jd - 1.5, phase);
+        if (!std::isfinite(at)) continue;
+        std::tm tm {};
+        if (LocalOf(int64_t(std::llround(UnixOfJulianDay(at))), tm) && tm.tm_year == now.tm_year &&
+            tm.tm_yday == now.tm_yday)
+            return kPrincipal[phase];
+    }
+    const double e = MoonIllumination(jd).elongation;
+    if (e < 90) return "Waxing crescent";
+    if (e < 180) return "Waxing gibbous";
+    if (e < 270) return "Waning gibbous";
+    return "Waning crescent";
+}
+
+std::string MoonSummary(int64_t t, const TimeForm& form, const char* separator) {
+    std::tm local {};
+    if (!LocalOf(t, local) || local.tm_year + 1900 < kFirstSkyYear || local.tm_year + 1900 > kLastSkyYear) return {};
+    const double jd = JulianDayOfUnix(double(t));
+    const MoonLight light = MoonIllumination(jd);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, ", %d%% lit", int(std::lround(light.fraction * 100)));
+    std::string out = PhaseName(t) + buf;
+    const double full = NextPhaseJD(jd, 2), fresh = NextPhaseJD(jd, 0);
+    const bool fullFirst = full < fresh;
+    for (int i = 0; i < 2; ++i) {
+        const bool isFull = (i == 0) == fullFirst;
+        const double at = isFull ? full : fresh;
+        if (!std::isfinite(at)) continue;
+        out += separator;
+        out += isFull ? "Full moon: " : "New moon: ";
+        out += DateTimeText(int64_t(std::llround(UnixOfJulianDay(at))), form, false);
+    }
+    return out;
+}
+
+}  // namespace sky

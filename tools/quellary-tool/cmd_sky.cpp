@@ -1,0 +1,170 @@
+// quellary-tool sky: the sun and moon of a day at a place, and the year's movable
+// days that fall on it, as the window would show them.
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "config/config.h"
+#include "config/paths.h"
+#include "config/settings.h"
+#include "platform/text.h"
+#include "sky/almanac.h"
+#include "sky/astro.h"
+#include "sky/events.h"
+#include "sky/movable.h"
+#include "sky/place.h"
+#include "sky/text.h"
+#include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/when.h"
+
+namespace {
+
+void SkyUsage(FILE* out) {
+    std::fprintf(out,
+                 "usage: quellary-tool sky [--at \"YYYY-MM-DD HH:MM:SS\"] [--place LAT,LON | --place ZONE]\n\n"
+                 "Prints sunrise, sunset, solar noon, the three twilights, the day's length,\n"
+                 "moonrise, moonset, the moon's phase and lit fraction, the next four principal\n"
+                 "phases and the movable days of the date. The place is the configured one\n"
+                 "(default: the principal city of the time zone, from zone1970.tab); --place\n"
+                 "takes decimal degrees (north and east positive) or a zone of that table, whose\n"
+                 "clock the times are then given in. Years %d to %d.\n",
+                 sky::kFirstSkyYear, sky::kLastSkyYear);
+}
+
+std::string Range(const sky::RiseSet& r, const sky::TimeForm& f, const char* upText, const char* downText) {
+    if (r.upAllDay) return upText;
+    if (r.downAllDay) return downText;
+    return (r.rise ? sky::ClockText(*r.rise, f) : std::string("-")) + " to " +
+           (r.set ? sky::ClockText(*r.set, f) : std::string("-"));
+}
+
+}  // namespace
+
+int SkyCommand(int argc, char** argv) {
+    const char* at = nullptr;
+    const char* placeArg = nullptr;
+    for (int i = 0; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            SkyUsage(stdout);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--at") && i + 1 < argc) at = argv[++i];
+        else if (!std::strcmp(argv[i], "--place") && i + 1 < argc) placeArg = argv[++i];
+        else {
+            if (!std::strcmp(argv[i], "--at") || !std::strcmp(argv[i], "--place"))
+                std::fprintf(stderr, "quellary-tool sky: %s needs a value\n\n", argv[i]);
+            else std::fprintf(stderr, "quellary-tool sky: unknown argument '%s'\n\n", argv[i]);
+            SkyUsage(stderr);
+            return 2;
+        }
+    }
+    q::LocalTime now;
+    if (!tool::ParseWhen(at, now)) {
+        std::fprintf(stderr, "quellary-tool sky: %s\n", tool::WhenError(at).c_str());
+        return 2;
+    }
+    Settings s;
+    ReadConfiguration(s, ConfigurationFilePath(), false);
+    if (placeArg) s.Place = placeArg;
+    std::string problem;
+    auto place = sky::ResolvePlace(s.Place, problem);
+    if (!place) {
+        std::fprintf(stderr, "quellary-tool sky: %s\n", problem.c_str());
+        return 2;
+    }
+    if (placeArg && !place->zone.empty()) {
+        // The times in the clock of the zone asked for; without its data file the
+        // C library would quietly run on UTC.
+        struct stat st {};
+        const std::string file = sky::ZoneInfoFolder() + "/" + place->zone;
+        if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            std::fprintf(stderr, "quellary-tool sky: no time-zone data for %s (%s)\n", place->zone.c_str(), file.c_str());
+            return 2;
+        }
+        ::setenv("TZ", place->zone.c_str(), 1);
+        ::tzset();
+    }
+    Config() = s;
+    if (!at) now = q::CurrentLocalTime();  // now in the clock of the place's zone
+    if (now.year < sky::kFirstSkyYear || now.year > sky::kLastSkyYear) {
+        std::fprintf(stderr, "quellary-tool sky: the sun and moon are computed for the years %d to %d only\n",
+                     sky::kFirstSkyYear, sky::kLastSkyYear);
+        return 2;
+    }
+    std::tm tm {};
+    tm.tm_year = now.year - 1900;
+    tm.tm_mon = now.month - 1;
+    tm.tm_mday = now.day;
+    tm.tm_hour = now.hour;
+    tm.tm_min = now.minute;
+    tm.tm_sec = now.second;
+    tm.tm_isdst = -1;
+    const int64_t moment = int64_t(std::mktime(&tm));
+    const auto day = sky::SunOfDay(now.year, now.month, now.day, place->place);
+    int64_t start = 0, end = 0;
+    if (!day || !sky::LocalDay(now.year, now.month, now.day, start, end)) {
+        std::fprintf(stderr, "quellary-tool sky: this date cannot be computed\n");
+        return 2;
+    }
+    const sky::TimeForm f = sky::TimeFormFromSettings();
+    std::string out;
+    auto line = [&out](const char* key, const std::string& value) { out += std::string(key) + ": " + value + "\n"; };
+    line("Place", place->name + " (" + sky::PlaceText(place->place) + ")" +
+                      (place->zone.empty() ? std::string() : ", time zone " + place->zone));
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
+    line("Date", date);
+    const sky::RiseSet& sun = day->sun;
+    line("Sunrise", sun.rise ? sky::ClockText(*sun.rise, f)
+                             : (sun.upAllDay ? "none, the sun does not set today"
+                                             : (sun.downAllDay ? "none, the sun does not rise today" : "none")));
+    line("Sunset", sun.set ? sky::ClockText(*sun.set, f)
+                           : (sun.upAllDay ? "none, the sun does not set today"
+                                           : (sun.downAllDay ? "none, the sun does not rise today" : "none")));
+    if (day->noon) {
+        char alt[32];
+        std::snprintf(alt, sizeof alt, " (the sun %.1f deg high)", day->noonAltitude);
+        line("Solar noon", sky::ClockText(*day->noon, f) + alt);
+    }
+    line("Civil twilight", Range(day->civil, f, "all day", "none"));
+    line("Nautical twilight", Range(day->nautical, f, "all day", "none"));
+    line("Astronomical twilight", Range(day->astronomical, f, "all day", "none"));
+    line("Day length", sky::DurationText(sun.secondsUp));
+    const sky::RiseSet moon = sky::RiseSetOf(sky::Body::Moon, place->place, start, end);
+    line("Moonrise", moon.rise ? sky::ClockText(*moon.rise, f) : std::string("none"));
+    line("Moonset", moon.set ? sky::ClockText(*moon.set, f) : std::string("none"));
+    const sky::MoonLight light = sky::MoonIllumination(sky::JulianDayOfUnix(double(moment)));
+    char lit[32];
+    std::snprintf(lit, sizeof lit, "%.1f%%", light.fraction * 100);
+    line("Moon phase", sky::PhaseName(moment));
+    line("Moon lit", lit);
+    static const char* const kNames[] = {"New moon", "First quarter", "Full moon", "Last quarter"};
+    const double jd = sky::JulianDayOfUnix(double(moment));
+    double next[4];
+    for (int p = 0; p < 4; ++p) next[p] = sky::NextPhaseJD(jd, p);
+    for (int n = 0; n < 4; ++n) {
+        int best = -1;
+        for (int p = 0; p < 4; ++p)
+            if (std::isfinite(next[p]) && (best < 0 || next[p] < next[best])) best = p;
+        if (best < 0) break;
+        line(kNames[best], sky::DateTimeText(int64_t(std::llround(sky::UnixOfJulianDay(next[best]))), f, true));
+        next[best] = NAN;
+    }
+    const std::string movable =
+        sky::MovableDaysText(now.year, now.month, now.day, place->place.latitude, f);
+    size_t pos = 0;
+    while (pos < movable.size()) {
+        size_t nl = movable.find("\r\n", pos);
+        if (nl == std::string::npos) nl = movable.size();
+        line("Today", movable.substr(pos, nl - pos));
+        pos = nl + 2;
+    }
+    out = q::Cp1252ToUtf8(out);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
