@@ -18,7 +18,8 @@ def walk(node, depth, out):
         for s in (pyatspi.STATE_CHECKED, pyatspi.STATE_SELECTED, pyatspi.STATE_FOCUSABLE):
             if ss.contains(s): states.append(str(s).split('_')[-1].lower())
     except Exception: pass
-    out.append("%s%s|%s|%s|%s|%s" % ("  "*depth, role, name, desc, ",".join(states), text.replace("\n","\\n")))
+    esc = lambda s: s.replace("\n", "\\n").replace("|", "/")
+    out.append("%s%s|%s|%s|%s|%s" % ("  "*depth, role, esc(name), esc(desc), ",".join(states), text.replace("\n","\\n")))
     for i in range(node.childCount):
         walk(node.getChildAtIndex(i), depth+1, out)
 deadline = time.time() + float(sys.argv[2] if len(sys.argv) > 2 else 10)

@@ -33,7 +33,8 @@ std::vector<Node> ParseTree(const QString& out) {
         while (line.mid(i, 2) == "  ") i += 2, ++n.depth;
         const QStringList f = line.mid(i).split('|');
         if (f.size() < 5) continue;
-        n.role = f[0], n.name = f[1], n.description = f[2], n.states = f[3];
+        n.role = f[0], n.name = QString(f[1]).replace("\\n", "\n"), n.description = QString(f[2]).replace("\\n", "\n");
+        n.states = f[3];
         n.text = f.mid(4).join('|').replace("\\n", "\n");
         nodes.push_back(n);
     }
