@@ -13,7 +13,8 @@ if(QUELLARY_GUI)
   target_include_directories(quellary_app PUBLIC ${CMAKE_SOURCE_DIR})
   foreach(_l quellary_elements quellary_config quellary_dayinfo quellary_daydata quellary_themes quellary_imaging
              quellary_imaging_qt quellary_themes_qt quellary_daydata_qt quellary_sound quellary_sound_qt
-             quellary_dialogs quellary_desktop quellary_desktop_qt quellary_saver quellary_saver_qt DRVKWRPR)
+             quellary_dialogs quellary_desktop quellary_desktop_qt quellary_saver quellary_saver_qt DRVKWRPR
+             quellary_calendars quellary_calendars_qt)
     if(TARGET ${_l})
       target_link_libraries(quellary_app PUBLIC ${_l})
     endif()

@@ -78,6 +78,7 @@ constexpr std::array<ConfigEntry, kConfigTableSize> kTable {{
     {"VersionNumber", &Settings::VersionNumber, nullptr, kConfigNumber, kConfigWriteOnly, 0, 0, 0},
     FLAG(WarnShowManual, 0, 108),
     TEXT(YearPath),
+    NUMBER(CalendarRefreshMinutes),
 }};
 
 #undef FLAG

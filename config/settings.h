@@ -79,6 +79,8 @@ struct Settings {
     int32_t VersionNumber = 160;
     int32_t WarnShowManual = 1;
     std::string YearPath = "Quellary3.year";
+    // Calendar subscriptions: minutes between fetches (0: only at start and on request).
+    int32_t CalendarRefreshMinutes = 30;
 
     Settings();  // fills BuildDate
 };
@@ -118,8 +120,8 @@ struct ConfigEntry {
     int RangeMax() const { return static_cast<int>(range >> 16); }
 };
 
-constexpr size_t kConfigTableSize = 66;
-// All 66 rows, in file order (MatrixDefaultTile, the kind-less row, sits after MainWide).
+constexpr size_t kConfigTableSize = 67;
+// All 67 rows, in file order (MatrixDefaultTile, the kind-less row, sits after MainWide).
 std::span<const ConfigEntry> ConfigTable();
 
 // The row with exactly this key (case matters), or null.

@@ -59,6 +59,7 @@ const std::vector<std::pair<std::string, std::string>> kDefaults = {
     {"SupressAMPM", "0"}, {"SupressSeconds", "0"}, {"TextDeep", "430"}, {"TextLeft", "200"},
     {"TextTop", "132"}, {"TextWide", "360"}, {"VersionNumber", "160"}, {"WarnShowManual", "1"},
     {"YearPath", "Quellary3.year"},
+    {"CalendarRefreshMinutes", "30"},
 };
 
 // A file in which every stored key differs from its default.
@@ -76,7 +77,7 @@ std::string EveryKeyChanged() {
 
 TEST(ConfigTable, RowsInFileOrderWithTheirMarks) {
     auto table = ConfigTable();
-    ASSERT_EQ(table.size(), 66u);
+    ASSERT_EQ(table.size(), 67u);
     std::vector<std::string> stored;
     for (const ConfigEntry& row : table)
         if (row.IsStored()) stored.push_back(row.name);

@@ -19,6 +19,7 @@ int WavCommand(int argc, char** argv);      // wav info FILE
 int PlaylistCommand(int argc, char** argv); // playlist show
 int ColoursCommand(int argc, char** argv);  // colours show FILE
 int RandomCommand(int argc, char** argv);   // random show
+int CalendarsCommand(int argc, char** argv);  // calendars list | add | remove | refresh | show
 
 // Prints "quellary-tool GROUP: not available in this build" and returns 2.
 int NotAvailable(const char* group);

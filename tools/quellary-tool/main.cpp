@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "calendars/model.h"
 #include "tools/quellary-tool/commands.h"
 
 namespace {
@@ -31,6 +32,7 @@ const Group kGroups[] = {
     {"playlist", PlaylistCommand, "playlist show              the playlist entries that would play, in order"},
     {"colours", ColoursCommand, "colours show FILE          the named colours of a colour table"},
     {"random", RandomCommand, "random show                the random theme list and which of its themes a start can pick"},
+    {"calendars", CalendarsCommand, "calendars list|add|remove|refresh|show   the calendar subscriptions"},
 };
 
 // A row's usage may end in a description after a run of spaces: the descriptions
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
         Usage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+    // The day text of every command shows the calendars' events (read when first asked).
+    q::cal::RegisterEventsSection();
     for (const Group& g : kGroups)
         if (!std::strcmp(argv[1], g.name)) return g.run(argc - 2, argv + 2);
     std::fprintf(stderr, "quellary-tool: unknown group '%s'\n", argv[1]);
