@@ -224,7 +224,8 @@ HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
                 r.error = "The address redirects too often (" + here.host + ")";
                 return r;
             }
-            url = next;
+            // libcurl writes the credentials it was given into the address it reports.
+            url = StripUserInfo(next);
             if (status == 303) {
                 method = "GET";
                 body.clear();
