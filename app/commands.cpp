@@ -13,6 +13,7 @@
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
 #include "app/music.h"
+#include "calendars/qt/calendarsbox.h"
 #include "daydata/qt/yearselect.h"
 #include "desktop/qt/startupbox.h"
 #include "dialogs/setup.h"
@@ -58,6 +59,9 @@ void RegisterCommandHandlers() {
     SetCommandHandler(q::elements::kCmdMusic, RunMusicCommand);
 
     SetCommandHandler(q::elements::kCmdSearch, RunSearchCommand);  // 73 "Sea&rch"
+
+    // 75 "Calen&dars"
+    SetCommandHandler(q::elements::kCmdCalendars, [](QWidget* w, q::MainState*) { return q::calqt::CalendarsDialog(w) == 1; });
 
     // 997 "S&ystem information"
     SetCommandHandler(q::elements::kCmdSystemInformation, [](QWidget* w, q::MainState*) {

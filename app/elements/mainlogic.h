@@ -21,6 +21,7 @@ enum Command : int {
     kCmdMusic = 72,
     kCmdSearch = 73,
     kCmdShowOrMinimise = 74,
+    kCmdCalendars = 75,
     kCmdSystemInformation = 997,
     kCmdAbout = 999,
     kCmdSize = -1,  // the window system's own size command
