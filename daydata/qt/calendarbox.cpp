@@ -12,6 +12,8 @@
 
 #include "config/settings.h"
 #include "daydata/calendar.h"
+#include "daydata/daytext.h"
+#include "platform/text.h"
 #include "daydata/dialog_models.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
@@ -80,6 +82,14 @@ protected:
             p.setFont(box->captionFont(isDown() ? 20 : 16, true));
             caption(Qt::AlignCenter | Qt::TextSingleLine);
             const LocalTime& t = box->host().dateTime();
+            // A day with calendar events: a dot under the number, the events in the tooltip.
+            const std::string events = DaySectionText(kSectionEvents, t.year, t.month, text().toInt());
+            setToolTip(events.empty() ? QString() : Q(DropCrBeforeLf(events)));
+            if (!events.empty()) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Colour(colours.text));
+                p.drawEllipse(QPoint(width() / 2, height() - 4), 2, 2);
+            }
             if (text().toInt() == t.day) {
                 p.setPen(QPen(Colour(colours.text), 1, Qt::DotLine));
                 p.drawRect(rect().adjusted(1, 1, -2, -2));
