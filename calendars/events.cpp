@@ -112,6 +112,7 @@ struct Event {
     icaltimetype start {};
     const icaltimezone* zone = nullptr;
     std::time_t startT = 0;
+    int64_t startDay = 0;  // the local date of the start
     int64_t length = 0;  // seconds for timed events, days for all-day ones
     bool recurring = false;
     std::vector<AlarmRule> alarms;
@@ -177,6 +178,7 @@ void CalendarEvents::Impl::add(icalcomponent* c) {
     e.allDay = e.start.is_date;
     e.zone = e.allDay ? nullptr : ZoneOf(c, sp, e.start);
     e.startT = ToTimeT(e.start, e.zone);
+    e.startDay = e.allDay ? DayOf(e.start) : DayNumber(LocalDateOf(e.startT));
     if (icalproperty* ep = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY)) {
         icaltimetype end = icalproperty_get_dtend(ep);
         if (Usable(end)) {
@@ -288,8 +290,11 @@ void CalendarEvents::instancesIn(const Date& first, const Date& last, std::vecto
     if (lastDay < firstDay) return;
     const std::time_t rangeStart = LocalMidnight(firstDay);
     for (const Event& e : impl_->events) {
-        const int64_t startDay = e.allDay ? DayOf(e.start) : DayNumber(LocalDateOf(e.startT));
+        const int64_t startDay = e.startDay;
         if (!e.recurring) {
+            // Most events lie far from the dates asked for: ruled out without a clock call.
+            const int64_t spanDays = e.allDay ? e.length : e.length / 86400 + 1;
+            if (startDay + spanDays < firstDay) continue;
             if (startDay <= lastDay) impl_->addInstance(e, e.startT, startDay, first, last, *this, out);
             continue;
         }
@@ -303,8 +308,7 @@ void CalendarEvents::instancesIn(const Date& first, const Date& last, std::vecto
             if (Usable(t)) excluded.insert(KeyOf(e, e.comp, x, t));
         }
         int count = 0;
-        auto occurrence = [&](const icaltimetype& t) {
-            const std::time_t s = e.allDay ? 0 : ToTimeT(t, e.zone);
+        auto occurrence = [&](const icaltimetype& t, std::time_t s) {
             const int64_t key = e.allDay ? DayOf(t) : int64_t(s);
             if (excluded.count(key)) return;
             if (moved && moved->count(e.allDay ? -key - 1 : key)) return;
@@ -323,12 +327,12 @@ void CalendarEvents::instancesIn(const Date& first, const Date& last, std::vecto
             if (e.allDay) t.is_date = 1;
             // An RDATE in another zone is placed at its moment, in the event's zone.
             if (!e.allDay) t = FromTimeT(ToTimeT(t, ZoneOf(e.comp, r, t)), false, e.zone);
-            occurrence(t);
+            occurrence(t, e.allDay ? 0 : ToTimeT(t, e.zone));
         }
         icalproperty* rp = icalcomponent_get_first_property(e.comp, ICAL_RRULE_PROPERTY);
         if (!rp) {
             // DTSTART itself is an occurrence too.
-            occurrence(e.start);
+            occurrence(e.start, e.startT);
             continue;
         }
         icalrecurrencetype rule = icalproperty_get_rrule(rp);
@@ -342,9 +346,12 @@ void CalendarEvents::instancesIn(const Date& first, const Date& last, std::vecto
         int steps = 0;
         for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
             if (++steps > kMaxRuleSteps || count >= kMaxInstancesPerEvent) break;
-            const int64_t day = e.allDay ? DayOf(t) : DayNumber(LocalDateOf(ToTimeT(t, e.zone)));
-            if (day > lastDay) break;
-            occurrence(t);
+            const std::time_t s = e.allDay ? 0 : ToTimeT(t, e.zone);
+            // Local dates are at most a day from the UTC one: the clock is asked near the range only.
+            const int64_t utcDay = e.allDay ? DayOf(t) : int64_t(s) / 86400;
+            if (utcDay > lastDay + 1) break;
+            if (!e.allDay && utcDay < firstDay - 2 - e.length / 86400) continue;
+            occurrence(t, s);
         }
         icalrecur_iterator_free(it);
     }

@@ -59,10 +59,37 @@ void CalendarSet::setSubscriptions(std::vector<Subscription> list) {
 }
 
 void CalendarSet::replace(const std::string& id, std::shared_ptr<const CalendarEvents> events) {
+    // The month being shown is expanded here, on the caller's (fetching) thread, and
+    // swapped in with the events: the showing thread finds it ready.
+    std::vector<std::pair<std::string, std::shared_ptr<const CalendarEvents>>> next;
+    unsigned before;
+    int year, month;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        next = events_;
+        before = generation_;
+        year = memoYear_;
+        month = memoMonth_;
+    }
+    for (auto& e : next)
+        if (e.first == id) e.second = events;
+    std::vector<EventInstance> memo;
+    if (year) {
+        std::vector<std::shared_ptr<const CalendarEvents>> all;
+        for (const auto& e : next)
+            if (e.second) all.push_back(e.second);
+        memo = ListEventInstances(all, {year, month, 1}, {year, month, DaysIn(year, month)});
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& e : events_)
         if (e.first == id) e.second = std::move(events);
     ++generation_;
+    if (year && before + 1 == generation_) {
+        memo_ = std::move(memo);
+        memoYear_ = year;
+        memoMonth_ = month;
+        memoGeneration_ = generation_;
+    }
 }
 
 void CalendarSet::reloadFromCache(const Subscription& s) { replace(s.id, LoadCachedEvents(s)); }
@@ -92,14 +119,23 @@ std::string CalendarSet::dayLines(const Date& date) {
         loaded = loaded_;
     }
     if (!loaded) load();
-    const unsigned now = generation();
-    if (now != memoGeneration_ || date.year != memoYear_ || date.month != memoMonth_) {
-        memo_ = instances({date.year, date.month, 1}, {date.year, date.month, DaysIn(date.year, date.month)});
+    unsigned now;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        now = generation_;
+        if (now == memoGeneration_ && date.year == memoYear_ && date.month == memoMonth_) return DayLines(memo_, date);
+    }
+    std::vector<EventInstance> month =
+        instances({date.year, date.month, 1}, {date.year, date.month, DaysIn(date.year, date.month)});
+    std::string lines = DayLines(month, date);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (generation_ == now) {
+        memo_ = std::move(month);
         memoYear_ = date.year;
         memoMonth_ = date.month;
         memoGeneration_ = now;
     }
-    return DayLines(memo_, date);
+    return lines;
 }
 
 CalendarSet& Calendars() {
