@@ -2,6 +2,9 @@
 
 #include <libsecret/secret.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -35,8 +38,10 @@ int& ServiceState() {  // -1 unknown, 0 none, 1 there
 }
 
 bool BusConfigured() {
-    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    return bus && *bus;
+    if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS")) return *bus != '\0';
+    // A systemd user session's bus, found without the variable.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && *runtime && ::access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
 }
 
 }  // namespace

@@ -405,7 +405,7 @@ TEST(Program, SigtermWritesTheConfigurationOfANewUser) {
     bool crlf = false;
     std::vector<std::string> lines = CrLfLines(Slurp(run.ini()), &crlf);
     EXPECT_TRUE(crlf);
-    ASSERT_EQ(lines.size(), 6u + 65u);
+    ASSERT_EQ(lines.size(), 6u + 66u);
     EXPECT_EQ(lines[0], ";Quellary 3 configuration file");
     EXPECT_EQ(lines[1], ";Edit this at your own risk");
     EXPECT_EQ(lines[2], ";Quellary 3");
@@ -483,7 +483,7 @@ TEST(Program, ConfigureWithAWindowReadsRunsTheSheetAndWritesTheConfiguration) {
     EXPECT_EQ(run.process.exitCode(), 0);
     bool crlf = false;
     std::vector<std::string> lines = CrLfLines(Slurp(run.ini()), &crlf);
-    EXPECT_EQ(lines.size(), 6u + 65u);
+    EXPECT_EQ(lines.size(), 6u + 66u);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "MusicDelay = 3"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "AnimationSpeed = 700"), lines.end());
 }
