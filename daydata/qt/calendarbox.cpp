@@ -82,10 +82,8 @@ protected:
             p.setFont(box->captionFont(isDown() ? 20 : 16, true));
             caption(Qt::AlignCenter | Qt::TextSingleLine);
             const LocalTime& t = box->host().dateTime();
-            // A day with calendar events: a dot under the number, the events in the tooltip.
-            const std::string events = DaySectionText(kSectionEvents, t.year, t.month, text().toInt());
-            setToolTip(events.empty() ? QString() : Q(DropCrBeforeLf(events)));
-            if (!events.empty()) {
+            // A day with calendar events (its tooltip lists them): a dot under the number.
+            if (!toolTip().isEmpty()) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(Colour(colours.text));
                 p.drawEllipse(QPoint(width() / 2, height() - 4), 2, 2);
@@ -256,6 +254,8 @@ void CalendarBox::buildButtons() {
             b->setObjectName(QString("id%1").arg(kDayButtonIdBase + day));
             const ButtonPlace place = DayButtonPlace(c, r);
             b->setGeometry(place.x, place.y, place.width, place.height);
+            const std::string events = DaySectionText(kSectionEvents, t.year, t.month, day);
+            if (!events.empty()) b->setToolTip(Q(DropCrBeforeLf(events)));
             connect(b, &QPushButton::clicked, this, [this, b] { clickDay(b); });
             b->show();
             days_.push_back(b);

@@ -24,13 +24,13 @@ using namespace q::cal;
 
 class BadServer {
 public:
-    explicit BadServer(const fs::path& folder) {
+    explicit BadServer(const fs::path& folder, const std::string& cert = "", const std::string& key = "") {
         const std::string out = (folder / "port").string();
         const std::string script = std::string(QUELLARY_SOURCE_DIR) + "/tests/calendars/data/badserver.py";
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const char* argv[] = {"/usr/bin/python3", script.c_str(), nullptr};
+        const char* argv[] = {"/usr/bin/python3", script.c_str(), cert.empty() ? nullptr : cert.c_str(), key.c_str(), nullptr};
         if (posix_spawn(&pid_, argv[0], &fa, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&fa);
         for (int i = 0; pid_ && i < 200 && port_ == 0; ++i) {
@@ -131,6 +131,22 @@ TEST_F(Fetching, EveryBadAnswerGetsItsMessageAndKeepsTheLastGoodCopy) {
     EXPECT_TRUE(FetchSubscription(plain, "secret").needsPlainHttpConsent);
     plain.plainHttpAllowed = true;
     EXPECT_FALSE(NeedsPlainHttpConsent(plain));
+}
+
+TEST_F(Fetching, UntrustedCertificateRefusesWithTheReason) {
+    const std::string cert = dir_.str("cert.pem"), key = dir_.str("key.pem");
+    if (scratch::RunCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -keyout '" + key +
+                            "' -out '" + cert + "' 2>/dev/null").code != 0)
+        GTEST_SKIP() << "openssl cannot make a certificate here";
+    BadServer server(dir_.path, cert, key);
+    if (!server.port()) GTEST_SKIP() << "python3 cannot run the test server";
+    Subscription s {"cal1", Kind::WebIcs, "https://127.0.0.1:" + std::to_string(server.port()) + "/good.ics", "anna",
+                    "Secure", 0, false};
+    FetchOutcome o = FetchSubscription(s, "secret");
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.error.rfind("The connection to 127.0.0.1 is not secure: ", 0), 0u) << o.error;
+    EXPECT_GT(o.error.size(), 45u);  // with the reason
+    EXPECT_FALSE(LoadCachedCalendar("cal1"));
 }
 
 TEST_F(Fetching, RuleRepeatingEverySecondIsBoundedToTheDatesShown) {

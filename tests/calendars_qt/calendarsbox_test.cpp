@@ -12,7 +12,12 @@
 #include "calendars/model.h"
 #include "calendars/qt/calendarsbox.h"
 #include "calendars/subscriptions.h"
+#include "app/elements/state.h"
 #include "daydata/daytext.h"
+#include "daydata/dialog_models.h"
+#include "daydata/qt/calendarbox.h"
+#include "imaging/dib.h"
+#include "platform/memblock.h"
 #include "tests/support/application.h"
 #include "tests/support/scratch.h"
 
@@ -81,6 +86,51 @@ TEST_F(CalendarsDialog, ListsFetchStatesAddsAndRemoves) {
     ASSERT_EQ(LoadSubscriptions(SubscriptionsFilePath()).size(), 1u);
     EXPECT_FALSE(LoadCachedCalendar("cal1"));
     EXPECT_EQ(q::DaySectionText(q::kSectionEvents, 2027, 3, 1), "09:30 Dentist");
+}
+
+// The main window as the month calendar sees it.
+struct Host : q::dayqt::BrowseHost {
+    QWidget main;
+    q::LocalTime date;
+    q::Block background {CreateDib(600, 400, nullptr, 24)};
+    QWidget* window() override { return &main; }
+    q::LocalTime& dateTime() override { return date; }
+    void setBrowsing(bool) override {}
+    void releaseEntry() override {}
+    void repaint() override {}
+    void refreshDate() override {}
+    DibHandle backgroundImage() override { return background.get(); }
+    QPoint backgroundOrigin() override { return QPoint(0, 0); }
+    q::dayqt::ThemeColours themeColours() override { return {0xFFFFFF, 0x000000, 0x404040}; }
+    void setCalendarDayButton(QWidget*) override {}
+};
+
+TEST_F(CalendarsDialog, MonthMarksDaysWithEventsAndTheWindowTextShowsThem) {
+    Subscription home {"cal1", Kind::LocalFile, (dir_.path / "home.ics").string(), "", "Home", 0x3A6EA5, false};
+    ASSERT_TRUE(SaveSubscriptions(SubscriptionsFilePath(), {home}));
+    ASSERT_TRUE(SaveCachedCalendar("cal1", scratch::Slurp(dir_.path / "home.ics")));
+    q::calqt::Refresher::instance().start(false, false);
+    Host host;
+    host.date.year = 2027;
+    host.date.month = 3;
+    host.date.day = 2;
+    q::dayqt::CalendarBox box(&host.main, host);
+    auto* first = box.findChild<QPushButton*>(QString("id%1").arg(q::kDayButtonIdBase + 1));
+    auto* second = box.findChild<QPushButton*>(QString("id%1").arg(q::kDayButtonIdBase + 2));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->toolTip(), "09:30 Dentist");
+    EXPECT_EQ(second->toolTip(), "");
+    // The mark: the marked day's button paints more than the same button unmarked.
+    const QImage marked = first->grab().toImage();
+    first->setToolTip(QString());
+    const QImage plain = first->grab().toImage();
+    EXPECT_NE(marked, plain);
+
+    // The window's text element: the events section above the entry.
+    q::MainState state;
+    state.DateTime = host.date;
+    state.DateTime.day = 1;
+    EXPECT_EQ(q::DayTextOf(state), "09:30 Dentist\r\n\r\n");
 }
 
 }  // namespace
