@@ -136,7 +136,9 @@ HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
             return r;
         }
         // The password stays with the host (and scheme and port) it was given for.
-        const bool credentials = !request.user.empty() && here.origin() == first.origin();
+        // (A move from http:// to https:// on the same host keeps it: that only protects it better.)
+        const bool upgrade = first.scheme == "http" && here.scheme == "https" && here.host == first.host;
+        const bool credentials = !request.user.empty() && (here.origin() == first.origin() || upgrade);
         CURL* c = curl_easy_init();
         if (!c) {
             r.error = "Cannot start a network transfer";
