@@ -230,6 +230,14 @@ Discovery Discover(const std::string& address, const std::string& user, const st
         d.calendars.push_back(std::move(f));
     }
     if (d.calendars.empty()) d.error = "The server has no event calendars for this user";
+    // An address that names one of the calendars means that one.
+    auto slashed = [](std::string u) { return u.empty() || u.back() == '/' ? u : u + "/"; };
+    for (const FoundCalendar& f : d.calendars)
+        if (slashed(f.url) == slashed(url) && slashed(url) != slashed(home)) {
+            const FoundCalendar only = f;
+            d.calendars = {only};
+            break;
+        }
     return d;
 }
 

@@ -366,6 +366,13 @@ void CalendarsBox::refreshNow() {
     QTreeWidgetItem* item = list_->currentItem();
     std::vector<std::string> ids;
     if (item) ids.push_back(S(item->data(0, Qt::UserRole).toString()));
+    // A refused password is asked for again before the next try.
+    for (const cal::Subscription& s : cal::Calendars().subscriptions()) {
+        if ((!ids.empty() && s.id != ids.front()) || s.user.empty() || !cal::LoadFetchState(s.id).passwordRefused) continue;
+        std::string p;
+        if (!AskPassword(this, s, p)) continue;
+        cal::KeepPassword(s.url, s.user, p, "Quellary calendar " + s.name);
+    }
     Refresher::instance().refresh(ids, true);
     fill();
 }
