@@ -233,3 +233,23 @@ TEST(Multistatus, ReadsPropertiesWhateverThePrefixesAndOnlyFoundOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Addresses, AsStoredWithoutUserInformation) {
+    struct Row {
+        const char* typed;
+        const char* stored;
+    } rows[] = {{"webcal://calendar.example.org/anna.ics", "https://calendar.example.org/anna.ics"},
+                {" https://anna:secret@calendar.example.org/dav/ ", "https://calendar.example.org/dav/"},
+                {"file:///home/anna/cal.ics", "/home/anna/cal.ics"},
+                {"/home/anna/vdir", "/home/anna/vdir"}};
+    for (const Row& r : rows) EXPECT_EQ(q::cal::NormaliseAddress(r.typed), r.stored) << r.typed;
+    q::cal::Discovery d = q::cal::Discover("webcal://calendar.example.org/anna.ics", "", "");
+    EXPECT_EQ(d.kind, q::cal::Kind::WebIcs);
+    ASSERT_EQ(d.calendars.size(), 1u);
+    EXPECT_EQ(d.calendars[0].url, "https://calendar.example.org/anna.ics");
+    EXPECT_EQ(q::cal::Discover("/no/such/calendar.ics", "", "").error, "There is no file or folder /no/such/calendar.ics");
+}
+
+}  // namespace
