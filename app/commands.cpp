@@ -14,6 +14,7 @@
 #include "app/elements/resources.h"
 #include "app/music.h"
 #include "app/printcommand.h"
+#include "calendars/qt/calendarsbox.h"
 #include "daydata/qt/yearselect.h"
 #include "desktop/qt/startupbox.h"
 #include "dialogs/setup.h"
@@ -61,6 +62,8 @@ void RegisterCommandHandlers() {
     SetCommandHandler(q::elements::kCmdSearch, RunSearchCommand);  // 73 "Sea&rch"
 
     SetCommandHandler(q::elements::kCmdPrint, RunPrintCommand);  // 80 "Pri&nt..."
+    // 75 "Calen&dars"
+    SetCommandHandler(q::elements::kCmdCalendars, [](QWidget* w, q::MainState*) { return q::calqt::CalendarsDialog(w) == 1; });
 
     // 997 "S&ystem information"
     SetCommandHandler(q::elements::kCmdSystemInformation, [](QWidget* w, q::MainState*) {

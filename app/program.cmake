@@ -15,7 +15,8 @@ if(QUELLARY_GUI)
              quellary_imaging_qt quellary_themes_qt quellary_daydata_qt quellary_sound quellary_sound_qt
              quellary_dialogs quellary_desktop quellary_desktop_qt quellary_saver quellary_saver_qt DRVKWRPR
              quellary_print quellary_print_qt
-             quellary_notify quellary_notify_qt)
+             quellary_notify quellary_notify_qt
+             quellary_calendars quellary_calendars_qt)
     if(TARGET ${_l})
       target_link_libraries(quellary_app PUBLIC ${_l})
     endif()

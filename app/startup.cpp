@@ -24,6 +24,8 @@
 #include "config/strings.h"
 #include "app/driverbox.h"
 #include "app/elements/desktop.h"
+#include "app/elements/elements.h"
+#include "calendars/qt/calendarsbox.h"
 #include "app/elements/resources.h"
 #include "app/elements/startupscreen.h"
 #include "drawwrap/drvkwrpr.h"
@@ -178,6 +180,12 @@ int RunQuellary(int argc, char** argv) {
         if (q::sound::MusicPlaying()) return;
         if (MusicSequencer* s = MusicSequencerOf(&window)) q::sound::PlayMusicFile(s->endpoint(), MusicPath("Evening Chimes.wav"));
     });
+    // The calendars' events from their cached copies at once; fetched in the background.
+    QObject::connect(&q::calqt::Refresher::instance(), &q::calqt::Refresher::changed, &window, [desktop, &window] {
+        if (q::elements::DisplayElement* e = desktop->element(q::elements::kTextElement)) e->update();
+        window.update();
+    });
+    q::calqt::Refresher::instance().start(!unattended, !unattended);
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;

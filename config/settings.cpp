@@ -85,6 +85,7 @@ constexpr std::array<ConfigEntry, kConfigTableSize> kTable {{
     FLAG(ShowMovableDays, 0, 130),
     FLAG(ShowSunTimes, 0, 131),
     TEXT(Place),
+    NUMBER(CalendarRefreshMinutes),
 }};
 
 #undef FLAG

@@ -87,6 +87,8 @@ struct Settings {
     int32_t ShowMovableDays = 1;  // movable feasts, seasons and clock changes above the day's text
     int32_t ShowSunTimes = 1;     // sunrise and sunset in the date block
     std::string Place;            // empty: the time zone's city; "Zone/City" or "LAT,LON"
+    // Calendar subscriptions: minutes between fetches (0: only at start and on request).
+    int32_t CalendarRefreshMinutes = 30;
 
     Settings();  // fills BuildDate
 };
@@ -128,7 +130,7 @@ struct ConfigEntry {
     int RangeMax() const { return static_cast<int>(range >> 16); }
 };
 
-constexpr size_t kConfigTableSize = 73;
+constexpr size_t kConfigTableSize = 74;
 // All rows, in file order (MatrixDefaultTile, the kind-less row, sits after MainWide);
 // rows added after YearPath follow it, so files written before them read as before.
 std::span<const ConfigEntry> ConfigTable();

@@ -28,6 +28,19 @@ void AddDaySectionSource(int order, DaySectionSource source) {
 
 void ClearDaySectionSources() { Sources().clear(); }
 
+std::string DaySectionText(int order, int year, int month, int day) {
+    std::string out;
+    for (const Source& s : Sources()) {
+        if (s.order != order || !s.get) continue;
+        std::string text = s.get(year, month, day);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        if (text.empty()) continue;
+        if (!out.empty()) out += "\r\n";
+        out += text;
+    }
+    return out;
+}
+
 std::string DaySectionsText(int year, int month, int day) {
     std::string out;
     for (const Source& s : Sources()) {

@@ -19,6 +19,10 @@ inline constexpr int kSectionEvents = 20;
 void AddDaySectionSource(int order, DaySectionSource source);
 void ClearDaySectionSources();
 
+// The text of the sections registered at exactly `order` (the month calendar's
+// marks and the search look at the events alone), lines separated by "\r\n".
+std::string DaySectionText(int order, int year, int month, int day);
+
 // Every non-empty section of the date, each followed by a blank line.
 std::string DaySectionsText(int year, int month, int day);
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "daydata/calendar.h"
+#include "daydata/daytext.h"
 #include "daydata/yearfile.h"
 
 namespace q {
@@ -49,6 +51,26 @@ bool SearchYear(const std::string& yearPath, std::string_view needle,
         if (TextContains(t, needle)) sink(SearchResultLine(d, t));
     }
     return true;
+}
+
+void SearchDayEvents(int year, std::string_view needle, const std::function<void(const std::string&)>& sink) {
+    needle = needle.substr(0, kSearchFieldLimit);
+    if (needle.empty()) return;
+    for (int d = 0; d < kYearSlots; ++d) {
+        int month = -1, day = -1;
+        DayIndexToDate(d, &month, &day);
+        if (month < 0 || day < 1 || (month == 1 && day == 29 && !IsLeapYear(year))) continue;
+        const std::string text = DaySectionText(kSectionEvents, year, month + 1, day);
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = text.find('\n', pos);
+            if (end == std::string::npos) end = text.size();
+            std::string_view line(text.data() + pos, end - pos);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (TextContains(line, needle)) sink(SearchResultLine(d, line));
+            pos = end + 1;
+        }
+    }
 }
 
 }  // namespace q

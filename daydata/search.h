@@ -23,4 +23,8 @@ std::string SearchResultLine(int dayIndex, std::string_view text);
 bool SearchYear(const std::string& yearPath, std::string_view needle,
                 const std::function<void(const std::string&)>& sink);
 
+// The events of each day of `year` (the day text's events section): every line
+// holding the needle goes to the sink as "dayIndex,line", in date order.
+void SearchDayEvents(int year, std::string_view needle, const std::function<void(const std::string&)>& sink);
+
 }  // namespace q

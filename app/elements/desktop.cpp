@@ -50,6 +50,7 @@ bool IsAvailable(int command) {
     case kCmdPersonalDays:
     case kCmdMusic:
     case kCmdSearch:
+    case kCmdCalendars:
     case kCmdSystemInformation: return HasCommandHandler(command);
     default: return true;
     }
@@ -342,6 +343,10 @@ void Desktop::command(int id) {
             break;
         case kCmdCalendar:
         case kCmdSearch: window_->repaint(); break;
+        case kCmdCalendars:
+            if (DisplayElement* e = element(kTextElement)) e->update();
+            window_->update();
+            break;
         default: break;
         }
         return;

@@ -17,6 +17,7 @@ std::vector<MenuEntry> PopupMenuEntries(bool placement, bool tray, bool minimise
     add("&Theme", kCmdTheme, true);
     add("&Personal days", kCmdPersonalDays, true);
     add("M&usic", kCmdMusic, true);
+    add("Calen&dars", kCmdCalendars, true);
     m.push_back({});
     add("&Setup", kCmdSetup, true);
     add("&Placement", kCmdPlacement, false, placement);

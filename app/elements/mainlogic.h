@@ -22,6 +22,7 @@ enum Command : int {
     kCmdSearch = 73,
     kCmdShowOrMinimise = 74,
     kCmdPrint = 80,
+    kCmdCalendars = 75,
     kCmdSystemInformation = 997,
     kCmdAbout = 999,
     kCmdSize = -1,  // the window system's own size command

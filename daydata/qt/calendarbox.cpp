@@ -15,6 +15,8 @@
 
 #include "config/settings.h"
 #include "daydata/calendar.h"
+#include "daydata/daytext.h"
+#include "platform/text.h"
 #include "daydata/dialog_models.h"
 #include "daydata/personal.h"
 #include "config/paths.h"
@@ -85,6 +87,12 @@ protected:
             p.setFont(box->captionFont(isDown() ? 20 : 16, true));
             caption(Qt::AlignCenter | Qt::TextSingleLine);
             const LocalTime& t = box->host().dateTime();
+            // A day with calendar events (its tooltip lists them): a dot under the number.
+            if (!toolTip().isEmpty()) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Colour(colours.text));
+                p.drawEllipse(QPoint(width() / 2, height() - 4), 2, 2);
+            }
             if (text().toInt() == t.day) {
                 p.setPen(QPen(Colour(colours.text), 1, Qt::DotLine));
                 p.drawRect(rect().adjusted(1, 1, -2, -2));
@@ -259,6 +267,8 @@ void CalendarBox::buildButtons() {
             b->setAccessibleName(spoken);
             const ButtonPlace place = DayButtonPlace(c, r);
             b->setGeometry(place.x, place.y, place.width, place.height);
+            const std::string events = DaySectionText(kSectionEvents, t.year, t.month, day);
+            if (!events.empty()) b->setToolTip(Q(DropCrBeforeLf(events)));
             connect(b, &QPushButton::clicked, this, [this, b] { clickDay(b); });
             b->show();
             days_.push_back(b);

@@ -108,6 +108,12 @@ bool SearchBox::go() {
         item->setText(Q(line));
     });
     if (!ok) ShowMessage(this, "There has been an error accessing the current Year file.");
+    // The calendars' events of the year shown, after the year's entries.
+    SearchDayEvents(host_.dateTime().year, needle, [this](const std::string& line) {
+        auto* item = new QListWidgetItem(results_);
+        item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
+        item->setText(Q(line));
+    });
     return ok;
 }
 

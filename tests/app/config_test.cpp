@@ -61,6 +61,7 @@ const std::vector<std::pair<std::string, std::string>> kDefaults = {
     {"YearPath", "Quellary3.year"},
     {"ReminderNotify", "1"}, {"ReminderLeadMinutes", "15"}, {"ReminderAllDayMinute", "540"}, {"ReminderSound", "0"},
     {"ShowMovableDays", "1"}, {"ShowSunTimes", "1"}, {"Place", ""},
+    {"CalendarRefreshMinutes", "30"},
 };
 
 // A file in which every stored key differs from its default.

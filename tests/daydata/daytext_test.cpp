@@ -14,6 +14,9 @@ TEST(DayText, SectionsStandInOrderAboveTheEntry) {
     // A source with nothing for the date leaves no blank line behind.
     EXPECT_EQ(q::ComposeDayText(2027, 12, 25, "Entry"), "09:30 Dentist\r\n\r\nEntry");
     EXPECT_EQ(q::ComposeDayText(2026, 12, 24, "Entry"), "Entry");
+    // One order's text alone, as the month calendar marks days with it.
+    EXPECT_EQ(q::DaySectionText(q::kSectionEvents, 2026, 12, 25), "09:30 Dentist");
+    EXPECT_EQ(q::DaySectionText(q::kSectionEvents, 2026, 12, 24), "");
     q::ClearDaySectionSources();
     EXPECT_EQ(q::DaySectionsText(2026, 12, 25), "");
 }

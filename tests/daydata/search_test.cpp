@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "daydata/daytext.h"
 #include "daydata/search.h"
 #include "daydata/yearfile.h"
 #include "fixture.h"
@@ -80,3 +81,20 @@ TEST_F(SearchYearTest, AnUnreadableEntryStopsWithTheResultsSoFar) {
 }
 
 }  // namespace
+
+TEST(Search, EventsOfTheShownYearByTheirDayIndex) {
+    q::ClearDaySectionSources();
+    q::AddDaySectionSource(q::kSectionEvents, [](int y, int m, int d) {
+        if (y == 2027 && m == 3 && d == 1) return std::string("09:30 Dentist\r\nAnna's birthday");
+        if (y == 2027 && m == 2 && d == 29) return std::string("never asked for");  // no such day in 2027
+        return std::string();
+    });
+    q::AddDaySectionSource(q::kSectionComputedDays, [](int, int, int) { return std::string("Dentist day"); });
+    std::vector<std::string> found;
+    q::SearchDayEvents(2027, "dentist", [&](const std::string& line) { found.push_back(line); });
+    EXPECT_EQ(found, std::vector<std::string>{std::to_string(q::DayIndexOfDate(3, 1)) + ",09:30 Dentist"});
+    found.clear();
+    q::SearchDayEvents(2027, "asked", [&](const std::string& line) { found.push_back(line); });
+    EXPECT_TRUE(found.empty());
+    q::ClearDaySectionSources();
+}

@@ -15,7 +15,7 @@ std::vector<std::string> Texts(const std::vector<MenuEntry>& m) {
 
 TEST(Menus, PopupInBothModes) {
     EXPECT_EQ(Texts(PopupMenuEntries(false, false, false)),
-              (std::vector<std::string>{"&Calendar", "Sea&rch", "Pri&nt…", "&Manual", "&Theme", "&Personal days", "M&usic", "-",
+              (std::vector<std::string>{"&Calendar", "Sea&rch", "Pri&nt…", "&Manual", "&Theme", "&Personal days", "M&usic", "Calen&dars", "-",
                                         "&Setup", "&Placement", "Se&lect animation", "S&tartup manager", "-",
                                         "&About", "S&ystem information", "-", "E&xit"}));
     EXPECT_EQ(Texts(PopupMenuEntries(true, true, false)),

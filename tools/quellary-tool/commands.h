@@ -21,6 +21,7 @@ int ColoursCommand(int argc, char** argv);  // colours show FILE
 int RandomCommand(int argc, char** argv);   // random show
 int BookCommand(int argc, char** argv);     // book --year YYYY --out FILE.pdf
 int SkyCommand(int argc, char** argv);      // sky [--at ...] [--place ...]
+int CalendarsCommand(int argc, char** argv);  // calendars list | add | remove | refresh | show
 
 // Prints "quellary-tool GROUP: not available in this build" and returns 2.
 int NotAvailable(const char* group);

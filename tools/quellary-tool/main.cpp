@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "sky/almanac.h"
+#include "calendars/model.h"
 #include "tools/quellary-tool/commands.h"
 
 namespace {
@@ -34,6 +35,7 @@ const Group kGroups[] = {
     {"random", RandomCommand, "random show                the random theme list and which of its themes a start can pick"},
     {"book", BookCommand, "book --year YYYY --out FILE.pdf [--theme NAME] [--plain] [--paper a4|letter] [--half]   the year as a PDF book"},
     {"sky", SkyCommand, "sky [--at \"YYYY-MM-DD HH:MM:SS\"] [--place LAT,LON | --place ZONE]   sun, moon and movable days"},
+    {"calendars", CalendarsCommand, "calendars list|add|remove|refresh|show   the calendar subscriptions"},
 };
 
 // A row's usage may end in a description after a run of spaces: the descriptions
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     sky::RegisterMovableDays();
+    // The day text of every command shows the calendars' events (read when first asked).
+    q::cal::RegisterEventsSection();
     for (const Group& g : kGroups)
         if (!std::strcmp(argv[1], g.name)) return g.run(argc - 2, argv + 2);
     std::fprintf(stderr, "quellary-tool: unknown group '%s'\n", argv[1]);
