@@ -103,7 +103,7 @@ TEST_F(DesktopTest, MenusInBothModes) {
     w.desktop.createElements();
     EXPECT_EQ(messages_, std::vector<std::string>{"Error opening file"});
     std::unique_ptr<QMenu> normal(w.desktop.buildPopupMenu(&w));
-    EXPECT_EQ(MenuTexts(normal.get()).size(), 17u);
+    EXPECT_EQ(MenuTexts(normal.get()).size(), 18u);
     EXPECT_EQ(MenuTexts(normal.get()).front(), "&Calendar");
     // The calendar is not in this build yet: greyed until its dialog registers.
     EXPECT_FALSE(normal->actions().front()->isEnabled());
