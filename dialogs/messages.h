@@ -23,7 +23,8 @@ int AskYesNo(QWidget* owner, std::string_view text);
 void ShowWarning(QWidget* owner, std::string_view text, int* flag);
 void ShowWarning(QWidget* owner, std::string_view text, bool* flag);
 
-// Moves a window, keeping its size, to the middle of its screen.
+// Moves a window, keeping its size, to the middle of the window it belongs to (kept on
+// its screen), or of its screen when it has none.
 void CentreOnScreen(QWidget* window);
 // Gives a dialog the button-face background and window text colour of the desktop
 // scheme; returns the brush its background is painted with.

@@ -126,7 +126,7 @@ void DrawColourButton(QPainter& p, const QRect& rect, const QPalette& pal, const
         QRect text = inner.adjusted(2, 2, -2, -2);
         if (state.pressed) text.translate(-2, -1);
         // Near the top, as a caption of a swatch reads best.
-        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption);
+        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     }
 }
 

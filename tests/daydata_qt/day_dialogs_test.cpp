@@ -554,7 +554,7 @@ TEST_F(DayDialogs, CalendarLayoutFits) {
         EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
     const QFontMetrics label(box.captionFont(16, true));
     for (int i : {0, 2})
-        EXPECT_LE(label.horizontalAdvance(row[i]->property("text").toString()), row[i]->width() - 2) << i;
+        EXPECT_LE(label.horizontalAdvance(row[i]->property("text").toString().remove(QLatin1Char('&'))), row[i]->width() - 2) << i;
     EXPECT_GE(row[0]->x(), 2);
 }
 

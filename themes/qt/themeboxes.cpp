@@ -18,6 +18,7 @@
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
 #include "imaging/qt/colourchooser.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "themes/qt/materialbutton.h"
 #include "themes/theme_dialogs.h"
@@ -251,7 +252,18 @@ void EditThemeBox::buildStyle(QWidget* group, TextStyle& style, const StyleIds& 
 void EditThemeBox::fillThemeList() {
     const QSignalBlocker quiet(themes_);
     themes_->clear();
-    for (const std::string& n : ListThemeNames()) themes_->addItem(Q(n));
+    // The working files are no themes to open; the one in use stands out.
+    const std::string inUse = ThemeInUse();
+    for (const std::string& n : ListThemeNames()) {
+        if (q::EqualsNoCase(n, "current") || q::EqualsNoCase(n, "default")) continue;
+        auto* item = new QListWidgetItem(Q(n), themes_);
+        if (!inUse.empty() && n == inUse) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setToolTip(tr("The theme in use"));
+        }
+    }
     themes_->setCurrentRow(-1);
     open_->setEnabled(false);
 }
