@@ -90,7 +90,9 @@ QWidget* FieldBeside(QLabel* label, QWidget* top, const std::vector<QWidget*>& t
     QWidget* best = nullptr;
     int bestScore = 1 << 30;
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (w == label || !Focusable(w, top) || qobject_cast<QAbstractButton*>(w) || !IsField(w)) continue;
+        // Fields, and buttons that show a picture rather than a caption (a material, a kind of gradient).
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (w == label || !Focusable(w, top) || (button ? !button->text().isEmpty() : !IsField(w))) continue;
         if (ScopeOf(w, top) != ScopeOf(label, top)) continue;
         if (std::find(taken.begin(), taken.end(), w) != taken.end()) continue;
         const QRect r = RectIn(w, top);

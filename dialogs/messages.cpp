@@ -50,6 +50,15 @@ void FitEntriesToWidth(QAbstractItemView* list) {
     list->setItemDelegate(new FittingDelegate(list));
 }
 
+QLabel* CaptionAbove(QWidget* field, const QString& text, int height) {
+    const QRect r = field->geometry();
+    auto* label = new QLabel(text, field->parentWidget());
+    label->setGeometry(r.x(), r.y(), r.width(), height);
+    label->setBuddy(field);
+    field->setGeometry(r.x(), r.y() + height + 2, r.width(), std::max(0, r.height() - height - 2));
+    return label;
+}
+
 void PaintRamp(QPainter& p, const QRect& r, const QColor& start, const QColor& end, bool horizontalLines) {
     const int count = horizontalLines ? r.height() : r.width();
     const uint32_t s = ToColourValue(start), e = ToColourValue(end);

@@ -52,6 +52,10 @@ void PaintEdge(QPainter& painter, const QRect& r, bool sunken, const QPalette& p
 void PaintOwnerButton(QPainter& painter, const QRect& rect, const QString& caption, bool pressed, bool enabled,
                       const QPalette& palette);
 
+// A caption over a field placed by hand: the field gives up the caption's height at
+// its top. The caption names the field, so its access key reaches it.
+QLabel* CaptionAbove(QWidget* field, const QString& text, int height = 18);
+
 // Makes a list of names as wide as its box: an entry too long for it ends in an
 // ellipsis instead of the list scrolling sideways.
 void FitEntriesToWidth(QAbstractItemView* list);

@@ -276,6 +276,7 @@ EditPersonalDaysBox::EditPersonalDaysBox(QWidget* owner, const std::string& fold
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("id101");
     text_->setGeometry(10, 10, 500, 100);
+    CaptionAbove(text_, "Text:");
     auto* group = new QGroupBox("Picture", this);
     group->setGeometry(10, 118, 140, 70);
     internal_ = new QRadioButton("&Internal picture", group);
@@ -452,6 +453,7 @@ PersonalDaysBox::PersonalDaysBox(QWidget* owner, std::string month) : QDialog(ow
     list_ = new QListWidget(this);
     list_->setObjectName("id101");
     list_->setGeometry(10, 10, 200, 220);
+    CaptionAbove(list_, "Personal days:");
     list_->setItemDelegate(new DayLineDelegate(list_));
     auto* doneButton = MakeButton(this, "Done", 1, 222, 10, 88);
     auto* help = MakeButton(this, "Help", 9, 222, 40, 88);

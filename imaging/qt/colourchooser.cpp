@@ -178,6 +178,7 @@ ColourSelectBox::ColourSelectBox(QWidget* owner, uint32_t colour) : QDialog(owne
     side->addWidget(tableName_);
     list_ = new QListWidget(this);
     list_->setObjectName("id108");
+    tableName_->setBuddy(list_);
     list_->setItemDelegate(new NamedColourDelegate(list_));
     list_->setMinimumWidth(210);
     side->addWidget(list_, 1);
@@ -262,7 +263,7 @@ void ColourSelectBox::showHex() {
 
 void ColourSelectBox::loadTable() {
     q::LoadColourTable(CurrentColourTablePath(), entries_);
-    tableName_->setText("Color table: " + Q(Config().ColourTableFile));
+    tableName_->setText("&Color table: " + Q(Config().ColourTableFile));
     fillList();
     selectMatching();
 }

@@ -405,6 +405,11 @@ TEST_F(DayDialogs, Search) {
     box.show();
     QApplication::processEvents();  // the last search runs again at once
     EXPECT_EQ(Texts(box.results()), (std::vector<std::string>{"10,Plain", "20,QUELLARY", "59,Leap day"}));
+    // Beside the first line, the line that matched where it is another.
+    const QString dash = QString::fromUtf8(" \u2014 ");
+    EXPECT_EQ(ResultText(box.results()->model()->index(0, 0)), "Plain" + dash + "the word at the very end: Quellary");
+    EXPECT_EQ(ResultText(box.results()->model()->index(1, 0)), "QUELLARY");
+    EXPECT_EQ(ResultText(box.results()->model()->index(2, 0)), "Leap day" + dash + "quellary on the second line");
     Shot(&box, "SearchBox");
     box.browse(2);  // 29 February of a common year: the entry of day 59, the weekday of 1 March
     EXPECT_EQ(host.date.month, 2);
@@ -412,6 +417,16 @@ TEST_F(DayDialogs, Search) {
     EXPECT_EQ(host.date.weekday, 6);
     EXPECT_EQ(host.date.year, 2025);
     EXPECT_EQ(host.refreshed, 1);
+
+    // Nothing found says so, in a line that shows no date.
+    box.field()->setText("zebra");
+    ASSERT_TRUE(box.go());
+    ASSERT_EQ(box.results()->count(), 1);
+    EXPECT_EQ(box.results()->item(0)->text(), QString::fromUtf8("No day contains \u201Czebra\u201D"));
+    EXPECT_FALSE(box.results()->item(0)->flags() & Qt::ItemIsSelectable);
+    const int refreshed = host.refreshed;
+    box.browse(0);
+    EXPECT_EQ(host.refreshed, refreshed);
 
     auto* go = Child(&box, "id103");
     box.field()->clear();
