@@ -202,6 +202,9 @@ TEST_F(DayDialogs, PersonalDayAddedEditedShownAndDeleted) {
     EXPECT_EQ(Slurp(personal + "/green.bmp"), Slurp(green));
     EXPECT_EQ(Texts(box.list()), (std::vector<std::string>{"February 14", "February 29"}));
     EXPECT_EQ(box.list()->currentRow(), 0);
+    // Each date with its day's first line (the picture line left aside), as edited.
+    EXPECT_EQ(box.list()->item(0)->data(kPersonalFirstLineRole).toString(), "Line one");
+    EXPECT_EQ(box.list()->item(1)->data(kPersonalFirstLineRole).toString(), "x");
     Shot(&box, "PersonalDaysBox");
 
     // The desktop of that date shows the day's own picture, 120 x 165 of green (the scaler may
@@ -251,6 +254,20 @@ TEST_F(DayDialogs, AddDialogWithAFullMonth) {
     add.months()->setCurrentRow(4);  // May: every day free
     EXPECT_EQ(add.days()->count(), 31);
     EXPECT_TRUE(Child(&add, "id1")->isEnabled());
+}
+
+TEST_F(DayDialogs, AddChoosesTheDayShownWhenItIsFree) {
+    Write(personal + "/" + q::PersonalFileName(2, 7), fixture::Bytes("taken"));
+    struct Case {
+        int day;
+        const char* chosen;
+    } cases[] = {{8, "8"}, {7, "1"}, {0, "1"}, {31, "31"}};
+    for (const Case& c : cases) {
+        AddPersonalDayBox add(nullptr, personal, "March", c.day);
+        ASSERT_NE(add.days()->currentItem(), nullptr) << c.day;
+        EXPECT_EQ(add.days()->currentItem()->text().toStdString(), c.chosen) << c.day;
+        EXPECT_TRUE(add.days()->currentItem()->isSelected());
+    }
 }
 
 TEST_F(DayDialogs, EditorPicturesAndFailures) {
