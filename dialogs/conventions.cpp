@@ -233,42 +233,55 @@ void AssignAccessKeys(QWidget* top) {
     for (QTabWidget* t : top->findChildren<QTabWidget*>())
         for (int i = 0; i < t->count(); ++i) tabs.emplace_back(t->tabBar(), i);
 
-    auto assign = [&](const QWidget* scope, QString used) {
-        // Letters already chosen stay where they are unique.
-        std::vector<const Caption*> open;
-        for (const Caption& c : captions) {
-            if (c.scope != scope) continue;
-            const QChar k = AccessLetter(c.text());
-            if (!k.isNull() && !used.contains(k)) used += k;
-            else open.push_back(&c);
-        }
-        // The caption with the fewest letters left goes first, so short ones still get one.
-        auto freeLetters = [&](const Caption* c) {
-            QString seen;
-            for (QChar ch : Shown(c->text()))
-                if (ch.isLetterOrNumber() && !used.contains(ch.toLower()) && !seen.contains(ch.toLower()))
-                    seen += ch.toLower();
-            return seen.size();
-        };
-        while (!open.empty()) {
-            auto next = std::min_element(open.begin(), open.end(),
-                                         [&](const Caption* a, const Caption* b) { return freeLetters(a) < freeLetters(b); });
-            (*next)->setText(WithAccessKey(Shown((*next)->text()), used));
-            open.erase(next);
-        }
+    // Letters in use: outside the pages (they show with every page), and on each page.
+    QString outer;
+    std::map<const QWidget*, QString> pages;
+    auto forbidden = [&](const Caption& c) {
+        QString used = outer;
+        if (c.scope) used += pages[c.scope];
+        else
+            for (const auto& [page, letters] : pages) used += letters;
         return used;
     };
-    QString outer;
+    auto take = [&](const Caption& c, QChar k) { (c.scope ? pages[c.scope] : outer) += k; };
     for (auto& [bar, i] : tabs) {
         const QChar k = AccessLetter(bar->tabText(i));
         if (!k.isNull() && !outer.contains(k)) outer += k;
         else bar->setTabText(i, WithAccessKey(Shown(bar->tabText(i)), outer));
     }
-    outer = assign(nullptr, outer);
-    std::vector<const QWidget*> scopes;
-    for (const Caption& c : captions)
-        if (c.scope && std::find(scopes.begin(), scopes.end(), c.scope) == scopes.end()) scopes.push_back(c.scope);
-    for (const QWidget* s : scopes) assign(s, outer);
+    // Letters already chosen stay where they are unique.
+    std::vector<const Caption*> open;
+    for (const Caption& c : captions) {
+        const QChar k = AccessLetter(c.text());
+        if (!k.isNull() && !forbidden(c).contains(k)) take(c, k);
+        else open.push_back(&c);
+    }
+    // The caption with the fewest letters left goes first, so short ones still get one.
+    auto freeLetters = [&](const Caption* c) {
+        const QString used = forbidden(*c);
+        QString seen;
+        for (QChar ch : Shown(c->text()))
+            if (ch.isLetterOrNumber() && !used.contains(ch.toLower()) && !seen.contains(ch.toLower()))
+                seen += ch.toLower();
+        return seen.size();
+    };
+    // The default button has Enter and Cancel has Escape: they take a letter only where one is left.
+    auto last = [](const Caption* c) {
+        auto* b = qobject_cast<QPushButton*>(c->widget);
+        return b && (b->isDefault() || b->objectName() == "id2");
+    };
+    while (!open.empty()) {
+        auto next = std::min_element(open.begin(), open.end(), [&](const Caption* a, const Caption* b) {
+            if (last(a) != last(b)) return last(b);
+            return freeLetters(a) < freeLetters(b);
+        });
+        const Caption& c = **next;
+        QString used = forbidden(c);
+        const QString text = WithAccessKey(Shown(c.text()), used);
+        c.setText(text);
+        if (const QChar k = AccessLetter(text); !k.isNull()) take(c, k);
+        open.erase(next);
+    }
 }
 
 bool CaptionClipped(const QWidget* w) {

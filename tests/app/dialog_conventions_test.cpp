@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -161,6 +162,16 @@ void CheckAccessKeys(QDialog* d, Findings& out, const std::string& where) {
         if (w->focusProxy() && reached.count(w->focusProxy())) continue;
         QString caption;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = Shown(b->text());
+        // A row of picture buttons is walked with the arrow keys from the one a caption names.
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->text().isEmpty()) {
+            const auto siblings = w->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+            if (std::any_of(siblings.begin(), siblings.end(), [&](QAbstractButton* s) {
+                    return s != w && reached.count(s) && s->metaObject() == w->metaObject();
+                }))
+                continue;
+        }
+        // Enter presses the default button, Escape the Cancel button (id 2 in every template).
+        if (auto* p = qobject_cast<QPushButton*>(w); p && (p->isDefault() || p->objectName() == "id2")) continue;
         // A grid of numbers (the calendar's days) is walked with the arrow and Tab keys.
         if (!caption.isEmpty() && std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); }))
             continue;
@@ -288,7 +299,7 @@ TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
     std::string all;
     for (const std::string& p : watcher.findings.problems) all += p + "\n";
     EXPECT_TRUE(watcher.findings.problems.empty()) << watcher.findings.problems.size() << " problems:\n" << all;
-    for (const std::string& n : watcher.findings.notes) std::printf("reached by Tab only: %s\n", n.c_str());
+    for (const std::string& n : watcher.findings.notes) std::printf("no caption of the dialog names: %s\n", n.c_str());
     SetMessageHook({});
     w.setScreenSaverMode(true);
     w.close();

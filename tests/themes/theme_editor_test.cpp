@@ -1,5 +1,6 @@
 // The theme editor's dialogs, driven offscreen through their object names.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -357,6 +358,16 @@ TEST_F(ThemeEditor, GradientBoxEditsInPlace) {
     EXPECT_EQ(box.material()->rotation, 90);
     rotation->setValue(999);
     EXPECT_EQ(box.material()->rotation, 360);
+
+    // The kinds are walked with the arrow keys, and stop at the row's ends.
+    box.activateWindow();
+    Find<QPushButton>(&box, 101)->setFocus();
+    for (auto [key, id] : {std::pair{Qt::Key_Right, 102}, {Qt::Key_Right, 103}, {Qt::Key_Left, 102},
+                           {Qt::Key_Left, 101}, {Qt::Key_Left, 101}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box.focusWidget() ? box.focusWidget() : &box, &press);
+        EXPECT_EQ(box.focusWidget(), Find<QPushButton>(&box, id)) << id;
+    }
 
     Find<QPushButton>(&box, 103)->click();  // elliptical
     EXPECT_EQ(box.material()->gradientType, kGradientElliptical);
