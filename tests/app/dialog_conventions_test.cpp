@@ -126,6 +126,7 @@ std::string Clipped(const QWidget* w) {
 struct Findings {
     std::set<std::string> seen;
     std::vector<std::string> problems;
+    std::map<std::string, std::string> focus;  // the control that had the focus as each dialog opened
     std::set<std::string> notes;  // controls no letter reaches: no caption names them, or none is left
     void add(const std::string& dialog, const std::string& what) { problems.push_back(dialog + ": " + what); }
 };
@@ -203,6 +204,7 @@ void Inspect(QDialog* d, Findings& out, const std::string& font) {
     if (const char* shots = std::getenv("QUELLARY_DIALOG_SHOTS"))
         d->grab().save(QString::fromStdString(std::string(shots) + "/" + font + "-" + d->objectName().toStdString() + ".png"));
     out.seen.insert(d->objectName().toStdString());
+    if (QWidget* f = d->focusWidget()) out.focus[d->objectName().toStdString()] = Name(f);
 }
 
 // Inspects each dialog as it shows, runs what opens the dialogs inside it, then closes it.
@@ -296,6 +298,13 @@ TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
                              "EditPersonalDaysBox", "MusicBox", "SearchBox", "SysInfoBox", "AboutBox", "MessageBox",
                              "YesNoBox", "WarningBox", "RandomThemeSelectBox", "YearSelectBox"})
         EXPECT_TRUE(watcher.findings.seen.count(name)) << name << " was not opened";
+    // The first field a user types in or chooses from, not OK or Close.
+    for (auto [dialog, field] : std::map<std::string, std::string>{{"SearchBox", "id101"}, {"SaveThemeBox", "id102"},
+                                                                    {"PersonalDaysBox", "id101"}, {"SelectAnimBox", "id101"},
+                                                                    {"YearSelectBox", "id101"}, {"AddPersonalDayBox", "id102"}})
+        EXPECT_EQ(watcher.findings.focus[dialog], field) << dialog;
+    EXPECT_EQ(watcher.findings.focus["SysInfoBox"], "id1");  // nothing to type in: OK
+    EXPECT_EQ(watcher.findings.focus["YesNoBox"], "id7");    // No
     std::string all;
     for (const std::string& p : watcher.findings.problems) all += p + "\n";
     EXPECT_TRUE(watcher.findings.problems.empty()) << watcher.findings.problems.size() << " problems:\n" << all;
