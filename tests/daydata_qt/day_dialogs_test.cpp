@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <deque>
@@ -623,6 +624,44 @@ TEST_F(DayDialogs, CalendarCaptionsOutlinedAsTheThemeAsks) {
             EXPECT_EQ(white > 0, outlined) << name << " " << white;
         }
     }
+}
+
+TEST_F(DayDialogs, CalendarShowsOneBackgroundTheKeyboardAndSpacedHeadings) {
+    FakeHost host;
+    host.date = {2026, 9, 30, 3, 0, 0, 0, 0};
+    CalendarBox box(&host.main, host);
+    // Half of the box past the right edge of the window's picture: still one piece of it.
+    box.move(2000 - box.width() / 2, 100);
+    const QImage shot = box.grab().toImage();
+    int desktop = 0, picture = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            desktop += shot.pixel(x, y) == qRgb(0x3A, 0x6E, 0xA5);
+            picture += shot.pixel(x, y) == qRgb(0x90, 0x60, 0x30);
+        }
+    EXPECT_EQ(desktop, 0);
+    EXPECT_GT(picture, shot.width() * shot.height() / 2);
+
+    // The day with the keyboard's focus looks otherwise than without it.
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QWidget* day = Child<QWidget>(&box, "id512");
+    const QImage before = day->grab().toImage();
+    day->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(day->hasFocus());
+    EXPECT_NE(day->grab().toImage(), before);
+
+    // Each weekday heading leaves a gap to the next ("SUN MON TUE").
+    const QFontMetrics heading(box.captionFont(11, false));
+    for (const char* h : {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"})
+        EXPECT_LE(heading.horizontalAdvance(h), Child<QWidget>(&box, "heading0")->width() - 4) << h;
+
+    // The painted captions' keys go to their lists.
+    QTest::keyClick(&box, Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(box.focusWidget(), box.yearList());
+    QTest::keyClick(&box, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(box.focusWidget(), box.monthList());
 }
 
 TEST_F(DayDialogs, YearSelection) {

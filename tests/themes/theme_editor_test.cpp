@@ -177,6 +177,24 @@ TEST_F(ThemeEditor, SavedThemeHoldsWhatTheDialogShows) {
     EXPECT_TRUE(answers_.asked.empty());
 }
 
+TEST_F(ThemeEditor, ThemeListLeavesOutTheWorkingFilesAndMarksTheThemeInUse) {
+    ThemeRecord other;
+    ASSERT_TRUE(MakeBuiltInTheme(other));
+    other.frameSize = 9;
+    ASSERT_TRUE(saveTheme(Themes("Other.theme"), other));
+    FreeTheme(other);
+    ASSERT_TRUE(saveTheme(Themes("Plain.theme"), theme_));
+    ASSERT_TRUE(saveTheme(Themes("Default.theme"), theme_));
+    ASSERT_TRUE(saveTheme(Themes("current.theme"), theme_));  // a copy of Plain
+    EditThemeBox box(nullptr, theme_);
+    auto* list = Find<QListWidget>(&box, 127);
+    std::vector<std::string> names;
+    for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text().toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Other", "Plain"}));
+    EXPECT_FALSE(list->item(0)->font().bold());
+    EXPECT_TRUE(list->item(1)->font().bold());
+}
+
 TEST_F(ThemeEditor, OkTakesTheCopyCancelChangesNothing) {
     const std::vector<uint8_t> before = ThemeFileBytes(theme_);
     for (bool ok : {false, true}) {
