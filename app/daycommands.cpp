@@ -72,5 +72,5 @@ bool RunSearchCommand(QWidget* window, q::MainState* state) {
 
 bool RunPersonalDaysCommand(QWidget* window, q::MainState* state) {
     if (!window || !state) return false;
-    return q::dayqt::PersonalDaysDialog(window, state->DateTime.month) == 1;
+    return q::dayqt::PersonalDaysDialog(window, state->DateTime.month, state->DateTime.day) == 1;
 }

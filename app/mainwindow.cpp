@@ -200,6 +200,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         desktop_->showSystemMenu(mapToGlobal(clientRect().topLeft()));
         return;
     }
+    // The Menu key and Shift+F10 open the pop-up menu, as in every desktop program.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        desktop_->showPopupMenu(mapToGlobal(clientRect().topLeft() + QPoint(8, 8)));
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -34,6 +34,7 @@
 #include "sound/qt/musicendpoint.h"
 #include "app/savermodes.h"
 #include "themes/theme.h"
+#include "dialogs/conventions.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
 #include "platform/files.h"
@@ -97,6 +98,7 @@ int RunQuellary(int argc, char** argv) {
     options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
     QApplication::setApplicationName(QString::fromLatin1("Quellary 3"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
+    InstallDialogConventions(&app);
     q::SetKeyModifierSource([] {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
         return q::KeyModifiers {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier)};

@@ -13,7 +13,7 @@ constexpr SetupControl kStyle[] = {
     {118, SetupControlKind::Check, "Show names of days"},
     {119, SetupControlKind::Check, "Show tides"},
     {126, SetupControlKind::Check, "Start on Monday"},
-    {120, SetupControlKind::Check, "Supress AM/PM"},
+    {120, SetupControlKind::Check, "Suppress AM/PM"},
     {121, SetupControlKind::Check, "Suppress seconds"},
     {130, SetupControlKind::Check, "Show mo&vable days and seasons"},
     {131, SetupControlKind::Check, "Show sunrise and suns&et"},

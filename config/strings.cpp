@@ -14,8 +14,8 @@ const StringRow kStrings[] = {
     {kTextErrorWriting, "Error writing file"},
     {kTextProductTitle, "Quellary 3"},
     {kTextManualError,
-     "There has been an error displaying the manual page. Please ensure that there is an application installed "
-     "on your system capable of opening HTML documents associated with the file extension .HTM."},
+     "There has been an error displaying the manual page: no web browser could be started. Please install a web "
+     "browser, or choose your default one in your desktop's settings."},
     {kTextScreenColours,
      "Your present screen driver can display images having up to %s colours without dithering."},
     {kTextManualWarning,

@@ -14,10 +14,13 @@ inline unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? c -
 
 }  // namespace
 
-bool TextContains(std::string_view text, std::string_view needle) {
+namespace {
+
+// Where the needle first occurs, or npos.
+size_t FindNoCase(std::string_view text, std::string_view needle) {
     const size_t n = needle.size(), len = text.size();
-    if (n > len) return false;
-    if (n == 0) return true;
+    if (n > len) return std::string_view::npos;
+    if (n == 0) return 0;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
     const auto* s = reinterpret_cast<const unsigned char*>(needle.data());
     const unsigned char first = Fold(s[0]);
@@ -25,9 +28,31 @@ bool TextContains(std::string_view text, std::string_view needle) {
         if (Fold(t[p]) != first) continue;
         size_t k = 1;
         while (k < n && Fold(t[p + k]) == Fold(s[k])) ++k;
-        if (k == n) return true;
+        if (k == n) return p;
     }
-    return false;
+    return std::string_view::npos;
+}
+
+bool LineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+bool TextContains(std::string_view text, std::string_view needle) {
+    return FindNoCase(text, needle) != std::string_view::npos;
+}
+
+std::string MatchingLine(std::string_view text, std::string_view needle) {
+    const size_t at = FindNoCase(text, needle);
+    if (at == std::string_view::npos) return {};
+    size_t start = at, end = at;
+    while (start > 0 && !LineEnd(text[start - 1])) --start;
+    while (end < text.size() && !LineEnd(text[end])) ++end;
+    std::string line(text.substr(start, end - start));
+    // Tabs and other control bytes show as spaces.
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    if (line.size() > kResultTitleLimit) line.resize(kResultTitleLimit);
+    return line;
 }
 
 std::string SearchResultLine(int dayIndex, std::string_view text) {
@@ -38,6 +63,11 @@ std::string SearchResultLine(int dayIndex, std::string_view text) {
 
 bool SearchYear(const std::string& yearPath, std::string_view needle,
                 const std::function<void(const std::string&)>& sink) {
+    return SearchYearLines(yearPath, needle, [&](const std::string& result, const std::string&) { sink(result); });
+}
+
+bool SearchYearLines(const std::string& yearPath, std::string_view needle,
+                     const std::function<void(const std::string& result, const std::string& matching)>& sink) {
     needle = needle.substr(0, kSearchFieldLimit);
     YearFile file(yearPath);
     YearHeader header;
@@ -48,7 +78,7 @@ bool SearchYear(const std::string& yearPath, std::string_view needle,
         Locked<const char> p(text.get());
         if (!p) return false;
         std::string_view t(p.get(), strnlen(p.get(), text.size()));
-        if (TextContains(t, needle)) sink(SearchResultLine(d, t));
+        if (TextContains(t, needle)) sink(SearchResultLine(d, t), MatchingLine(t, needle));
     }
     return true;
 }

@@ -17,11 +17,18 @@ bool TextContains(std::string_view text, std::string_view needle);
 // below 32, at most 260 characters).
 std::string SearchResultLine(int dayIndex, std::string_view text);
 
+// The line of the text (between line ends) that holds the first match, at most 260
+// characters; empty when the needle is not there.
+std::string MatchingLine(std::string_view text, std::string_view needle);
+
 // Searches day indexes 0..365 of a year file in order and hands each result line
 // to the sink. False when the file or an entry cannot be read; results found
 // before the failure have already gone to the sink. Personal days are not searched.
 bool SearchYear(const std::string& yearPath, std::string_view needle,
                 const std::function<void(const std::string&)>& sink);
+// The same, handing on the matching line of each day's text with its result line.
+bool SearchYearLines(const std::string& yearPath, std::string_view needle,
+                     const std::function<void(const std::string& result, const std::string& matching)>& sink);
 
 // The events of each day of `year` (the day text's events section): every line
 // holding the needle goes to the sink as "dayIndex,line", in date order.

@@ -32,9 +32,9 @@ std::string DocumentAddress(std::string_view path, std::optional<std::string_vie
 }
 
 const std::vector<std::string>& BrowserOrder() {
-    // The browsers a user is likely to have, ending with the system's chosen one.
+    // The user's own choice through the desktop first, then the browsers a user is likely to have.
     static const std::vector<std::string> order = {
-        "firefox", "opera", "/usr/lib/x86_64-linux-gnu/opera/opera", "netscape", "x-www-browser",
+        kDesktopOpener, "firefox", "opera", "/usr/lib/x86_64-linux-gnu/opera/opera", "netscape", "x-www-browser",
     };
     return order;
 }
@@ -58,7 +58,7 @@ bool LaunchDocument(std::string_view path, std::optional<std::string_view> ancho
     for (const std::string& browser : BrowserOrder()) {
         if (Launch({browser, address})) return true;
     }
-    return Launch({kDesktopOpener, std::string(path)});
+    return false;
 }
 
 }  // namespace q::docs

@@ -18,17 +18,18 @@ std::string EscapeAddress(std::string_view text);
 // anchor (which carries its own '#') appended.
 std::string DocumentAddress(std::string_view path, std::optional<std::string_view> anchor);
 
-// The browsers tried in order, each started with the address as its one argument.
-const std::vector<std::string>& BrowserOrder();
-
-// The desktop's own opener, started with the unescaped path when no browser ran.
+// The desktop's own opener (the user's default browser), tried first.
 inline constexpr const char* kDesktopOpener = "xdg-open";
+
+// The programs tried in order, each started with the address as its one argument:
+// the desktop's opener, then the browsers.
+const std::vector<std::string>& BrowserOrder();
 
 // Starts a program without a shell; true when it ran. Tests install their own.
 using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 void SetLauncher(Launcher launcher);  // empty restores q::StartDetached
 
-// Tries every browser, then the desktop's opener. True when one of them started.
+// Tries the desktop's opener, then every browser. True when one of them started.
 bool LaunchDocument(std::string_view path, std::optional<std::string_view> anchor, bool maximised);
 
 }  // namespace q::docs

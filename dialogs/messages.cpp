@@ -9,8 +9,10 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <string>
 
+#include "dialogs/conventions.h"
 #include "dialogs/qtext.h"
 #include "dialogs/ramp.h"
 
@@ -48,6 +50,15 @@ void FitEntriesToWidth(QAbstractItemView* list) {
     list->setItemDelegate(new FittingDelegate(list));
 }
 
+QLabel* CaptionAbove(QWidget* field, const QString& text, int height) {
+    const QRect r = field->geometry();
+    auto* label = new QLabel(text, field->parentWidget());
+    label->setGeometry(r.x(), r.y(), r.width(), height);
+    label->setBuddy(field);
+    field->setGeometry(r.x(), r.y() + height + 2, r.width(), std::max(0, r.height() - height - 2));
+    return label;
+}
+
 void PaintRamp(QPainter& p, const QRect& r, const QColor& start, const QColor& end, bool horizontalLines) {
     const int count = horizontalLines ? r.height() : r.width();
     const uint32_t s = ToColourValue(start), e = ToColourValue(end);
@@ -73,7 +84,6 @@ MessageBoxDialog::MessageBoxDialog(QWidget* owner, Kind kind, const QString& tex
     static const char* names[] = {"MessageBox", "YesNoBox", "WarningBox"};
     setObjectName(names[int(kind)]);
     setWindowTitle(kind == Kind::Warning ? "Warning" : "Message");
-    setFont(QFont("MS Sans Serif", 8));
     setFixedSize(DuX(268), DuY(104));
     DialogColours(this);
 
@@ -161,12 +171,25 @@ void ShowWarning(QWidget* owner, std::string_view text, bool* flag) {
 
 void CentreOnScreen(QWidget* window) {
     if (!window) return;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    MarkCentred(window);
+    // Over the window it belongs to, as desktop dialogs open; the screen without one.
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible()) owner = nullptr;
+    QScreen* screen = owner && owner->screen() ? owner->screen()
+                      : window->screen()     ? window->screen()
+                                             : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->geometry();
+    const QRect area = owner ? owner->frameGeometry() : screen->geometry();
     const QSize size = window->frameGeometry().size();
     auto [x, y] = q::look::CentredPosition(area.width(), area.height(), size.width(), size.height());
-    window->move(area.left() + x, area.top() + y);
+    QPoint at(area.left() + x, area.top() + y);
+    if (owner) {
+        // A dialog larger than its window still opens on the screen.
+        const QRect avail = screen->availableGeometry();
+        at.setX(std::max(avail.left(), std::min(at.x(), avail.right() + 1 - size.width())));
+        at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() + 1 - size.height())));
+    }
+    window->move(at);
 }
 
 QBrush DialogColours(QWidget* dialog) {

@@ -23,7 +23,8 @@ int AskYesNo(QWidget* owner, std::string_view text);
 void ShowWarning(QWidget* owner, std::string_view text, int* flag);
 void ShowWarning(QWidget* owner, std::string_view text, bool* flag);
 
-// Moves a window, keeping its size, to the middle of its screen.
+// Moves a window, keeping its size, to the middle of the window it belongs to (kept on
+// its screen), or of its screen when it has none.
 void CentreOnScreen(QWidget* window);
 // Gives a dialog the button-face background and window text colour of the desktop
 // scheme; returns the brush its background is painted with.
@@ -50,6 +51,10 @@ void PaintEdge(QPainter& painter, const QRect& r, bool sunken, const QPalette& p
 // along the edges, a shadowed band when pressed, the caption centred.
 void PaintOwnerButton(QPainter& painter, const QRect& rect, const QString& caption, bool pressed, bool enabled,
                       const QPalette& palette);
+
+// A caption over a field placed by hand: the field gives up the caption's height at
+// its top. The caption names the field, so its access key reaches it.
+QLabel* CaptionAbove(QWidget* field, const QString& text, int height = 18);
 
 // Makes a list of names as wide as its box: an entry too long for it ends in an
 // ellipsis instead of the list scrolling sideways.

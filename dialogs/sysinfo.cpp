@@ -25,11 +25,12 @@ std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int scre
     const uint64_t megabytes = q::TotalMemoryBytes() >> 20;
     return {
         {101, "Screen width:", std::to_string(screenWide)},
-        {102, "Screen depth:", std::to_string(screenDeep)},
+        {112, "Screen height:", std::to_string(screenDeep)},
+        {102, "Screen depth:", std::to_string(screenDepth) + " bits"},
         {103, "Network present:", q::NetworkPresent() ? "Yes" : "No"},
         {104, "Slow machine:", q::SlowMachine() ? "Yes" : "No"},
         {110, "", colours},
-        {105, "Windows version:", q::Utf8ToCp1252(q::SystemVersionText())},
+        {105, "System version:", q::Utf8ToCp1252(q::SystemVersionText())},
         {106, "Machine owner:", q::Utf8ToCp1252(q::RegisteredOwner())},
         {107, "Organization:", q::Utf8ToCp1252(q::RegisteredOrganisation())},
         {111, "System memory:", q::ThousandsText(megabytes) + " megabytes"},
@@ -38,12 +39,17 @@ std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int scre
 
 using q::Q;
 
+QSize DevicePixelSize(QSize logical, double devicePixelRatio) {
+    return QSize(int(logical.width() * devicePixelRatio + 0.5), int(logical.height() * devicePixelRatio + 0.5));
+}
+
 SysInfoBox::SysInfoBox(QWidget* owner, const QPixmap& picture) : QDialog(owner) {
     setObjectName("SysInfoBox");
     setWindowTitle("System Information");
     DialogColours(this);
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize();
+    // The screen as the hardware has it, not as scaled for the desktop's font DPI.
+    const QSize size = screen ? DevicePixelSize(screen->size(), screen->devicePixelRatio()) : QSize();
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setColumnStretch(1, 1);

@@ -11,8 +11,11 @@ struct SysInfoField {
     std::string label;  // empty for the colour text
     std::string value;  // Windows-1252
 };
-// `screenWide`/`screenDeep` of the primary screen, `screenDepth` as start-up measured it.
+// `screenWide`/`screenDeep` of the primary screen in device pixels, `screenDepth` (bits
+// per pixel) as start-up measured it.
 std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int screenDepth);
+// A size in the desktop's scaled pixels as device pixels.
+QSize DevicePixelSize(QSize logical, double devicePixelRatio);
 
 class SysInfoBox : public QDialog {
     Q_OBJECT

@@ -167,6 +167,18 @@ bool SaveCurrentTheme(ThemeRecord& theme) {
     return saveTheme(ThemesPath(kCurrentThemeFile), theme);
 }
 
+std::string ThemeInUse() {
+    const std::string current = ThemesPath(kCurrentThemeFile);
+    const auto bytes = q::ReadFileBytes(current);
+    if (current.empty() || !bytes) return {};
+    for (const std::string& name : ListThemeNames()) {
+        if (q::EqualsNoCase(name, "current") || q::EqualsNoCase(name, "default")) continue;
+        const auto other = q::ReadFileBytes(ThemesPath(name + ".theme"));
+        if (other && *other == *bytes) return name;
+    }
+    return {};
+}
+
 std::vector<std::string> ListThemeNames() {
     std::vector<std::string> names;
     for (const std::string& f : q::ListFilesNoCase(ThemesPath(), "*.theme")) {

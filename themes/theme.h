@@ -104,3 +104,5 @@ bool SaveCurrentTheme(ThemeRecord& theme);
 // The theme names of the Themes folder: files with the extension ".theme" (any
 // case) not beginning with ".", without the extension.
 std::vector<std::string> ListThemeNames();
+// The named theme that current.theme is a copy of, or empty.
+std::string ThemeInUse();

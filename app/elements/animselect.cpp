@@ -51,6 +51,7 @@ SelectAnimBox::SelectAnimBox(QWidget* owner, MainState* state) : QDialog(owner),
     list_ = new QListWidget(this);
     list_->setObjectName("id101");
     list_->setGeometry(10, 10, 200, 200);
+    CaptionAbove(list_, "Animations:");
     FitEntriesToWidth(list_);
     auto button = [this](const char* text, int id, int y) { return MakeButton(this, text, id, 220, y, 100); };
     ok_ = button("OK", 1, 10);

@@ -4,28 +4,31 @@
 
 namespace q::elements {
 
+// Entries that open a dialog end in an ellipsis (the texts are UTF-8).
+#define ELL "\xE2\x80\xA6"
+
 std::vector<MenuEntry> PopupMenuEntries(bool placement, bool tray, bool minimised) {
     std::vector<MenuEntry> m;
     auto add = [&](const char* text, int command, bool normalOnly = false, bool checked = false) {
         if (normalOnly && placement) return;
         m.push_back({text, command, checked});
     };
-    add("&Calendar", kCmdCalendar, true);
-    add("Sea&rch", kCmdSearch, true);
-    add("Pri&nt…", kCmdPrint, true);
+    add("&Calendar" ELL, kCmdCalendar, true);
+    add("Sea&rch" ELL, kCmdSearch, true);
+    add("Pri&nt" ELL, kCmdPrint, true);
     add("&Manual", kCmdManual);
-    add("&Theme", kCmdTheme, true);
-    add("&Personal days", kCmdPersonalDays, true);
-    add("M&usic", kCmdMusic, true);
-    add("Calen&dars", kCmdCalendars, true);
+    add("&Theme" ELL, kCmdTheme, true);
+    add("&Personal days" ELL, kCmdPersonalDays, true);
+    add("M&usic" ELL, kCmdMusic, true);
+    add("Calen&dars" ELL, kCmdCalendars, true);
     m.push_back({});
-    add("&Setup", kCmdSetup, true);
-    add("&Placement", kCmdPlacement, false, placement);
-    add("Se&lect animation", kCmdSelectAnimation);
-    add("S&tartup manager", kCmdStartupManager, true);
+    add("&Setup" ELL, kCmdSetup, true);
+    add("Plac&ement", kCmdPlacement, false, placement);
+    add("Se&lect animation" ELL, kCmdSelectAnimation);
+    add("Startup mana&ger" ELL, kCmdStartupManager, true);
     m.push_back({});
-    add("&About", kCmdAbout);
-    add("S&ystem information", kCmdSystemInformation);
+    add("&About" ELL, kCmdAbout);
+    add("S&ystem information" ELL, kCmdSystemInformation);
     m.push_back({});
     if (tray) add(minimised ? "S&how Quellary" : "M&inimize Quellary", kCmdShowOrMinimise);
     add("E&xit", kCmdExit);
@@ -33,16 +36,18 @@ std::vector<MenuEntry> PopupMenuEntries(bool placement, bool tray, bool minimise
 }
 
 std::vector<MenuEntry> SystemMenuEntries() {
-    return {{"&Size", kCmdSize},
-            {"&Setup", kCmdSetup},
+    return {{"Si&ze", kCmdSize},
+            {"&Setup" ELL, kCmdSetup},
             {},
             {"&Manual", kCmdManual},
-            {"S&ystem information", kCmdSystemInformation},
-            {"Sta&rtup manager", kCmdStartupManager},
-            {"&About", kCmdAbout},
+            {"S&ystem information" ELL, kCmdSystemInformation},
+            {"Sta&rtup manager" ELL, kCmdStartupManager},
+            {"&About" ELL, kCmdAbout},
             {},
             {"E&xit", kCmdExit}};
 }
+
+#undef ELL
 
 bool IsPostedSystemCommand(int c) {
     return c == kCmdManual || c == kCmdSetup || c == kCmdExit || c == kCmdStartupManager ||

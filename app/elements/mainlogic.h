@@ -35,7 +35,7 @@ struct MenuEntry {
     bool separator() const { return text.empty(); }
 };
 
-// The pop-up menu in its order; entries that make no sense in placement mode are
+// The pop-up menu in its order (UTF-8 texts, each access letter used once); entries that make no sense in placement mode are
 // left out there. `tray` adds the show/minimise entry.
 std::vector<MenuEntry> PopupMenuEntries(bool placementMode, bool tray, bool minimised);
 // The replacement system menu.

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
 #include "config/settings.h"
 #include "daydata/calendar.h"
@@ -77,10 +78,11 @@ protected:
         switch (kind_) {
         case Label:
             p.setFont(box->captionFont(16, true));
-            caption(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine);
+            caption(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic);
             break;
         case Heading:
-            p.setFont(box->captionFont(13, false));
+            // Small enough that a gap parts each heading from the next ("SUN MON TUE").
+            p.setFont(box->captionFont(11, false));
             caption(Qt::AlignCenter | Qt::TextSingleLine);
             break;
         case Day: {
@@ -97,6 +99,11 @@ protected:
                 p.setPen(QPen(Colour(colours.text), 1, Qt::DotLine));
                 p.drawRect(rect().adjusted(1, 1, -2, -2));
                 box->host().setCalendarDayButton(this);
+            }
+            // The keyboard's place: a solid frame inside the day's mark.
+            if (hasFocus()) {
+                p.setPen(QPen(Colour(colours.text), 1, Qt::SolidLine));
+                p.drawRect(rect().adjusted(3, 3, -4, -4));
             }
             break;
         }
@@ -149,9 +156,9 @@ void PaintThemeButton(QPainter& p, const QRect& rect, const QString& caption, bo
     const uint32_t over = enabled ? colours.text : colours.outline;
     const QRect text(l + d, t + d, w, h);
     p.setPen(Colour(under));
-    p.drawText(text.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, caption);
+    p.drawText(text.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     p.setPen(Colour(over));
-    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     p.restore();
 }
 
@@ -190,11 +197,14 @@ CalendarBox::CalendarBox(QWidget* owner, BrowseHost& host) : QDialog(owner), hos
         l->setGeometry(place);
     };
     int x = (boxWidth - row) / 2;
-    label("Month:", 103, QRect(x, 14, monthLabel, 22));
+    label("&Month:", 103, QRect(x, 14, monthLabel, 22));
     x += monthLabel + kLabelGap;
     month_->setGeometry(x, 14, monthWide, 22);
     x += monthWide + kFieldGap;
-    label("Year:", 104, QRect(x, 14, yearLabel, 22));
+    label("&Year:", 104, QRect(x, 14, yearLabel, 22));
+    // The captions are painted on the background: their keys go to the lists.
+    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), this, [this] { month_->setFocus(Qt::ShortcutFocusReason); });
+    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Y), this, [this] { year_->setFocus(Qt::ShortcutFocusReason); });
     x += yearLabel + kLabelGap;
     year_->setGeometry(x, 14, yearWide, 22);
 
@@ -235,8 +245,12 @@ QFont CalendarBox::captionFont(int pixels, bool bold) const {
 
 void CalendarBox::paintBackground(QPainter& p, QWidget* widget) {
     const QRect area = widget->rect();
-    // Where the widget lies over the desktop's background picture.
-    const QPoint at = widget->mapToGlobal(QPoint(0, 0)) - origin_;
+    // Where the box lies over the desktop's background picture, moved inside it where
+    // the box reaches past the window, so the box shows one piece of it without a seam.
+    QPoint box = mapToGlobal(QPoint(0, 0)) - origin_;
+    if (background_.width() >= width()) box.setX(std::clamp(box.x(), 0, background_.width() - width()));
+    if (background_.height() >= height()) box.setY(std::clamp(box.y(), 0, background_.height() - height()));
+    const QPoint at = box + widget->mapTo(this, QPoint(0, 0));
     p.fillRect(area, Colour(kDesktopColour));
     if (!background_.isNull()) p.drawImage(QPoint(0, 0), background_, QRect(at, area.size()));
 }

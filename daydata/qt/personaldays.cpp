@@ -65,7 +65,8 @@ std::string NameOfLine(const std::string& line) {
     return line.size() > kListLineNameAt ? line.substr(kListLineNameAt, 9) : "";
 }
 
-// The personal-day list: the date part of each line, white on the shadow colour when selected.
+// The personal-day list: the date part of each line and the day's first line after the
+// longest date, white on the shadow colour when selected.
 class DayLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -77,11 +78,28 @@ public:
         const QByteArray line = index.data(kLineRole).toByteArray();
         const QString date = Q(DateOfLine(std::string(line.constData(), size_t(line.size()))));
         const QRect r = option.rect.adjusted(2, 0, -2, 0);
+        const int indent = option.fontMetrics.horizontalAdvance("September 30") + 8;
         p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    option.fontMetrics.elidedText(date, Qt::ElideRight, r.width()));
+                    option.fontMetrics.elidedText(date, Qt::ElideRight, std::min(r.width(), indent - 4)));
+        const QRect text = r.adjusted(indent, 0, 0, 0);
+        if (text.width() > 0)
+            p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                        option.fontMetrics.elidedText(index.data(kPersonalFirstLineRole).toString(), Qt::ElideRight,
+                                                      text.width()));
         p->restore();
     }
 };
+
+// The first line of a personal day's text (its picture line left aside).
+QString FirstLineOfDay(const std::string& folder, const std::string& listLine) {
+    const std::string name = NameOfLine(listLine);
+    PersonalDay day;
+    const auto path = FindFileNoCase(folder, name);
+    if (!IsPlainFileName(name) || !path || !ReadPersonalDayFile(*path, day)) return {};
+    size_t end = 0;
+    while (end < day.text.size() && day.text[end] != '\r' && day.text[end] != '\n') ++end;
+    return Q(day.text.substr(0, std::min<size_t>(end, 260)));
+}
 
 }  // namespace
 
@@ -193,7 +211,7 @@ void ThumbnailLoader::finish() {
 
 // ---- the new day's date ------------------------------------------------------------
 
-AddPersonalDayBox::AddPersonalDayBox(QWidget* owner, const std::string& folder, const std::string& month)
+AddPersonalDayBox::AddPersonalDayBox(QWidget* owner, const std::string& folder, const std::string& month, int day)
     : QDialog(owner) {
     setObjectName("AddPersonalDayBox");
     setWindowTitle("Add Personal Day");
@@ -234,6 +252,9 @@ AddPersonalDayBox::AddPersonalDayBox(QWidget* owner, const std::string& folder, 
         }
     months_->setCurrentRow(start);
     fillDays();
+    // The date shown (today) when it has no personal day yet.
+    const QList<QListWidgetItem*> free = days_->findItems(QString::number(day), Qt::MatchExactly);
+    if (day > 0 && !free.isEmpty()) days_->setCurrentItem(free.front());
     connect(months_, &QListWidget::currentRowChanged, this, &AddPersonalDayBox::fillDays);
     connect(days_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(!days_->selectedItems().isEmpty()); });
@@ -276,6 +297,7 @@ EditPersonalDaysBox::EditPersonalDaysBox(QWidget* owner, const std::string& fold
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("id101");
     text_->setGeometry(10, 10, 500, 100);
+    CaptionAbove(text_, "Text:");
     auto* group = new QGroupBox("Picture", this);
     group->setGeometry(10, 118, 140, 70);
     internal_ = new QRadioButton("&Internal picture", group);
@@ -444,20 +466,23 @@ void EditPersonalDaysBox::deletePicture() {
 
 // ---- the list ------------------------------------------------------------------------------
 
-PersonalDaysBox::PersonalDaysBox(QWidget* owner, std::string month) : QDialog(owner), month_(std::move(month)) {
+PersonalDaysBox::PersonalDaysBox(QWidget* owner, std::string month, int day)
+    : QDialog(owner), month_(std::move(month)), day_(day) {
     setObjectName("PersonalDaysBox");
     setWindowTitle("Personal Days");
     DialogColours(this);
-    setFixedSize(320, 240);
+    // Wide enough for each day's first line beside its date.
+    setFixedSize(420, 240);
     list_ = new QListWidget(this);
     list_->setObjectName("id101");
-    list_->setGeometry(10, 10, 200, 220);
+    list_->setGeometry(10, 10, 300, 220);
+    CaptionAbove(list_, "Personal days:");
     list_->setItemDelegate(new DayLineDelegate(list_));
-    auto* doneButton = MakeButton(this, "Done", 1, 222, 10, 88);
-    auto* help = MakeButton(this, "Help", 9, 222, 40, 88);
-    auto* addButton = MakeButton(this, "Add", 102, 222, 100, 88);
-    delete_ = MakeButton(this, "Delete", 103, 222, 130, 88);
-    edit_ = MakeButton(this, "Edit", 104, 222, 160, 88);
+    auto* doneButton = MakeButton(this, "Done", 1, 322, 10, 88);
+    auto* help = MakeButton(this, "Help", 9, 322, 40, 88);
+    auto* addButton = MakeButton(this, "Add", 102, 322, 100, 88);
+    delete_ = MakeButton(this, "Delete", 103, 322, 130, 88);
+    edit_ = MakeButton(this, "Edit", 104, 322, 160, 88);
     doneButton->setDefault(true);
     connect(doneButton, &QPushButton::clicked, this, [this] { done(1); });
     connect(help, &QPushButton::clicked, this, [this] { OpenHelpTopic(this, "PERSONAL"); });
@@ -467,10 +492,18 @@ PersonalDaysBox::PersonalDaysBox(QWidget* owner, std::string month) : QDialog(ow
     connect(list_, &QListWidget::itemSelectionChanged, this, &PersonalDaysBox::enableButtons);
     connect(list_, &QListWidget::itemDoubleClicked, this, &PersonalDaysBox::edit);
 
-    for (const std::string& line : PersonalDayList(PersonalPath())) SetLine(new QListWidgetItem(list_), line, DateOfLine(line));
+    for (const std::string& line : PersonalDayList(PersonalPath())) {
+        auto* item = new QListWidgetItem(list_);
+        SetLine(item, line, DateOfLine(line));
+        showFirstLine(item);
+    }
     if (list_->count() > 0) list_->setCurrentRow(0);
     enableButtons();
     CentreOnScreen(this);
+}
+
+void PersonalDaysBox::showFirstLine(QListWidgetItem* item) {
+    item->setData(kPersonalFirstLineRole, FirstLineOfDay(PersonalPath(), LineOf(item)));
 }
 
 void PersonalDaysBox::enableButtons() {
@@ -484,6 +517,7 @@ void PersonalDaysBox::edit() {
     if (selected.isEmpty()) return;
     EditPersonalDaysBox box(this, PersonalPath(), DayLoadOptionsFromSettings(false).yearPath, LineOf(selected.front()));
     if (box.opened()) box.exec();
+    showFirstLine(selected.front());
 }
 
 void PersonalDaysBox::remove() {
@@ -501,7 +535,7 @@ void PersonalDaysBox::remove() {
 }
 
 void PersonalDaysBox::add() {
-    AddPersonalDayBox box(this, PersonalPath(), month_);
+    AddPersonalDayBox box(this, PersonalPath(), month_, day_);
     if (box.exec() != QDialog::Accepted || box.chosen().empty()) return;
     if (!CreatePersonalDay(PersonalPath(), box.chosen())) {
         ShowMessage(this, LoadText(kTextErrorWriting));
@@ -516,8 +550,9 @@ void PersonalDaysBox::add() {
     edit();
 }
 
-int PersonalDaysDialog(QWidget* owner, int month1) {
-    PersonalDaysBox box(owner, month1 >= 1 && month1 <= 12 ? kMonthNames[month1 - 1] : "");
+int PersonalDaysDialog(QWidget* owner, int month1, int day) {
+    const bool valid = month1 >= 1 && month1 <= 12;
+    PersonalDaysBox box(owner, valid ? kMonthNames[month1 - 1] : "", valid ? day : 0);
     return box.exec() == 1 ? 1 : 0;
 }
 

@@ -29,7 +29,8 @@ class AddPersonalDayBox : public QDialog {
     Q_OBJECT
 public:
     // `month` is the full name of the month to start on.
-    AddPersonalDayBox(QWidget* owner, const std::string& folder, const std::string& month);
+    // `day` (1 to 31, or 0) is chosen in the month's list when it is free.
+    AddPersonalDayBox(QWidget* owner, const std::string& folder, const std::string& month, int day = 0);
     QListWidget* months() const { return months_; }
     QListWidget* days() const { return days_; }
     // The chosen file name after OK.
@@ -109,11 +110,14 @@ private:
     ThumbnailLoader* loader_;
 };
 
+// Where the list of personal days keeps each day's first line, as shown beside its date.
+inline constexpr int kPersonalFirstLineRole = Qt::UserRole + 2;
+
 class PersonalDaysBox : public QDialog {
     Q_OBJECT
 public:
     // `month` names the month a new day starts on.
-    PersonalDaysBox(QWidget* owner, std::string month);
+    PersonalDaysBox(QWidget* owner, std::string month, int day = 0);
     QListWidget* list() const { return list_; }
 
     void add();
@@ -122,14 +126,16 @@ public:
 
 private:
     void enableButtons();
+    void showFirstLine(QListWidgetItem* item);
 
     std::string month_;
+    int day_ = 0;
     QListWidget* list_;
     QPushButton *delete_, *edit_;
 };
 
 // Runs the list for the main window (the month of the date shown); 1 after "Done".
-int PersonalDaysDialog(QWidget* owner, int month1);
+int PersonalDaysDialog(QWidget* owner, int month1, int day = 0);
 
 // A picture greyed out as a disabled list shows it: through an 8 x 8 checkerboard
 // (rows 0x55 and 0xAA) whose clear bits pass the picture and whose set bits keep

@@ -23,7 +23,8 @@ namespace q::dayqt {
 
 namespace {
 
-constexpr int kLineRole = Qt::UserRole;  // the result line as stored (Windows-1252)
+constexpr int kLineRole = Qt::UserRole;       // the result line as stored (Windows-1252)
+constexpr int kMatchRole = Qt::UserRole + 1;  // the line of the text that matched (Windows-1252)
 constexpr int kTitleIndent = 80;
 
 // The title starts 80 pixels in, or after the longest date where the font is wider.
@@ -31,7 +32,24 @@ int TitleIndent(const QFontMetrics& m) {
     return std::max(kTitleIndent, m.horizontalAdvance("September 30") + 8);
 }
 
-// Date at the left, the entry's first line from 80 pixels, white on the shadow colour when selected.
+}  // namespace
+
+QString ResultText(const QModelIndex& index) {
+    const QByteArray line = index.data(kLineRole).toByteArray();
+    const QByteArray match = index.data(kMatchRole).toByteArray();
+    int day = 0;
+    std::string title;
+    if (!ParseSearchResult(std::string_view(line.constData(), size_t(line.size())), day, title)) return {};
+    const std::string matching(match.constData(), size_t(match.size()));
+    // The matching line after the first one, where the word is not in the first line itself.
+    if (matching.empty() || matching == title) return Q(title);
+    return Q(title) + QString::fromUtf8(" \u2014 ") + Q(matching);
+}
+
+namespace {
+
+// Date at the left, the entry's first line (and the line that matched) from 80 pixels,
+// white on the shadow colour when selected.
 class ResultDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -47,8 +65,13 @@ public:
             p->setPen(selected ? Qt::white : Qt::black);
             p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Q(DayIndexToDate(day)));
             const QRect text = r.adjusted(TitleIndent(option.fontMetrics), 0, 0, 0);
-            const QString elided = option.fontMetrics.elidedText(Q(title), Qt::ElideRight, text.width());
+            const QString elided = option.fontMetrics.elidedText(ResultText(index), Qt::ElideRight, text.width());
             p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+        } else {
+            // The note that nothing matched.
+            p->setPen(option.palette.color(QPalette::Disabled, QPalette::Text));
+            p->drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                        index.data(Qt::DisplayRole).toString());
         }
         p->restore();
     }
@@ -78,6 +101,7 @@ SearchBox::SearchBox(QWidget* owner, BrowseHost& host, std::string yearPath)
     results_ = new QListWidget(this);
     results_->setObjectName("id102");
     results_->setGeometry(10, 44, 400, 212);
+    CaptionAbove(results_, "Days found:");
     results_->setItemDelegate(new ResultDelegate(results_));
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setUniformItemSizes(true);
@@ -102,9 +126,10 @@ bool SearchBox::go() {
     if (field_->text().isEmpty()) return false;
     const std::string needle = Cp(field_->text()).substr(0, kSearchFieldLimit);
     results_->clear();
-    const bool ok = SearchYear(yearPath_, needle, [this](const std::string& line) {
+    const bool ok = SearchYearLines(yearPath_, needle, [this](const std::string& line, const std::string& matching) {
         auto* item = new QListWidgetItem(results_);
         item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
+        item->setData(kMatchRole, QByteArray(matching.data(), qsizetype(matching.size())));
         item->setText(Q(line));
     });
     if (!ok) ShowMessage(this, "There has been an error accessing the current Year file.");
@@ -114,6 +139,10 @@ bool SearchBox::go() {
         item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
         item->setText(Q(line));
     });
+    if (ok && results_->count() == 0) {
+        auto* none = new QListWidgetItem(tr("No day contains \u201C%1\u201D").arg(Q(needle)), results_);
+        none->setFlags(Qt::NoItemFlags);
+    }
     return ok;
 }
 

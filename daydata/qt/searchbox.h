@@ -2,6 +2,7 @@
 // string, listed by date; a double click shows that date on the desktop.
 #pragma once
 #include <QDialog>
+#include <QModelIndex>
 #include <string>
 
 #include "daydata/qt/browse.h"
@@ -11,6 +12,10 @@ class QListWidget;
 class QPushButton;
 
 namespace q::dayqt {
+
+// What a result line shows after its date: the day's first line, then the line of the
+// text that matched where that is another one.
+QString ResultText(const QModelIndex& index);
 
 class SearchBox : public QDialog {
     Q_OBJECT

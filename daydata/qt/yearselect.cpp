@@ -19,6 +19,7 @@ YearSelectBox::YearSelectBox(QWidget* owner, const std::string& folder) : QDialo
     list_ = new QListWidget(this);
     list_->setObjectName("id101");
     list_->setGeometry(10, 10, 190, 170);
+    CaptionAbove(list_, "Year files:");
     FitEntriesToWidth(list_);
     ok_ = MakeButton(this, "OK", 1, 210, 10);
     auto* cancel = MakeButton(this, "Cancel", 2, 210, 40);

@@ -42,7 +42,7 @@ StartupOptionsBox::StartupOptionsBox(QWidget* owner, int option) : QDialog(owner
     auto* group = new QGroupBox("Startup Options", this);
     const QString noneText = "None: Quellary will not start when your desktop session starts. It can be run as you "
                              "would other desktop applications.";
-    const QString runText = "Run: Quellary will start when your desktop session starts, and  behave as a coventional "
+    const QString runText = "Run: Quellary will start when your desktop session starts, and behave as a conventional "
                             "desktop application thereafter.";
     none_ = new QRadioButton(group);
     run_ = new QRadioButton(group);

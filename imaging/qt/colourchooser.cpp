@@ -128,7 +128,7 @@ void DrawColourButton(QPainter& p, const QRect& rect, const QPalette& pal, const
         QRect text = inner.adjusted(2, 2, -2, -2);
         if (state.pressed) text.translate(-2, -1);
         // Near the top, as a caption of a swatch reads best.
-        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption);
+        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     }
 }
 
@@ -198,6 +198,7 @@ ColourSelectBox::ColourSelectBox(QWidget* owner, uint32_t colour) : QDialog(owne
     side->addWidget(tableName_);
     list_ = new QListWidget(this);
     list_->setObjectName("id108");
+    tableName_->setBuddy(list_);
     list_->setItemDelegate(new NamedColourDelegate(list_));
     list_->setMinimumWidth(210);
     side->addWidget(list_, 1);
@@ -282,7 +283,7 @@ void ColourSelectBox::showHex() {
 
 void ColourSelectBox::loadTable() {
     q::LoadColourTable(CurrentColourTablePath(), entries_);
-    tableName_->setText("Color table: " + Q(Config().ColourTableFile));
+    tableName_->setText("&Color table: " + Q(Config().ColourTableFile));
     fillList();
     selectMatching();
 }

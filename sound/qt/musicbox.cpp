@@ -69,6 +69,7 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     list_ = new QListWidget(this);
     list_->setObjectName("id103");
     list_->setGeometry(12, 60, buttonsLeft - 24, 174);
+    CaptionAbove(list_, "Songs:");
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setItemDelegate(new CheckListDelegate(list_, [](const QString& name) {
         const int dot = name.lastIndexOf('.');

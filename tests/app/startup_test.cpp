@@ -790,6 +790,43 @@ TEST(Program, HelpNeedsNoDisplay) {
     EXPECT_NE(run.process.readAllStandardOutput().indexOf("--screenshot"), -1);
 }
 
+TEST(MainWindow, ShiftF10AndTheMenuKeyOpenThePopupMenuAtTheWindow) {
+    Session s;
+    fs::create_directories(s.ini().parent_path());
+    Spit(s.ini(), "PosHorizontal = 200\nPosVertical = 150\nShowStartupWindow = 0\nShowInitialCopyright = 0\n");
+    EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), false);
+    ApplyEarlySettings(early, Config());
+    MainWindow w(early);
+    w.finishCreation();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::NoModifier}};
+    for (const Key& k : keys) {
+        QString opened;
+        QPoint at;
+        QTimer::singleShot(50, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                opened = menu->objectName();
+                at = menu->pos();
+                menu->close();
+            }
+        });
+        QTest::keyClick(&w, k.key, k.modifiers);
+        QTest::qWait(80);
+        if (k.modifiers == Qt::NoModifier && k.key == Qt::Key_F10) {
+            EXPECT_TRUE(opened.isEmpty()) << "F10 alone opens nothing";
+            continue;
+        }
+        EXPECT_EQ(opened, "PopupMenu") << k.key;
+        EXPECT_TRUE(w.frameGeometry().contains(at)) << at.x() << "," << at.y();
+    }
+    w.setScreenSaverMode(true);
+    w.close();
+}
+
 int main(int argc, char** argv) {
     // A background run may have SIGINT ignored, and the program rightly keeps it so.
     std::signal(SIGINT, SIG_DFL);

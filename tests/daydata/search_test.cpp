@@ -31,6 +31,20 @@ TEST(Search, ResultLines) {
     EXPECT_EQ(q::SearchResultLine(0, std::string(300, 'a')), "0," + std::string(260, 'a'));
 }
 
+TEST(Search, MatchingLines) {
+    struct Case {
+        std::string text, needle, line;
+    } cases[] = {
+        {"Title\r\nsecond line with Word\r\nthird", "word", "second line with Word"},
+        {"Word in the title\nbody", "WORD", "Word in the title"},
+        {"first\rlast line", "last", "last line"},
+        {"tab\there", "here", "tab here"},
+        {"nothing", "word", ""},
+        {"a\r\n" + std::string(300, 'b') + "x", "x", std::string(260, 'b')},
+    };
+    for (const Case& c : cases) EXPECT_EQ(q::MatchingLine(c.text, c.needle), c.line) << c.text;
+}
+
 class SearchYearTest : public ::testing::Test {
 protected:
     void SetUp() override {

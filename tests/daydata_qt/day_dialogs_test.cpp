@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <deque>
@@ -203,6 +204,9 @@ TEST_F(DayDialogs, PersonalDayAddedEditedShownAndDeleted) {
     EXPECT_EQ(Slurp(personal + "/green.bmp"), Slurp(green));
     EXPECT_EQ(Texts(box.list()), (std::vector<std::string>{"February 14", "February 29"}));
     EXPECT_EQ(box.list()->currentRow(), 0);
+    // Each date with its day's first line (the picture line left aside), as edited.
+    EXPECT_EQ(box.list()->item(0)->data(kPersonalFirstLineRole).toString(), "Line one");
+    EXPECT_EQ(box.list()->item(1)->data(kPersonalFirstLineRole).toString(), "x");
     Shot(&box, "PersonalDaysBox");
 
     // The desktop of that date shows the day's own picture, 120 x 165 of green (the scaler may
@@ -252,6 +256,20 @@ TEST_F(DayDialogs, AddDialogWithAFullMonth) {
     add.months()->setCurrentRow(4);  // May: every day free
     EXPECT_EQ(add.days()->count(), 31);
     EXPECT_TRUE(Child(&add, "id1")->isEnabled());
+}
+
+TEST_F(DayDialogs, AddChoosesTheDayShownWhenItIsFree) {
+    Write(personal + "/" + q::PersonalFileName(2, 7), fixture::Bytes("taken"));
+    struct Case {
+        int day;
+        const char* chosen;
+    } cases[] = {{8, "8"}, {7, "1"}, {0, "1"}, {31, "31"}};
+    for (const Case& c : cases) {
+        AddPersonalDayBox add(nullptr, personal, "March", c.day);
+        ASSERT_NE(add.days()->currentItem(), nullptr) << c.day;
+        EXPECT_EQ(add.days()->currentItem()->text().toStdString(), c.chosen) << c.day;
+        EXPECT_TRUE(add.days()->currentItem()->isSelected());
+    }
 }
 
 TEST_F(DayDialogs, EditorPicturesAndFailures) {
@@ -406,6 +424,11 @@ TEST_F(DayDialogs, Search) {
     box.show();
     QApplication::processEvents();  // the last search runs again at once
     EXPECT_EQ(Texts(box.results()), (std::vector<std::string>{"10,Plain", "20,QUELLARY", "59,Leap day"}));
+    // Beside the first line, the line that matched where it is another.
+    const QString dash = QString::fromUtf8(" \u2014 ");
+    EXPECT_EQ(ResultText(box.results()->model()->index(0, 0)), "Plain" + dash + "the word at the very end: Quellary");
+    EXPECT_EQ(ResultText(box.results()->model()->index(1, 0)), "QUELLARY");
+    EXPECT_EQ(ResultText(box.results()->model()->index(2, 0)), "Leap day" + dash + "quellary on the second line");
     Shot(&box, "SearchBox");
     box.browse(2);  // 29 February of a common year: the entry of day 59, the weekday of 1 March
     EXPECT_EQ(host.date.month, 2);
@@ -413,6 +436,16 @@ TEST_F(DayDialogs, Search) {
     EXPECT_EQ(host.date.weekday, 6);
     EXPECT_EQ(host.date.year, 2025);
     EXPECT_EQ(host.refreshed, 1);
+
+    // Nothing found says so, in a line that shows no date.
+    box.field()->setText("zebra");
+    ASSERT_TRUE(box.go());
+    ASSERT_EQ(box.results()->count(), 1);
+    EXPECT_EQ(box.results()->item(0)->text(), QString::fromUtf8("No day contains \u201Czebra\u201D"));
+    EXPECT_FALSE(box.results()->item(0)->flags() & Qt::ItemIsSelectable);
+    const int refreshed = host.refreshed;
+    box.browse(0);
+    EXPECT_EQ(host.refreshed, refreshed);
 
     auto* go = Child(&box, "id103");
     box.field()->clear();
@@ -566,7 +599,7 @@ TEST_F(DayDialogs, CalendarLayoutFits) {
         EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
     const QFontMetrics label(box.captionFont(16, true));
     for (int i : {0, 2})
-        EXPECT_LE(label.horizontalAdvance(row[i]->property("text").toString()), row[i]->width() - 2) << i;
+        EXPECT_LE(label.horizontalAdvance(row[i]->property("text").toString().remove(QLatin1Char('&'))), row[i]->width() - 2) << i;
     EXPECT_GE(row[0]->x(), 2);
 }
 
@@ -603,6 +636,44 @@ TEST_F(DayDialogs, CalendarCaptionsOutlinedAsTheThemeAsks) {
             EXPECT_EQ(white > 0, outlined) << name << " " << white;
         }
     }
+}
+
+TEST_F(DayDialogs, CalendarShowsOneBackgroundTheKeyboardAndSpacedHeadings) {
+    FakeHost host;
+    host.date = {2026, 9, 30, 3, 0, 0, 0, 0};
+    CalendarBox box(&host.main, host);
+    // Half of the box past the right edge of the window's picture: still one piece of it.
+    box.move(2000 - box.width() / 2, 100);
+    const QImage shot = box.grab().toImage();
+    int desktop = 0, picture = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            desktop += shot.pixel(x, y) == qRgb(0x3A, 0x6E, 0xA5);
+            picture += shot.pixel(x, y) == qRgb(0x90, 0x60, 0x30);
+        }
+    EXPECT_EQ(desktop, 0);
+    EXPECT_GT(picture, shot.width() * shot.height() / 2);
+
+    // The day with the keyboard's focus looks otherwise than without it.
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QWidget* day = Child<QWidget>(&box, "id512");
+    const QImage before = day->grab().toImage();
+    day->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(day->hasFocus());
+    EXPECT_NE(day->grab().toImage(), before);
+
+    // Each weekday heading leaves a gap to the next ("SUN MON TUE").
+    const QFontMetrics heading(box.captionFont(11, false));
+    for (const char* h : {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"})
+        EXPECT_LE(heading.horizontalAdvance(h), Child<QWidget>(&box, "heading0")->width() - 4) << h;
+
+    // The painted captions' keys go to their lists.
+    QTest::keyClick(&box, Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(box.focusWidget(), box.yearList());
+    QTest::keyClick(&box, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(box.focusWidget(), box.monthList());
 }
 
 TEST_F(DayDialogs, YearSelection) {

@@ -62,10 +62,12 @@ TEST_F(DialogsTest, BrowsersInOrderThenDesktopOpener) {
     q::docs::SetLauncher(none.launcher());
     EXPECT_FALSE(q::docs::LaunchDocument("/x y/m.htm", std::string_view("#A"), true));
     const auto& order = q::docs::BrowserOrder();
-    ASSERT_EQ(none.calls.size(), order.size() + 1);
+    ASSERT_EQ(none.calls.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(none.calls[i], (std::vector<std::string>{order[i], "file:///x%20y/m.htm#A"}));
-    EXPECT_EQ(none.calls.back(), (std::vector<std::string>{"xdg-open", "/x y/m.htm"}));
+    // The user's default browser comes first; the named browsers are the fallbacks.
+    EXPECT_EQ(none.calls.front()[0], "xdg-open");
+    EXPECT_EQ(none.calls.back()[0], "x-www-browser");
 
     Recorder second;
     second.succeedAt = 1;
@@ -84,7 +86,9 @@ TEST_F(DialogsTest, NothingOpensShowsTheMessage) {
     });
     EXPECT_FALSE(OpenDocument(nullptr, "/nowhere.htm", std::nullopt, false));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind("MessageBox:There has been an error displaying the manual page.", 0), 0u);
+    EXPECT_EQ(shown[0].rfind("MessageBox:There has been an error displaying the manual page", 0), 0u);
+    EXPECT_NE(shown[0].find("no web browser"), std::string::npos);
+    EXPECT_EQ(shown[0].find(".HTM"), std::string::npos);
 }
 
 TEST_F(DialogsTest, HelpTopicAndManualAddresses) {

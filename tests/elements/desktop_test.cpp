@@ -104,7 +104,7 @@ TEST_F(DesktopTest, MenusInBothModes) {
     EXPECT_EQ(messages_, std::vector<std::string>{"Error opening file"});
     std::unique_ptr<QMenu> normal(w.desktop.buildPopupMenu(&w));
     EXPECT_EQ(MenuTexts(normal.get()).size(), 18u);
-    EXPECT_EQ(MenuTexts(normal.get()).front(), "&Calendar");
+    EXPECT_EQ(MenuTexts(normal.get()).front(), "&Calendar\xE2\x80\xA6");
     // The calendar is not in this build yet: greyed until its dialog registers.
     EXPECT_FALSE(normal->actions().front()->isEnabled());
     SetCommandHandler(kCmdCalendar, [](QWidget*, q::MainState*) { return true; });
@@ -117,8 +117,8 @@ TEST_F(DesktopTest, MenusInBothModes) {
     EXPECT_EQ(w.desktop.handles().size(), 5u);
     std::unique_ptr<QMenu> placing(w.desktop.buildPopupMenu(&w));
     EXPECT_EQ(MenuTexts(placing.get()),
-              (std::vector<std::string>{"&Manual", "-", "&Placement*", "Se&lect animation", "-", "&About",
-                                        "S&ystem information", "-", "E&xit"}));
+              (std::vector<std::string>{"&Manual", "-", "Plac&ement*", "Se&lect animation\xE2\x80\xA6", "-",
+                                        "&About\xE2\x80\xA6", "S&ystem information\xE2\x80\xA6", "-", "E&xit"}));
     // Everything grey but the white text and the handles' outlines.
     SetResourceFolder(QUELLARY_PROGRAM_DIR "/resources");
     w.show();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "app/elements/mainlogic.h"
 #include "app/elements/placement.h"
 
@@ -13,22 +15,47 @@ std::vector<std::string> Texts(const std::vector<MenuEntry>& m) {
 }
 }  // namespace
 
+// The letter after "&" in a menu text, lower-cased.
+static char AccessLetter(const std::string& text) {
+    const size_t at = text.find('&');
+    return at + 1 < text.size() ? char(std::tolower(static_cast<unsigned char>(text[at + 1]))) : '\0';
+}
+
 TEST(Menus, PopupInBothModes) {
+    const std::string dots = "\xE2\x80\xA6";
     EXPECT_EQ(Texts(PopupMenuEntries(false, false, false)),
-              (std::vector<std::string>{"&Calendar", "Sea&rch", "Pri&nt…", "&Manual", "&Theme", "&Personal days", "M&usic", "Calen&dars", "-",
-                                        "&Setup", "&Placement", "Se&lect animation", "S&tartup manager", "-",
-                                        "&About", "S&ystem information", "-", "E&xit"}));
+              (std::vector<std::string>{"&Calendar" + dots, "Sea&rch" + dots, "Pri&nt" + dots, "&Manual", "&Theme" + dots,
+                                        "&Personal days" + dots, "M&usic" + dots, "Calen&dars" + dots, "-", "&Setup" + dots,
+                                        "Plac&ement", "Se&lect animation" + dots, "Startup mana&ger" + dots, "-",
+                                        "&About" + dots, "S&ystem information" + dots, "-", "E&xit"}));
     EXPECT_EQ(Texts(PopupMenuEntries(true, true, false)),
-              (std::vector<std::string>{"&Manual", "-", "&Placement*", "Se&lect animation", "-", "&About",
-                                        "S&ystem information", "-", "M&inimize Quellary", "E&xit"}));
+              (std::vector<std::string>{"&Manual", "-", "Plac&ement*", "Se&lect animation" + dots, "-",
+                                        "&About" + dots, "S&ystem information" + dots, "-", "M&inimize Quellary",
+                                        "E&xit"}));
     auto tray = PopupMenuEntries(false, true, true);
     EXPECT_EQ(tray[tray.size() - 2].text, "S&how Quellary");
     EXPECT_EQ(tray[tray.size() - 2].command, kCmdShowOrMinimise);
     EXPECT_EQ(Texts(SystemMenuEntries()),
-              (std::vector<std::string>{"&Size", "&Setup", "-", "&Manual", "S&ystem information", "Sta&rtup manager",
-                                        "&About", "-", "E&xit"}));
+              (std::vector<std::string>{"Si&ze", "&Setup" + dots, "-", "&Manual", "S&ystem information" + dots,
+                                        "Sta&rtup manager" + dots, "&About" + dots, "-", "E&xit"}));
     EXPECT_TRUE(IsPostedSystemCommand(kCmdAbout));
     EXPECT_FALSE(IsPostedSystemCommand(kCmdTheme));
+}
+
+TEST(Menus, EveryEntryHasALetterOfItsOwn) {
+    const std::vector<std::vector<MenuEntry>> menus = {
+        PopupMenuEntries(false, true, false), PopupMenuEntries(false, true, true), PopupMenuEntries(true, true, false),
+        SystemMenuEntries()};
+    for (const auto& menu : menus) {
+        std::string seen;
+        for (const MenuEntry& e : menu) {
+            if (e.separator()) continue;
+            const char c = AccessLetter(e.text);
+            ASSERT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << e.text;
+            EXPECT_EQ(seen.find(c), std::string::npos) << "\"" << c << "\" again in " << e.text;
+            seen += c;
+        }
+    }
 }
 
 TEST(TrayTip, CutsWithTheEllipsis) {

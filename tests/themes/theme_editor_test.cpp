@@ -1,5 +1,6 @@
 // The theme editor's dialogs, driven offscreen through their object names.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -174,6 +175,24 @@ TEST_F(ThemeEditor, SavedThemeHoldsWhatTheDialogShows) {
     // The new name is in the list; nothing was asked.
     EXPECT_EQ(Find<QListWidget>(&box, 127)->findItems("Mine", Qt::MatchExactly).size(), 1);
     EXPECT_TRUE(answers_.asked.empty());
+}
+
+TEST_F(ThemeEditor, ThemeListLeavesOutTheWorkingFilesAndMarksTheThemeInUse) {
+    ThemeRecord other;
+    ASSERT_TRUE(MakeBuiltInTheme(other));
+    other.frameSize = 9;
+    ASSERT_TRUE(saveTheme(Themes("Other.theme"), other));
+    FreeTheme(other);
+    ASSERT_TRUE(saveTheme(Themes("Plain.theme"), theme_));
+    ASSERT_TRUE(saveTheme(Themes("Default.theme"), theme_));
+    ASSERT_TRUE(saveTheme(Themes("current.theme"), theme_));  // a copy of Plain
+    EditThemeBox box(nullptr, theme_);
+    auto* list = Find<QListWidget>(&box, 127);
+    std::vector<std::string> names;
+    for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text().toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Other", "Plain"}));
+    EXPECT_FALSE(list->item(0)->font().bold());
+    EXPECT_TRUE(list->item(1)->font().bold());
 }
 
 TEST_F(ThemeEditor, OkTakesTheCopyCancelChangesNothing) {
@@ -357,6 +376,16 @@ TEST_F(ThemeEditor, GradientBoxEditsInPlace) {
     EXPECT_EQ(box.material()->rotation, 90);
     rotation->setValue(999);
     EXPECT_EQ(box.material()->rotation, 360);
+
+    // The kinds are walked with the arrow keys, and stop at the row's ends.
+    box.activateWindow();
+    Find<QPushButton>(&box, 101)->setFocus();
+    for (auto [key, id] : {std::pair{Qt::Key_Right, 102}, {Qt::Key_Right, 103}, {Qt::Key_Left, 102},
+                           {Qt::Key_Left, 101}, {Qt::Key_Left, 101}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box.focusWidget() ? box.focusWidget() : &box, &press);
+        EXPECT_EQ(box.focusWidget(), Find<QPushButton>(&box, id)) << id;
+    }
 
     Find<QPushButton>(&box, 103)->click();  // elliptical
     EXPECT_EQ(box.material()->gradientType, kGradientElliptical);

@@ -1,6 +1,9 @@
 #include "themes/qt/gradientbox.h"
 
 #include <QLabel>
+#include <vector>
+#include <algorithm>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
@@ -89,6 +92,19 @@ public:
     }
 
 protected:
+    // The row of kinds is walked with the arrow keys; the caption's key reaches its first.
+    void keyPressEvent(QKeyEvent* e) override {
+        const int step = e->key() == Qt::Key_Left || e->key() == Qt::Key_Up     ? -1
+                         : e->key() == Qt::Key_Right || e->key() == Qt::Key_Down ? 1
+                                                                                 : 0;
+        if (!step) return QPushButton::keyPressEvent(e);
+        std::vector<TypeButton*> row;
+        for (QObject* o : parentWidget()->children())
+            if (auto* b = dynamic_cast<TypeButton*>(o)) row.push_back(b);
+        const auto at = std::find(row.begin(), row.end(), this) - row.begin();
+        const auto next = at + step;
+        if (next >= 0 && next < std::ptrdiff_t(row.size())) row[size_t(next)]->setFocus(Qt::TabFocusReason);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const bool pressed = isDown() || m_->gradientType == type_;

@@ -27,6 +27,7 @@ RandomThemeSelectBox::RandomThemeSelectBox(QWidget* owner) : QDialog(owner) {
     list_->setItemDelegate(new CheckListDelegate(list_));
     list_->setMinimumSize(260, 200);
     layout->addWidget(list_);
+    note->setBuddy(list_);
     for (const RandomThemeChoice& c : RandomThemeChoices()) {
         auto* item = new QListWidgetItem(q::Q(c.name), list_);
         item->setData(Qt::UserRole, QByteArray::fromStdString(c.name));

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <cstddef>
 
 #include "dialogs/qtext.h"
@@ -18,6 +19,7 @@
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
 #include "imaging/qt/colourchooser.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "themes/qt/materialbutton.h"
 #include "themes/theme_dialogs.h"
@@ -174,12 +176,17 @@ EditThemeBox::EditThemeBox(QWidget* owner, ThemeRecord& theme) : QDialog(owner),
     shadowColour->setObjectName("id105");
     shadowColour->setGeometry(522, 56, 108, 32);
 
-    auto* observance = new QGroupBox("Observance text", this);
-    observance->setGeometry(10, 108, 315, 184);
+    // The two text styles on pages of their own: side by side they have more captions
+    // than there are letters for access keys.
+    auto* styles = new QTabWidget(this);
+    styles->setObjectName("styles");
+    styles->setGeometry(10, 108, 640, 184);
+    auto* observance = new QWidget;
     buildStyle(observance, theme_.observanceStyle, {107, 108, 113, 106, 109, 114, 110, 111, 112, 115});
-    auto* date = new QGroupBox("Date text", this);
-    date->setGeometry(335, 108, 315, 184);
+    styles->addTab(observance, "Observance text");
+    auto* date = new QWidget;
     buildStyle(date, theme_.dateStyle, {117, 118, 123, 116, 119, 124, 120, 121, 122, 128});
+    styles->addTab(date, "Date text");
 
     auto* themes = new QGroupBox("Themes", this);
     themes->setGeometry(10, 298, 640, 130);
@@ -206,18 +213,18 @@ EditThemeBox::EditThemeBox(QWidget* owner, ThemeRecord& theme) : QDialog(owner),
 EditThemeBox::~EditThemeBox() { binder_.writeBack(); }
 
 void EditThemeBox::buildStyle(QWidget* group, TextStyle& style, const StyleIds& ids) {
-    Label(group, "Font:", QRect(10, 28, 80, 20));
-    auto* font = Control<QComboBox>(group, ids.font, QRect(100, 24, 205, 26));
+    Label(group, "Font:", QRect(10, 22, 80, 20));
+    auto* font = Control<QComboBox>(group, ids.font, QRect(100, 18, 205, 26));
     font->setItemDelegate(new FontFaceDelegate(font));
     font->addItems(QFontDatabase::families());
     font->setMaxVisibleItems(14);
     binder_.bindText(font, q::bind::kTextEdit, style.fontFace, sizeof style.fontFace);
-    Label(group, "Justification:", QRect(10, 60, 80, 20));
-    auto* justification = Control<QComboBox>(group, ids.justification, QRect(100, 56, 110, 24));
+    Label(group, "Justification:", QRect(10, 62, 80, 20));
+    auto* justification = Control<QComboBox>(group, ids.justification, QRect(100, 58, 110, 24));
     binder_.bind(justification, q::bind::kCombo, StyleField(style, offsetof(TextStyle, justification)),
                  "Left;Center;Right");
-    Label(group, "Size:", QRect(220, 60, 34, 20));
-    auto* size = Control<QSpinBox>(group, ids.size, QRect(255, 56, 50, 24));
+    Label(group, "Size:", QRect(220, 62, 34, 20));
+    auto* size = Control<QSpinBox>(group, ids.size, QRect(255, 58, 50, 24));
     binder_.bind(size, q::bind::kNumericEdit, StyleField(style, offsetof(TextStyle, fontSize)),
                  q::FormatSpinRange({4, 96, 0}));
     struct Swatch {
@@ -230,19 +237,19 @@ void EditThemeBox::buildStyle(QWidget* group, TextStyle& style, const StyleIds& 
     for (int i = 0; i < 3; ++i) {
         auto* b = new ColourButton(swatches[i].caption, StyleField(style, swatches[i].offset), group);
         b->setObjectName(QString("id%1").arg(swatches[i].id));
-        b->setGeometry(10 + i * 100, 92, 95, 40);
+        b->setGeometry(330 + i * 100, 14, 95, 40);
     }
     struct Check {
         const char* caption;
         int id;
         size_t offset;
         int x, width;
-    } checks[] = {{"Bold", ids.bold, offsetof(TextStyle, bold), 10, 58},
-                  {"Italic", ids.italic, offsetof(TextStyle, italic), 72, 62},
-                  {"Outline", ids.outline, offsetof(TextStyle, outline), 138, 74},
-                  {"Background", ids.background, offsetof(TextStyle, background), 214, 98}};
+    } checks[] = {{"Bold", ids.bold, offsetof(TextStyle, bold), 330, 58},
+                  {"Italic", ids.italic, offsetof(TextStyle, italic), 392, 62},
+                  {"Outline", ids.outline, offsetof(TextStyle, outline), 458, 74},
+                  {"Background", ids.background, offsetof(TextStyle, background), 534, 98}};
     for (const Check& c : checks) {
-        auto* box = Control<QCheckBox>(group, c.id, QRect(c.x, 144, c.width, 24));
+        auto* box = Control<QCheckBox>(group, c.id, QRect(c.x, 62, c.width, 24));
         box->setText(c.caption);
         binder_.bind(box, q::bind::kCheckBox, StyleField(style, c.offset));
     }
@@ -251,7 +258,18 @@ void EditThemeBox::buildStyle(QWidget* group, TextStyle& style, const StyleIds& 
 void EditThemeBox::fillThemeList() {
     const QSignalBlocker quiet(themes_);
     themes_->clear();
-    for (const std::string& n : ListThemeNames()) themes_->addItem(Q(n));
+    // The working files are no themes to open; the one in use stands out.
+    const std::string inUse = ThemeInUse();
+    for (const std::string& n : ListThemeNames()) {
+        if (q::EqualsNoCase(n, "current") || q::EqualsNoCase(n, "default")) continue;
+        auto* item = new QListWidgetItem(Q(n), themes_);
+        if (!inUse.empty() && n == inUse) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setToolTip(tr("The theme in use"));
+        }
+    }
     themes_->setCurrentRow(-1);
     open_->setEnabled(false);
 }

@@ -1,0 +1,387 @@
+// Every dialog the menus open, and the dialogs they open, at desktop fonts of 9, 11
+// and 13 points: no caption is cut, every control can be reached by an access key of
+// its own, the first field has the focus, and a centred dialog sits over the window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/elements/desktop.h"
+#include "app/mainwindow.h"
+#include "config/config.h"
+#include "config/firststart.h"
+#include "config/settings.h"
+#include "dialogs/conventions.h"
+#include "dialogs/messages.h"
+#include "imaging/qt/colourchooser.h"
+#include "platform/system.h"
+#include "themes/qt/materialbutton.h"
+#include "tests/support/scratch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Shown(QString t) {
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == '&') t.remove(i, 1);
+    return t;
+}
+
+QChar Letter(const QString& t) {
+    for (int i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != '&') continue;
+        if (t[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return t[i + 1].toLower();
+    }
+    return {};
+}
+
+bool InCompound(const QWidget* w, const QWidget* top) {
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
+}
+
+bool Shows(const QWidget* w, const QWidget* top) { return w->isVisibleTo(const_cast<QWidget*>(top)); }
+
+bool IsField(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+std::string Name(const QWidget* w) {
+    return (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()).toStdString();
+}
+
+// The text a caption needs against the room it has; a message when it does not fit.
+std::string Clipped(const QWidget* w) {
+    const QFontMetrics m = w->fontMetrics();
+    int need = 0, room = 0;
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || Qt::mightBeRichText(l->text())) return {};
+        text = l->text();
+        if (l->wordWrap()) {
+            need = l->heightForWidth(l->width());
+            room = l->height() + 1;
+        } else {
+            need = m.horizontalAdvance(Shown(text));
+            room = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+        }
+    } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        text = static_cast<const QAbstractButton*>(w)->text();
+        if (text.isEmpty()) return {};
+        const QStyle* s = w->style();
+        const bool check = qobject_cast<const QCheckBox*>(w);
+        need = s->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+               s->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, w) +
+               m.horizontalAdvance(Shown(text));
+        room = w->width();
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        text = b->text();
+        if (text.isEmpty() || b->focusPolicy() == Qt::NoFocus) return {};
+        need = m.horizontalAdvance(Shown(text)) + 4;
+        room = w->width();
+    } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        text = g->title();
+        need = m.horizontalAdvance(Shown(text)) + 8;
+        room = w->width();
+    }
+    if (text.isEmpty() || need <= room) return {};
+    return Name(w) + " \"" + Shown(text).toStdString() + "\" needs " + std::to_string(need) + " has " +
+           std::to_string(room);
+}
+
+struct Findings {
+    std::set<std::string> seen;
+    std::vector<std::string> problems;
+    std::map<std::string, std::string> focus;  // the control that had the focus as each dialog opened
+    std::set<std::string> notes;  // controls no letter reaches: no caption names them, or none is left
+    void add(const std::string& dialog, const std::string& what) { problems.push_back(dialog + ": " + what); }
+};
+
+// Access keys of what shows at once: unique, and every focusable control reached by one.
+void CheckAccessKeys(QDialog* d, Findings& out, const std::string& where) {
+    std::map<QChar, std::string> letters;
+    std::set<const QWidget*> reached;
+    auto take = [&](const QString& text, const std::string& who) {
+        const QChar c = Letter(text);
+        if (c.isNull()) return false;
+        if (letters.count(c)) out.add(where, "letter " + QString(c).toStdString() + " of " + who + " and " + letters[c]);
+        letters[c] = who;
+        return true;
+    };
+    const auto all = d->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!Shows(w, d) || InCompound(w, d)) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->focusPolicy() != Qt::NoFocus) {
+            if (take(b->text(), Name(w))) reached.insert(w);
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) {
+            if (take(l->text(), Name(w))) reached.insert(l->buddy());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (take(g->title(), Name(w)))
+                for (QWidget* c : g->findChildren<QWidget*>()) reached.insert(c);
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            bool all = t->count() > 0;
+            for (int i = 0; i < t->count(); ++i) all = take(t->tabText(i), "tab " + Shown(t->tabText(i)).toStdString()) && all;
+            if (all) reached.insert(w);
+        }
+    }
+    for (QWidget* w : all) {
+        if (!Shows(w, d) || InCompound(w, d) || !(w->focusPolicy() & Qt::TabFocus) || reached.count(w)) continue;
+        if (w->focusProxy() && reached.count(w->focusProxy())) continue;
+        QString caption;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = Shown(b->text());
+        // A row of picture buttons is walked with the arrow keys from the one a caption names.
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->text().isEmpty()) {
+            const auto siblings = w->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+            if (std::any_of(siblings.begin(), siblings.end(), [&](QAbstractButton* s) {
+                    return s != w && reached.count(s) && s->metaObject() == w->metaObject();
+                }))
+                continue;
+        }
+        // Enter presses the default button, Escape the Cancel button (id 2 in every template).
+        if (auto* p = qobject_cast<QPushButton*>(w); p && (p->isDefault() || p->objectName() == "id2")) continue;
+        // A grid of numbers (the calendar's days) is walked with the arrow and Tab keys.
+        if (!caption.isEmpty() && std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        // A caption goes without a letter only when every letter it has is taken.
+        const bool letterLeft = std::any_of(caption.begin(), caption.end(),
+                                            [&](QChar c) { return c.isLetterOrNumber() && !letters.count(c.toLower()); });
+        if (caption.isEmpty() || !letterLeft)
+            out.notes.insert(d->objectName().toStdString() + " " + Name(w) + " (" + w->metaObject()->className() + ")");
+        else
+            out.add(where, Name(w) + " \"" + caption.toStdString() + "\" has no access key");
+    }
+}
+
+void Inspect(QDialog* d, Findings& out, const std::string& font) {
+    const std::string where = font + " " + d->objectName().toStdString();
+    const auto tabs = d->findChildren<QTabWidget*>();
+    auto page = [&](const std::string& at) {
+        for (QWidget* w : d->findChildren<QWidget*>())
+            if (Shows(w, d) && !InCompound(w, d))
+                if (std::string c = Clipped(w); !c.empty()) out.add(at, c);
+        CheckAccessKeys(d, out, at);
+    };
+    if (tabs.empty()) page(where);
+    for (QTabWidget* t : tabs)
+        for (int i = 0; i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            page(where + "/" + Shown(t->tabText(i)).toStdString());
+        }
+    if (const char* shots = std::getenv("QUELLARY_DIALOG_SHOTS"))
+        d->grab().save(QString::fromStdString(std::string(shots) + "/" + font + "-" + d->objectName().toStdString() + ".png"));
+    out.seen.insert(d->objectName().toStdString());
+    if (QWidget* f = d->focusWidget()) out.focus[d->objectName().toStdString()] = Name(f);
+}
+
+// Inspects each dialog as it shows, runs what opens the dialogs inside it, then closes it.
+class Watcher : public QObject {
+public:
+    Findings findings;
+    std::string font;
+    std::map<std::string, std::function<void(QDialog*)>> inside;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* d = qobject_cast<QDialog*>(o);
+        if (e->type() != QEvent::Show || !d || !d->isWindow() || d->property("inspected").toBool()) return false;
+        d->setProperty("inspected", true);
+        QTimer::singleShot(30, d, [this, d] {
+            Inspect(d, findings, font);
+            const auto it = inside.find(d->objectName().toStdString());
+            if (it != inside.end()) it->second(d);
+            if (d->isVisible()) d->reject();
+        });
+        return false;
+    }
+};
+
+std::string ScreenConfig(const fs::path& folder) {
+    scratch::Spit(folder / "screen.json",
+                  R"({"screens":[{"name":"test","x":0,"y":0,"width":1920,"height":1080,"dpi":96,"dpr":1}]})");
+    return "offscreen:configfile=" + (folder / "screen.json").string();
+}
+
+void Click(QDialog* d, const char* id) {
+    if (auto* b = d->findChild<QAbstractButton*>(id)) b->click();
+    else ADD_FAILURE() << d->objectName().toStdString() << " has no " << id;
+}
+
+}  // namespace
+
+TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
+    scratch::TempDir home;
+    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    Config() = Settings();
+    ASSERT_TRUE(SeedUserFolders(QUELLARY_PROGRAM_DIR "/defaults"));
+    q::SetKeyModifierSource([] { return q::KeyModifiers {}; });
+    // Nothing starts a browser; message boxes are looked at on their own below.
+    SetMessageHook([](const char*, const std::string&) { return kAnswerNo; });
+    SetColourChooserHook({});
+    RegisterCommandHandlers();
+    InstallDialogConventions(qApp);
+
+    EarlySettings early;
+    MainWindow w(early);
+    Config().ApplicationPath = QUELLARY_PROGRAM_DIR "/";
+    w.finishCreation();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    Watcher watcher;
+    watcher.inside["Setup"] = [](QDialog* d) {
+        Click(d, "id124");  // the random-theme list
+        Click(d, "id125");  // the year files
+    };
+    watcher.inside["EditThemeBox"] = [](QDialog* d) {
+        Click(d, "id126");  // save as
+        Click(d, "id102");  // a colour
+        if (auto* m = d->findChild<MaterialButton*>("id101")) m->edit();
+    };
+    watcher.inside["PersonalDaysBox"] = [](QDialog* d) { Click(d, "id102"); };
+    // OK makes the day, and the editor of the new day opens.
+    watcher.inside["AddPersonalDayBox"] = [](QDialog* d) { Click(d, "id1"); };
+    qApp->installEventFilter(&watcher);
+
+    const QFont desktop = QApplication::font();
+    for (int points : {9, 11, 13}) {
+        QFont f = desktop;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+        watcher.font = std::to_string(points) + "pt";
+        for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 997, 999}) w.desktop()->command(command);
+        for (auto kind : {MessageBoxDialog::Kind::Message, MessageBoxDialog::Kind::YesNo, MessageBoxDialog::Kind::Warning}) {
+            int flag = 1;
+            MessageBoxDialog box(&w, kind, "There has been an error adding the selected animation.", &flag);
+            box.exec();
+        }
+        // The personal day made above goes again, so the next round adds the same date.
+        for (const auto& e : fs::directory_iterator(home.path / "Brontvale/Quellary 3/Personal"))
+            if (e.path().extension() == ".txt" || e.path().extension() == ".TXT") fs::remove(e.path());
+    }
+    QApplication::setFont(desktop);
+    qApp->removeEventFilter(&watcher);
+
+    for (const char* name : {"Setup", "StartupOptionsBox", "EditThemeBox", "SaveThemeBox", "COMMONColourSelectBox",
+                             "CalendarBox", "SelectAnimBox", "PersonalDaysBox", "AddPersonalDayBox",
+                             "EditPersonalDaysBox", "MusicBox", "SearchBox", "SysInfoBox", "AboutBox", "MessageBox",
+                             "YesNoBox", "WarningBox", "RandomThemeSelectBox", "YearSelectBox"})
+        EXPECT_TRUE(watcher.findings.seen.count(name)) << name << " was not opened";
+    // The first field a user types in or chooses from, not OK or Close.
+    for (auto [dialog, field] : std::map<std::string, std::string>{{"SearchBox", "id101"}, {"SaveThemeBox", "id102"},
+                                                                    {"PersonalDaysBox", "id101"}, {"SelectAnimBox", "id101"},
+                                                                    {"YearSelectBox", "id101"}, {"AddPersonalDayBox", "id102"}})
+        EXPECT_EQ(watcher.findings.focus[dialog], field) << dialog;
+    EXPECT_EQ(watcher.findings.focus["SysInfoBox"], "id1");  // nothing to type in: OK
+    EXPECT_EQ(watcher.findings.focus["YesNoBox"], "id7");    // No
+    std::string all;
+    for (const std::string& p : watcher.findings.problems) all += p + "\n";
+    EXPECT_TRUE(watcher.findings.problems.empty()) << watcher.findings.problems.size() << " problems:\n" << all;
+    for (const std::string& n : watcher.findings.notes) std::printf("no caption of the dialog names: %s\n", n.c_str());
+    SetMessageHook({});
+    w.setScreenSaverMode(true);
+    w.close();
+}
+
+TEST(DialogConventions, FirstFieldHasTheFocusAndACentredDialogSitsOverItsWindow) {
+    InstallDialogConventions(qApp);
+    QWidget owner;
+    owner.setGeometry(1100, 600, 700, 400);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QDialog d(&owner);
+    d.setObjectName("TestBox");
+    d.setFixedSize(300, 120);
+    auto* ok = new QPushButton("OK", &d);
+    ok->setGeometry(210, 10, 80, 24);
+    auto* label = new QLabel("Search for:", &d);
+    label->setGeometry(10, 12, 60, 20);
+    auto* field = new QLineEdit(&d);
+    field->setGeometry(80, 10, 120, 24);
+    ok->setFocus();
+    CentreOnScreen(&d);
+    QRect placed;
+    QWidget* focus = nullptr;
+    QTimer::singleShot(30, &d, [&] {
+        placed = d.frameGeometry();
+        focus = d.focusWidget();
+        d.reject();
+    });
+    d.exec();
+    EXPECT_EQ(focus, field);
+    EXPECT_EQ(label->buddy(), field);
+    EXPECT_FALSE(Letter(label->text()).isNull());
+    EXPECT_NE(Letter(label->text()), Letter(ok->text()));
+    // The label grew the dialog until it fits: "Search for:" is wider than 60 pixels.
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("Search for:"));
+    EXPECT_NEAR(placed.center().x(), owner.frameGeometry().center().x(), 2);
+    EXPECT_NEAR(placed.center().y(), owner.frameGeometry().center().y(), 2);
+}
+
+TEST(DialogConventions, AccessLettersPreferWordStartsAndKeepTheirOwn) {
+    struct Case {
+        const char* used;
+        const char* text;
+        const char* out;
+    } cases[] = {
+        {"", "Cancel", "&Cancel"},           {"c", "Cancel", "C&ancel"},
+        {"s", "Save as...", "Save &as..."}, {"abcdefghijklmnopqrstuvwxyz", "Help", "Help"},
+        {"", "24 hour clock", "24 &hour clock"},
+    };
+    for (const Case& c : cases) {
+        QString used = c.used;
+        EXPECT_EQ(WithAccessKey(c.text, used).toStdString(), c.out) << c.text;
+    }
+    QDialog d;
+    auto* a = new QPushButton("&Open", &d);
+    auto* b = new QPushButton("&Other", &d);
+    auto* c = new QCheckBox("Outline", &d);
+    a->setGeometry(0, 0, 80, 24);
+    b->setGeometry(0, 30, 80, 24);
+    c->setGeometry(0, 60, 80, 24);
+    AssignAccessKeys(&d);
+    EXPECT_EQ(a->text(), "&Open");
+    std::set<QChar> letters = {Letter(a->text()), Letter(b->text()), Letter(c->text())};
+    EXPECT_EQ(letters.size(), 3u) << b->text().toStdString() << " " << c->text().toStdString();
+}
+
+int main(int argc, char** argv) {
+    scratch::TempDir screen;
+    const std::string platform = ScreenConfig(screen.path);
+    ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
