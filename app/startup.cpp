@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QProcess>
 #include <QTimer>
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <cstring>
 
 #include "app/closerequests.h"
+#include "app/dayinfo/dayinfo.h"
 #include "app/commands.h"
 #include "config/config.h"
 #include "config/firststart.h"
@@ -35,6 +39,7 @@
 #include "app/savermodes.h"
 #include "themes/theme.h"
 #include "dialogs/conventions.h"
+#include "dialogs/language.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
 #include "platform/files.h"
@@ -72,6 +77,24 @@ int MeasureScreenDepth(QScreen* screen) {
     return depth > 8 ? 24 : depth;
 }
 
+// The locale dates follow: LC_ALL, else LC_TIME, else LANG.
+QLocale TimeLocale() {
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"})
+        if (const char* v = std::getenv(name); v && *v) return QLocale(QString::fromLocal8Bit(v).section('.', 0, 0));
+    return QLocale::c();
+}
+
+// "Freitag, 25. Dezember 2026": the locale's long date; English keeps the program's own form.
+std::string LocaleDateLine(const q::DayInfoTime& t, bool withDayName) {
+    static const QLocale locale = TimeLocale();
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return {};
+    const QDate date(t.year, t.month, t.day);
+    if (!date.isValid()) return {};
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    if (!withDayName) format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*"))).remove(QRegularExpression(QStringLiteral("^\\W+")));
+    return q::Cp(locale.toString(date, format));
+}
+
 }  // namespace
 
 int RunQuellary(int argc, char** argv) {
@@ -98,6 +121,8 @@ int RunQuellary(int argc, char** argv) {
     options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
     QApplication::setApplicationName(QString::fromLatin1("Quellary 3"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
+    InstallTranslations(ProgramTranslationsFolder());
+    q::SetDateLineHook(&LocaleDateLine);
     InstallDialogConventions(&app);
     q::SetKeyModifierSource([] {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();

@@ -1,5 +1,7 @@
 #include "dialogs/conventions.h"
 
+#include "dialogs/language.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -359,6 +361,8 @@ void ApplyDialogConventions(QDialog* dialog) {
     if (!dialog || dialog->property(kDone).toBool()) return;
     dialog->setProperty(kDone, true);
     const QSize before = dialog->size();
+    // In the user's language first: the letters and the size follow the texts shown.
+    TranslateShownTexts(dialog);
     FitToFont(dialog);
     AssignAccessKeys(dialog);
     MoveToFirstField(dialog);

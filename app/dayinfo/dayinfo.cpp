@@ -4,46 +4,47 @@
 #include <cstring>
 
 #include "config/settings.h"
+#include "config/translate.h"
 #include "daydata/calendar.h"
 #include "sky/almanac.h"
 
 namespace q {
 
 const char* const kDayMeanings[7] = {
-    "Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.",
-    "Monday - the day of the moon goddess, Selene, Luna and Mani.",
-    "Tuesday - the day of Mars... also Ares, Tiwaz, Tiw (from whom it is named) Tuisco and Tyr.",
-    "Wednesday - the day of Woden, the god of knowledge, wisdom and enlightenment... and of war.",
-    "Thursday - the day of Thunor, or Thor, the god of thunder and agriculture.",
-    "Friday - the day of Frigga, or Venus, the goddess of love and transformation.",
-    "Saturday - the day of Seatere, Seater and Saturn, and of Loki, the Norse god of tricks and revelry.",
+    QT_TRANSLATE_NOOP("DayInfo", "Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe."),
+    QT_TRANSLATE_NOOP("DayInfo", "Monday - the day of the moon goddess, Selene, Luna and Mani."),
+    QT_TRANSLATE_NOOP("DayInfo", "Tuesday - the day of Mars... also Ares, Tiwaz, Tiw (from whom it is named) Tuisco and Tyr."),
+    QT_TRANSLATE_NOOP("DayInfo", "Wednesday - the day of Woden, the god of knowledge, wisdom and enlightenment... and of war."),
+    QT_TRANSLATE_NOOP("DayInfo", "Thursday - the day of Thunor, or Thor, the god of thunder and agriculture."),
+    QT_TRANSLATE_NOOP("DayInfo", "Friday - the day of Frigga, or Venus, the goddess of love and transformation."),
+    QT_TRANSLATE_NOOP("DayInfo", "Saturday - the day of Seatere, Seater and Saturn, and of Loki, the Norse god of tricks and revelry."),
 };
 
 const char* const kTides[8] = {
-    "01:30-04:30;The old Welsh tide of pylgaint, the modern tide of uht\n"
-    "The wind of Aquilo, the direction of north-east\n"
-    "The virtues of stillness, sleep and death",
-    "04:30-07:30;The old Welsh tide of bore, the modern tide of morntide\n"
-    "The wind of Solanus, the direction of east\n"
-    "The virtues of arousal, awakening, fertility and vitality",
-    "07:30-10:30;The old Welsh tide of anterth, the modern tide of undernoon\n"
-    "The wind of Eurus, the direction of south-east\n"
-    "The virtues of gentleness, earning and gain",
-    "10:30-13:30;The old Welsh tide of nawn, the modern tide of noontide\n"
-    "The wind of Auster, the direction of south\n"
-    "The virtue of sustenance",
-    "13:30-16:30;The old Welsh tide of echwydd, the modern tide of undorne\n"
-    "The wind of Africus, the direction of south-west\n"
-    "The virtue of receptivity",
-    "16:30-19:30;The old Welsh tide of gwechwydd, the modern tide of eventide\n"
-    "The wind of Favonius, the direction of west\n"
-    "The virtues of parenting, joyousness, spirit, family and children",
-    "19:30-22:30;The old Welsh tide of ucher, the modern tide of nightide\n"
-    "The wind of Cautus, the direction of north-west\n"
-    "The virtues of creativity and teaching",
-    "22:30-01:30;The old Welsh tide of dewaint, the modern tide of midnight\n"
-    "The wind of Septentrio, the direction of north\n"
-    "The virtues of stasis, healing and regeneration",
+    QT_TRANSLATE_NOOP("DayInfo", "01:30-04:30;The old Welsh tide of pylgaint, the modern tide of uht\n"
+                      "The wind of Aquilo, the direction of north-east\n"
+                      "The virtues of stillness, sleep and death"),
+    QT_TRANSLATE_NOOP("DayInfo", "04:30-07:30;The old Welsh tide of bore, the modern tide of morntide\n"
+                      "The wind of Solanus, the direction of east\n"
+                      "The virtues of arousal, awakening, fertility and vitality"),
+    QT_TRANSLATE_NOOP("DayInfo", "07:30-10:30;The old Welsh tide of anterth, the modern tide of undernoon\n"
+                      "The wind of Eurus, the direction of south-east\n"
+                      "The virtues of gentleness, earning and gain"),
+    QT_TRANSLATE_NOOP("DayInfo", "10:30-13:30;The old Welsh tide of nawn, the modern tide of noontide\n"
+                      "The wind of Auster, the direction of south\n"
+                      "The virtue of sustenance"),
+    QT_TRANSLATE_NOOP("DayInfo", "13:30-16:30;The old Welsh tide of echwydd, the modern tide of undorne\n"
+                      "The wind of Africus, the direction of south-west\n"
+                      "The virtue of receptivity"),
+    QT_TRANSLATE_NOOP("DayInfo", "16:30-19:30;The old Welsh tide of gwechwydd, the modern tide of eventide\n"
+                      "The wind of Favonius, the direction of west\n"
+                      "The virtues of parenting, joyousness, spirit, family and children"),
+    QT_TRANSLATE_NOOP("DayInfo", "19:30-22:30;The old Welsh tide of ucher, the modern tide of nightide\n"
+                      "The wind of Cautus, the direction of north-west\n"
+                      "The virtues of creativity and teaching"),
+    QT_TRANSLATE_NOOP("DayInfo", "22:30-01:30;The old Welsh tide of dewaint, the modern tide of midnight\n"
+                      "The wind of Septentrio, the direction of north\n"
+                      "The virtues of stasis, healing and regeneration"),
 };
 
 DayInfoOptions DayInfoOptionsFromSettings() {
@@ -92,10 +93,20 @@ int TideRow(int hour, int minute) {
     return -1;
 }
 
+namespace {
+DateLineHook g_dateLine = nullptr;
+}
+
+void SetDateLineHook(DateLineHook hook) { g_dateLine = hook; }
+
 std::string DayInfoText(const DayInfoTime& t, const DayInfoOptions& o) {
     std::string text;
     char buf[64];
-    if (o.ShowDate) {
+    std::string localDate = o.ShowDate && g_dateLine ? g_dateLine(t, o.ShowDayName) : std::string();
+    if (!localDate.empty()) {
+        Append(text, localDate);
+        Append(text, " \x97 ");
+    } else if (o.ShowDate) {
         if (o.ShowDayName && t.weekday >= 0 && t.weekday < 7) Append(text, std::string(kDayNames[t.weekday]) + " ");
         if (t.month >= 1 && t.month <= 12) Append(text, kMonthNames[t.month - 1]);
         std::snprintf(buf, sizeof buf, " %u,", unsigned(t.day));
@@ -127,10 +138,12 @@ std::string DayInfoText(const DayInfoTime& t, const DayInfoOptions& o) {
     std::string sun = o.ShowSunTimes ? sky::SettingsSunLine(t.year, t.month, t.day) : std::string();
     if (!sun.empty()) Append(text, "\n" + sun);
     if (o.ShowDayMeaning && t.weekday >= 0 && t.weekday < 7)
-        Append(text, std::string(sun.empty() ? "\n\n" : "\n") + kDayMeanings[t.weekday]);
+        Append(text, std::string(sun.empty() ? "\n\n" : "\n") + TranslateCp("DayInfo", kDayMeanings[t.weekday]));
     if (o.ShowTide) {
         int row = TideRow(t.hour, t.minute);
-        if (row >= 0) Append(text, std::string("\n\n") + (std::strchr(kTides[row], ';') + 1));
+        // A translation keeps the row's times before the ';'.
+        const std::string tide = row >= 0 ? TranslateCp("DayInfo", kTides[row]) : std::string();
+        if (const size_t semi = tide.find(';'); semi != std::string::npos) Append(text, "\n\n" + tide.substr(semi + 1));
     }
     return text;
 }

@@ -39,6 +39,11 @@ Hour12 To12Hour(int hour);
 // Row 0..7 of the tide table for a time of day, or -1.
 int TideRow(int hour, int minute);
 
+// The date line in the user's locale (Windows-1252), or an empty text for the
+// program's own English form; installed by the Qt program.
+using DateLineHook = std::string (*)(const DayInfoTime& t, bool withDayName);
+void SetDateLineHook(DateLineHook hook);
+
 // The text itself.
 std::string DayInfoText(const DayInfoTime& t, const DayInfoOptions& o);
 

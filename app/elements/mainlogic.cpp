@@ -2,52 +2,55 @@
 
 #include <algorithm>
 
+#include "config/translate.h"
+
 namespace q::elements {
 
-// Entries that open a dialog end in an ellipsis (the texts are UTF-8).
-#define ELL "\xE2\x80\xA6"
-
+// Entries that open a dialog end in an ellipsis (the texts are UTF-8, in the
+// user's language).
 std::vector<MenuEntry> PopupMenuEntries(bool placement, bool tray, bool minimised) {
     std::vector<MenuEntry> m;
     auto add = [&](const char* text, int command, bool normalOnly = false, bool checked = false) {
         if (normalOnly && placement) return;
-        m.push_back({text, command, checked});
+        m.push_back({q::translate("Menu", text), command, checked});
     };
-    add("&Calendar" ELL, kCmdCalendar, true);
-    add("Sea&rch" ELL, kCmdSearch, true);
-    add("Pri&nt" ELL, kCmdPrint, true);
-    add("&Manual", kCmdManual);
-    add("&Theme" ELL, kCmdTheme, true);
-    add("&Personal days" ELL, kCmdPersonalDays, true);
-    add("M&usic" ELL, kCmdMusic, true);
-    add("Calen&dars" ELL, kCmdCalendars, true);
+    add(QT_TRANSLATE_NOOP("Menu", "&Calendar…"), kCmdCalendar, true);
+    add(QT_TRANSLATE_NOOP("Menu", "Sea&rch…"), kCmdSearch, true);
+    add(QT_TRANSLATE_NOOP("Menu", "Pri&nt…"), kCmdPrint, true);
+    add(QT_TRANSLATE_NOOP("Menu", "&Manual"), kCmdManual);
+    add(QT_TRANSLATE_NOOP("Menu", "&Theme…"), kCmdTheme, true);
+    add(QT_TRANSLATE_NOOP("Menu", "&Personal days…"), kCmdPersonalDays, true);
+    add(QT_TRANSLATE_NOOP("Menu", "M&usic…"), kCmdMusic, true);
+    add(QT_TRANSLATE_NOOP("Menu", "Calen&dars…"), kCmdCalendars, true);
     m.push_back({});
-    add("&Setup" ELL, kCmdSetup, true);
-    add("Plac&ement", kCmdPlacement, false, placement);
-    add("Se&lect animation" ELL, kCmdSelectAnimation);
-    add("Startup mana&ger" ELL, kCmdStartupManager, true);
+    add(QT_TRANSLATE_NOOP("Menu", "&Setup…"), kCmdSetup, true);
+    add(QT_TRANSLATE_NOOP("Menu", "Plac&ement"), kCmdPlacement, false, placement);
+    add(QT_TRANSLATE_NOOP("Menu", "Se&lect animation…"), kCmdSelectAnimation);
+    add(QT_TRANSLATE_NOOP("Menu", "Startup mana&ger…"), kCmdStartupManager, true);
     m.push_back({});
-    add("&About" ELL, kCmdAbout);
-    add("S&ystem information" ELL, kCmdSystemInformation);
+    add(QT_TRANSLATE_NOOP("Menu", "&About…"), kCmdAbout);
+    add(QT_TRANSLATE_NOOP("Menu", "S&ystem information…"), kCmdSystemInformation);
     m.push_back({});
-    if (tray) add(minimised ? "S&how Quellary" : "M&inimize Quellary", kCmdShowOrMinimise);
-    add("E&xit", kCmdExit);
+    if (tray) add(minimised ? QT_TRANSLATE_NOOP("Menu", "S&how Quellary") : QT_TRANSLATE_NOOP("Menu", "M&inimize Quellary"), kCmdShowOrMinimise);
+    add(QT_TRANSLATE_NOOP("Menu", "E&xit"), kCmdExit);
     return m;
 }
 
 std::vector<MenuEntry> SystemMenuEntries() {
-    return {{"Si&ze", kCmdSize},
-            {"&Setup" ELL, kCmdSetup},
+    const std::vector<MenuEntry> source = {{QT_TRANSLATE_NOOP("Menu", "Si&ze"), kCmdSize},
+            {QT_TRANSLATE_NOOP("Menu", "&Setup…"), kCmdSetup},
             {},
-            {"&Manual", kCmdManual},
-            {"S&ystem information" ELL, kCmdSystemInformation},
-            {"Sta&rtup manager" ELL, kCmdStartupManager},
-            {"&About" ELL, kCmdAbout},
+            {QT_TRANSLATE_NOOP("Menu", "&Manual"), kCmdManual},
+            {QT_TRANSLATE_NOOP("Menu", "S&ystem information…"), kCmdSystemInformation},
+            {QT_TRANSLATE_NOOP("Menu", "Sta&rtup manager…"), kCmdStartupManager},
+            {QT_TRANSLATE_NOOP("Menu", "&About…"), kCmdAbout},
             {},
-            {"E&xit", kCmdExit}};
+            {QT_TRANSLATE_NOOP("Menu", "E&xit"), kCmdExit}};
+    std::vector<MenuEntry> m;
+    for (const MenuEntry& e : source)
+        m.push_back({e.separator() ? e.text : q::translate("Menu", e.text.c_str()), e.command, e.checked});
+    return m;
 }
-
-#undef ELL
 
 bool IsPostedSystemCommand(int c) {
     return c == kCmdManual || c == kCmdSetup || c == kCmdExit || c == kCmdStartupManager ||

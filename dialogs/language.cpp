@@ -1,0 +1,173 @@
+#include "dialogs/language.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "config/translate.h"
+#include "dialogs/dialogtexts.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr const char* kDialogContext = "Dialogs";
+
+bool Marked(const QString& t) { return t.startsWith('[') && t.endsWith(QLatin1String("~~]")); }
+
+// Wraps the real translators and marks every text they hand out, so a text that
+// bypasses translation shows up unmarked.
+class MarkingTranslator : public QTranslator {
+public:
+    std::vector<std::unique_ptr<QTranslator>> inner;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        QString t;
+        for (const auto& i : inner)
+            if (t = i->translate(context, source, disambiguation, n); !t.isEmpty()) break;
+        if (t.isEmpty()) t = QString::fromUtf8(source);
+        if (t.isEmpty() || Marked(t)) return t;
+        return QLatin1Char('[') + t + QLatin1String("~~]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+std::vector<std::unique_ptr<QTranslator>> g_installed;
+
+std::string HookTranslate(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+std::unique_ptr<QTranslator> Load(const QLocale& locale, const QString& name, const QString& folder) {
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(locale, name, QStringLiteral("_"), folder) || t->isEmpty()) return nullptr;
+    return t;
+}
+
+}  // namespace
+
+QString ProgramTranslationsFolder() {
+    return QString::fromStdString(q::ExecutableFolder()) + QStringLiteral("translations");
+}
+
+bool PseudoTranslation() {
+#ifdef QUELLARY_PSEUDO_TRANSLATION
+    return true;
+#else
+    const char* e = std::getenv("QUELLARY_PSEUDO_TRANSLATION");
+    return e && *e && std::string(e) != "0";
+#endif
+}
+
+void RemoveTranslations() {
+    for (auto& t : g_installed) QCoreApplication::removeTranslator(t.get());
+    g_installed.clear();
+}
+
+QString InstallTranslations(const QString& folder, const QLocale& locale) {
+    RemoveTranslations();
+    q::SetTranslateHook(&HookTranslate);
+    std::vector<std::unique_ptr<QTranslator>> found;
+    QString language;
+    // An English locale needs nothing: the sources are English.
+    if (locale.language() != QLocale::English && locale.language() != QLocale::C) {
+        if (auto own = Load(locale, QStringLiteral("quellary"), folder)) {
+            language = own->language().section('_', 0, 0);
+            if (language.isEmpty()) language = QStringLiteral("?");
+            // Qt's standard dialogs in the same language as ours, never in another.
+            const QLocale chosen(own->language().isEmpty() ? locale.name() : own->language());
+            const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+            if (auto qt = Load(chosen, QStringLiteral("qtbase"), qtFolder)) found.push_back(std::move(qt));
+            found.push_back(std::move(own));
+        }
+    }
+    if (PseudoTranslation()) {
+        auto marking = std::make_unique<MarkingTranslator>();
+        // The first that knows a text wins: ours before Qt's.
+        for (auto it = found.rbegin(); it != found.rend(); ++it) marking->inner.push_back(std::move(*it));
+        found.clear();
+        found.push_back(std::move(marking));
+    }
+    for (auto& t : found) {
+        QCoreApplication::installTranslator(t.get());
+        g_installed.push_back(std::move(t));
+    }
+    return language;
+}
+
+bool IsDialogText(const QString& text) {
+    static const std::set<QString> known = [] {
+        std::set<QString> s;
+        for (const char* t : DialogTexts()) s.insert(QString::fromUtf8(t));
+        return s;
+    }();
+    return known.count(text) > 0;
+}
+
+namespace {
+
+// The translation of a caption; its access-key '&' goes (the dialog assigns letters
+// afterwards, in the language shown) unless the translation brings one.
+// QUELLARY_TEXT_DUMP=FILE collects the texts dialogs show untranslated, for the
+// catalogue (scripts/update-translations).
+void Dump(const QString& text) {
+    static const char* file = std::getenv("QUELLARY_TEXT_DUMP");
+    if (!file || !*file) return;
+    QFile f(QString::fromLocal8Bit(file));
+    if (f.open(QIODevice::Append)) f.write(QString(text).replace('\n', QLatin1String("\\n")).toUtf8() + '\n');
+}
+
+bool Translated(const QString& text, QString& out) {
+    if (text.isEmpty() || Marked(text)) return false;
+    QString key = text;
+    if (!IsDialogText(key)) {
+        key.clear();
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == '&' && i + 1 < text.size()) ++i;
+            key += text[i];
+        }
+        if (!IsDialogText(key)) {
+            Dump(key);
+            return false;
+        }
+    }
+    const QByteArray utf8 = key.toUtf8();
+    const QString t = QCoreApplication::translate(kDialogContext, utf8.constData());
+    if (t == key) return false;
+    out = t;
+    return true;
+}
+
+}  // namespace
+
+void TranslateShownTexts(QWidget* top) {
+    if (!top) return;
+    QString t;
+    if (Translated(top->windowTitle(), t)) top->setWindowTitle(t);
+    QList<QWidget*> all = top->findChildren<QWidget*>();
+    all.prepend(top);
+    for (QWidget* w : all) {
+        if (Translated(w->toolTip(), t)) w->setToolTip(t);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (Translated(b->text(), t)) b->setText(t);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->textFormat() != Qt::RichText && Translated(l->text(), t)) l->setText(t);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (Translated(g->title(), t)) g->setTitle(t);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (Translated(e->placeholderText(), t)) e->setPlaceholderText(t);
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (Translated(tabs->tabText(i), t)) tabs->setTabText(i, t);
+        }
+    }
+}

@@ -1,0 +1,27 @@
+// The program in the user's language: the translations chosen by the locale's UI
+// languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), with Qt's own for its standard
+// dialogs. English is the source and the fallback.
+#pragma once
+#include <QLocale>
+#include <QString>
+
+class QWidget;
+
+// The folder of the compiled translations beside the program.
+QString ProgramTranslationsFolder();
+
+// Loads and installs the program's translation for `locale` from `folder` (and Qt's
+// own in the same language), and the hook Qt-free code translates through. Returns
+// the language loaded ("de", "fr"), or an empty text for English: an unknown
+// language or a missing or damaged file. QUELLARY_PSEUDO_TRANSLATION=1 (or the build
+// option) marks every translated text as "[text~~]".
+QString InstallTranslations(const QString& folder, const QLocale& locale = QLocale());
+// Removes what InstallTranslations installed: English again.
+void RemoveTranslations();
+bool PseudoTranslation();
+
+// The dialog texts set without tr(): captions, titles, tabs and tips of `top` that
+// the catalogue of dialog texts holds become their translations.
+void TranslateShownTexts(QWidget* top);
+// Whether a shown text is one of the catalogue's dialog texts.
+bool IsDialogText(const QString& text);

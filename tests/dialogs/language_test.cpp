@@ -1,0 +1,108 @@
+// The program's language: chosen by the locale, English for every language we lack
+// and for a missing or damaged translation, marked in the pseudo translation.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/dayinfo/dayinfo.h"
+#include "config/strings.h"
+#include "config/translate.h"
+#include "dialogs/language.h"
+#include "tests/support/scratch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kFolder = QStringLiteral(QUELLARY_PROGRAM_DIR "/translations");
+
+class Language : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ::unsetenv("QUELLARY_PSEUDO_TRANSLATION");
+        RemoveTranslations();
+    }
+};
+
+TEST_F(Language, GermanAndFrenchReachTablesMenusDayTextsAndQtsOwnDialogs) {
+    struct Case {
+        const char* locale;
+        const char* language;
+        const char* error;     // the string table, Windows-1252
+        const char* cancel;    // Qt's own button
+        const char* exitMenu;  // the menu table
+    } cases[] = {
+        {"de_DE", "de", "Fehler beim \xD6" "ffnen der Datei", "Abbrechen", "&Beenden"},
+        {"fr_FR", "fr", "Erreur \xE0 l\x92ouverture du fichier", "Annuler", "&Quitter"},
+        {"de_AT", "de", "Fehler beim \xD6" "ffnen der Datei", "Abbrechen", "&Beenden"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InstallTranslations(kFolder, QLocale(c.locale)).toStdString(), c.language) << c.locale;
+        EXPECT_EQ(LoadText(kTextErrorOpening), c.error) << c.locale;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel) << c.locale;
+        EXPECT_EQ(q::translate("Menu", "E&xit"), c.exitMenu) << c.locale;
+        EXPECT_NE(q::translate("DayInfo", q::kDayMeanings[5]), q::kDayMeanings[5]) << c.locale;
+    }
+}
+
+TEST_F(Language, UnknownLanguagesAndMissingOrDamagedFilesFallBackToEnglish) {
+    scratch::TempDir damaged;
+    for (const char* lang : {"de", "fr"}) {
+        std::ofstream f(damaged.path / (std::string("quellary_") + lang + ".qm"), std::ios::binary);
+        f << "\x3C\xB8\x64\x18 not a translation at all";
+    }
+    scratch::TempDir empty;
+    struct Case {
+        QString folder;
+        const char* locale;
+    } cases[] = {
+        {kFolder, "ja_JP"}, {kFolder, "C"}, {kFolder, "en_US"}, {kFolder, "en_GB"},
+        {QString::fromStdString(damaged.path.string()), "de_DE"},
+        {QString::fromStdString(empty.path.string()), "fr_FR"},
+        {QStringLiteral("/nonexistent/translations"), "de_DE"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(InstallTranslations(c.folder, QLocale(c.locale)).isEmpty()) << c.locale;
+        EXPECT_EQ(LoadText(kTextErrorOpening), "Error opening file") << c.locale;
+        EXPECT_EQ(LoadText(kTextStartupNotice).find("Quellary 3 \xA9 Brontvale."), 0u) << c.locale;
+        EXPECT_EQ(q::translate("Menu", "E&xit"), "E&xit") << c.locale;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << c.locale;
+    }
+}
+
+TEST_F(Language, PseudoTranslationMarksEveryTranslatedText) {
+    ::setenv("QUELLARY_PSEUDO_TRANSLATION", "1", 1);
+    InstallTranslations(kFolder, QLocale("C"));
+    EXPECT_EQ(LoadText(kTextErrorOpening), "[Error opening file~~]");
+    EXPECT_EQ(q::translate("Menu", "E&xit"), "[E&xit~~]");
+    InstallTranslations(kFolder, QLocale("de_DE"));
+    EXPECT_EQ(q::translate("Menu", "E&xit"), "[&Beenden~~]");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "[Abbrechen~~]");
+    // A text marked once stays as it is when it passes again.
+    EXPECT_EQ(QCoreApplication::translate("Dialogs", "[Abbrechen~~]"), "[Abbrechen~~]");
+}
+
+TEST_F(Language, DialogTextsSetWithoutTrAreTranslatedAsTheDialogShows) {
+    InstallTranslations(kFolder, QLocale("fr_FR"));
+    QDialog d;
+    d.setWindowTitle("Cancel");
+    auto* cancel = new QPushButton("&Cancel", &d);
+    auto* data = new QPushButton("Rosemary.gif", &d);
+    TranslateShownTexts(&d);
+    EXPECT_EQ(cancel->text(), "Annuler");
+    EXPECT_EQ(d.windowTitle(), "Annuler");
+    EXPECT_EQ(data->text(), "Rosemary.gif");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
