@@ -95,6 +95,15 @@ std::string LocaleDateLine(const q::DayInfoTime& t, bool withDayName) {
     return q::Cp(locale.toString(date, format));
 }
 
+// The clock and the week as the locale has them, where the settings file says nothing
+// (it is read over these). The C locale keeps the program's own defaults.
+void ApplyLocaleDefaults(Settings& s) {
+    const QLocale locale = TimeLocale();
+    if (locale.language() == QLocale::C) return;
+    s.Clock24Hour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('H')) ? 1 : 0;
+    s.StartMonday = locale.firstDayOfWeek() == Qt::Monday ? 1 : 0;
+}
+
 }  // namespace
 
 int RunQuellary(int argc, char** argv) {
@@ -123,6 +132,7 @@ int RunQuellary(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
     InstallTranslations(ProgramTranslationsFolder());
     q::SetDateLineHook(&LocaleDateLine);
+    ApplyLocaleDefaults(Config());
     InstallDialogConventions(&app);
     q::SetKeyModifierSource([] {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();

@@ -146,6 +146,18 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "Yes"),
     QT_TRANSLATE_NOOP("Dialogs", "Your picture"),
     QT_TRANSLATE_NOOP("Dialogs", "Your pictures:"),
+    QT_TRANSLATE_NOOP("Dialogs", "January"),
+    QT_TRANSLATE_NOOP("Dialogs", "February"),
+    QT_TRANSLATE_NOOP("Dialogs", "March"),
+    QT_TRANSLATE_NOOP("Dialogs", "April"),
+    QT_TRANSLATE_NOOP("Dialogs", "May"),
+    QT_TRANSLATE_NOOP("Dialogs", "June"),
+    QT_TRANSLATE_NOOP("Dialogs", "July"),
+    QT_TRANSLATE_NOOP("Dialogs", "August"),
+    QT_TRANSLATE_NOOP("Dialogs", "September"),
+    QT_TRANSLATE_NOOP("Dialogs", "October"),
+    QT_TRANSLATE_NOOP("Dialogs", "November"),
+    QT_TRANSLATE_NOOP("Dialogs", "December"),
 };
 
 }  // namespace

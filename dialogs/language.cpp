@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QWidget>
@@ -165,6 +167,17 @@ void TranslateShownTexts(QWidget* top) {
             if (Translated(g->title(), t)) g->setTitle(t);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (Translated(e->placeholderText(), t)) e->setPlaceholderText(t);
+        } else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable() && c->count() > 0) {
+            // Lists of fixed texts only (the months); any other item makes it data.
+            QStringList shown;
+            for (int i = 0; i < c->count() && Translated(c->itemText(i), t); ++i) shown << t;
+            if (shown.size() == c->count())
+                for (int i = 0; i < c->count(); ++i) c->setItemText(i, shown[i]);
+        } else if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0) {
+            QStringList shown;
+            for (int i = 0; i < l->count() && Translated(l->item(i)->text(), t); ++i) shown << t;
+            if (shown.size() == l->count())
+                for (int i = 0; i < l->count(); ++i) l->item(i)->setText(shown[i]);
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             for (int i = 0; i < tabs->count(); ++i)
                 if (Translated(tabs->tabText(i), t)) tabs->setTabText(i, t);

@@ -10,6 +10,7 @@
 
 #include "config/startstate.h"
 #include "config/strings.h"
+#include "config/translate.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
@@ -23,17 +24,23 @@ std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int scre
     const std::string count = q::ThousandsText(1ull << bits);
     if (size_t at = colours.find("%s"); at != std::string::npos) colours.replace(at, 2, count);
     const uint64_t megabytes = q::TotalMemoryBytes() >> 20;
+    // "%1 bits" in the user's language, in Windows-1252.
+    auto with = [](const char* source, const std::string& number) {
+        std::string t = q::Utf8ToCp1252(q::translate("Dialogs", source));
+        if (size_t at = t.find("%1"); at != std::string::npos) t.replace(at, 2, number);
+        return t;
+    };
     return {
         {101, "Screen width:", std::to_string(screenWide)},
         {112, "Screen height:", std::to_string(screenDeep)},
-        {102, "Screen depth:", std::to_string(screenDepth) + " bits"},
+        {102, "Screen depth:", with(QT_TRANSLATE_NOOP("Dialogs", "%1 bits"), std::to_string(screenDepth))},
         {103, "Network present:", q::NetworkPresent() ? "Yes" : "No"},
         {104, "Slow machine:", q::SlowMachine() ? "Yes" : "No"},
         {110, "", colours},
         {105, "System version:", q::Utf8ToCp1252(q::SystemVersionText())},
         {106, "Machine owner:", q::Utf8ToCp1252(q::RegisteredOwner())},
         {107, "Organization:", q::Utf8ToCp1252(q::RegisteredOrganisation())},
-        {111, "System memory:", q::ThousandsText(megabytes) + " megabytes"},
+        {111, "System memory:", with(QT_TRANSLATE_NOOP("Dialogs", "%1 megabytes"), q::ThousandsText(megabytes))},
     };
 }
 

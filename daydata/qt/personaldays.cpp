@@ -1,5 +1,7 @@
 #include "daydata/qt/personaldays.h"
 
+#include <QCoreApplication>
+
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -289,7 +291,11 @@ EditPersonalDaysBox::EditPersonalDaysBox(QWidget* owner, const std::string& fold
     : QDialog(owner), folder_(folder), name_(NameOfLine(line)), year_(std::make_unique<YearFile>()),
       header_(std::make_unique<YearHeader>()), tempFolder_(ProductFolderPath()) {
     setObjectName("EditPersonalDaysBox");
-    setWindowTitle(Q("Edit Personal Day [ " + DateOfLine(line) + " ]"));
+    // "December 25" with the month in the user's language.
+    QString date = Q(DateOfLine(line));
+    const QString month = date.section(' ', 0, 0);
+    date.replace(0, month.size(), QCoreApplication::translate("Dialogs", month.toUtf8().constData()));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "Edit Personal Day [ %1 ]").arg(date));
     DialogColours(this);
     setFixedSize(520, 330);
     loader_ = new ThumbnailLoader(this);

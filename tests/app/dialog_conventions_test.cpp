@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -37,6 +38,7 @@
 #include "config/firststart.h"
 #include "config/settings.h"
 #include "dialogs/conventions.h"
+#include "dialogs/language.h"
 #include "dialogs/messages.h"
 #include "imaging/qt/colourchooser.h"
 #include "platform/system.h"
@@ -186,6 +188,9 @@ void CheckAccessKeys(QDialog* d, Findings& out, const std::string& where) {
     }
 }
 
+// A further look at every shown page of a dialog (the language checks).
+std::function<void(QDialog*, Findings&, const std::string&)> g_pageCheck;
+
 void Inspect(QDialog* d, Findings& out, const std::string& font) {
     const std::string where = font + " " + d->objectName().toStdString();
     const auto tabs = d->findChildren<QTabWidget*>();
@@ -194,6 +199,7 @@ void Inspect(QDialog* d, Findings& out, const std::string& font) {
             if (Shows(w, d) && !InCompound(w, d))
                 if (std::string c = Clipped(w); !c.empty()) out.add(at, c);
         CheckAccessKeys(d, out, at);
+        if (g_pageCheck) g_pageCheck(d, out, at);
     };
     if (tabs.empty()) page(where);
     for (QTabWidget* t : tabs)
@@ -374,6 +380,121 @@ TEST(DialogConventions, AccessLettersPreferWordStartsAndKeepTheirOwn) {
     EXPECT_EQ(a->text(), "&Open");
     std::set<QChar> letters = {Letter(a->text()), Letter(b->text()), Letter(c->text())};
     EXPECT_EQ(letters.size(), 3u) << b->text().toStdString() << " " << c->text().toStdString();
+}
+
+// The captions a page shows: titles, labels, buttons, group boxes and tabs.
+std::vector<std::pair<std::string, QString>> Captions(QDialog* d) {
+    std::vector<std::pair<std::string, QString>> out {{"title", d->windowTitle()}};
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+        if (!Shows(w, d) || InCompound(w, d)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !Qt::mightBeRichText(l->text())) out.push_back({Name(w), l->text()});
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) out.push_back({Name(w), b->text()});
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) out.push_back({Name(w), g->title()});
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i) out.push_back({"tab", t->tabText(i)});
+    }
+    return out;
+}
+
+// Texts that are the same in every language: names, numbers, file names, data shown.
+bool SameInEveryLanguage(const QString& t) {
+    static const QRegularExpression names(QStringLiteral(
+        "^(Quellary( 3)?|Arial|OK|Animation|Text:?|Silence|Organisation:|Material:|Message|Type:|Style|Application|"
+        "Rotation:|Linear|Image|Music|Calendar|Setup)$"));
+    static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{3}"));
+    static const QRegularExpression file(QStringLiteral("^\\S+\\.\\w{2,4}$|/"));
+    const QString s = Shown(t).trimmed();
+    return names.match(s).hasMatch() || !words.match(s).hasMatch() || file.match(s).hasMatch();
+}
+
+void OpenEveryDialog(MainWindow& w, const fs::path& home) {
+    for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 997, 999}) w.desktop()->command(command);
+    for (auto kind : {MessageBoxDialog::Kind::Message, MessageBoxDialog::Kind::YesNo, MessageBoxDialog::Kind::Warning}) {
+        int flag = 1;
+        MessageBoxDialog box(&w, kind, "There has been an error adding the selected animation.", &flag);
+        box.exec();
+    }
+    for (const auto& e : fs::directory_iterator(home / "Brontvale/Quellary 3/Personal"))
+        if (e.path().extension() == ".txt" || e.path().extension() == ".TXT") fs::remove(e.path());
+}
+
+// Every dialog in German and in French, at the desktop font and at 11 points: no
+// caption is still the English source, none is cut, no two share an access key; and
+// in the pseudo translation every caption a user reads is marked.
+TEST(DialogConventions, EveryDialogInGermanAndFrench) {
+    scratch::TempDir home;
+    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    Config() = Settings();
+    ASSERT_TRUE(SeedUserFolders(QUELLARY_PROGRAM_DIR "/defaults"));
+    q::SetKeyModifierSource([] { return q::KeyModifiers {}; });
+    SetMessageHook([](const char*, const std::string&) { return kAnswerNo; });
+    SetColourChooserHook({});
+    RegisterCommandHandlers();
+    InstallDialogConventions(qApp);
+    EarlySettings early;
+    MainWindow w(early);
+    Config().ApplicationPath = QUELLARY_PROGRAM_DIR "/";
+    w.finishCreation();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    Watcher watcher;
+    watcher.inside["Setup"] = [](QDialog* d) {
+        Click(d, "id124");
+        Click(d, "id125");
+    };
+    watcher.inside["EditThemeBox"] = [](QDialog* d) { Click(d, "id126"); };
+    watcher.inside["PersonalDaysBox"] = [](QDialog* d) { Click(d, "id102"); };
+    watcher.inside["AddPersonalDayBox"] = [](QDialog* d) { Click(d, "id1"); };
+    qApp->installEventFilter(&watcher);
+    const QString folder = QStringLiteral(QUELLARY_PROGRAM_DIR "/translations");
+    bool pseudo = false;
+    std::set<std::string> dialogs;
+    g_pageCheck = [&](QDialog* d, Findings& out, const std::string& at) {
+        dialogs.insert(d->objectName().toStdString());
+        for (const auto& [who, text] : Captions(d)) {
+            const QString shown = Shown(text).trimmed();
+            if (shown.isEmpty() || SameInEveryLanguage(text)) continue;
+            // The machine's owner and organisation are data.
+            if (d->objectName() == "SysInfoBox" && (who == "id106" || who == "id107")) continue;
+            if (pseudo) {
+                if (!(shown.startsWith('[') && shown.endsWith("~~]")))
+                    out.add(at, who + " \"" + shown.toStdString() + "\" bypasses translation");
+            } else if (IsDialogText(shown)) {
+                out.add(at, who + " \"" + shown.toStdString() + "\" is still English");
+            }
+        }
+    };
+    const QFont desktop = QApplication::font();
+    for (const char* language : {"de_DE", "fr_FR"}) {
+        ASSERT_FALSE(InstallTranslations(folder, QLocale(language)).isEmpty()) << language;
+        for (int points : {desktop.pointSize(), 11}) {
+            QFont f = desktop;
+            f.setPointSize(points);
+            QApplication::setFont(f);
+            watcher.font = std::string(language) + " " + std::to_string(points) + "pt";
+            OpenEveryDialog(w, home.path);
+        }
+    }
+    QApplication::setFont(desktop);
+    // The pseudo translation, on the English texts.
+    ::setenv("QUELLARY_PSEUDO_TRANSLATION", "1", 1);
+    InstallTranslations(folder, QLocale::c());
+    pseudo = true;
+    watcher.font = "pseudo";
+    OpenEveryDialog(w, home.path);
+    ::unsetenv("QUELLARY_PSEUDO_TRANSLATION");
+    RemoveTranslations();
+    g_pageCheck = {};
+    qApp->removeEventFilter(&watcher);
+
+    EXPECT_GE(dialogs.size(), 15u);
+    std::string all;
+    for (const std::string& p : watcher.findings.problems) all += p + "\n";
+    EXPECT_TRUE(watcher.findings.problems.empty()) << watcher.findings.problems.size() << " problems:\n" << all;
+    SetMessageHook({});
+    w.setScreenSaverMode(true);
+    w.close();
 }
 
 int main(int argc, char** argv) {
