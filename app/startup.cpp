@@ -7,9 +7,7 @@
 #include <QScreen>
 #include <QProcess>
 #include <QTimer>
-#include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -77,22 +75,10 @@ int MeasureScreenDepth(QScreen* screen) {
     return depth > 8 ? 24 : depth;
 }
 
-// The locale dates follow: LC_ALL, else LC_TIME, else LANG.
-QLocale TimeLocale() {
-    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"})
-        if (const char* v = std::getenv(name); v && *v) return QLocale(QString::fromLocal8Bit(v).section('.', 0, 0));
-    return QLocale::c();
-}
-
-// "Freitag, 25. Dezember 2026": the locale's long date; English keeps the program's own form.
+// "Freitag, 25. Dezember 2026" by LC_TIME; English keeps the program's own form.
 std::string LocaleDateLine(const q::DayInfoTime& t, bool withDayName) {
     static const QLocale locale = TimeLocale();
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return {};
-    const QDate date(t.year, t.month, t.day);
-    if (!date.isValid()) return {};
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    if (!withDayName) format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*"))).remove(QRegularExpression(QStringLiteral("^\\W+")));
-    return q::Cp(locale.toString(date, format));
+    return q::Cp(LocaleDateText(locale, t.year, t.month, t.day, withDayName));
 }
 
 // The clock and the week as the locale has them, where the settings file says nothing

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -183,4 +185,20 @@ void TranslateShownTexts(QWidget* top) {
                 if (Translated(tabs->tabText(i), t)) tabs->setTabText(i, t);
         }
     }
+}
+
+QLocale TimeLocale() {
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"})
+        if (const char* v = std::getenv(name); v && *v) return QLocale(QString::fromLocal8Bit(v).section('.', 0, 0));
+    return QLocale::c();
+}
+
+QString LocaleDateText(const QLocale& locale, int year, int month, int day, bool withDayName) {
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return {};
+    const QDate date(year, month, day);
+    if (!date.isValid()) return {};
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    if (!withDayName)
+        format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*"))).remove(QRegularExpression(QStringLiteral("^\\W+")));
+    return locale.toString(date, format);
 }

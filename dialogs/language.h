@@ -25,3 +25,10 @@ bool PseudoTranslation();
 void TranslateShownTexts(QWidget* top);
 // Whether a shown text is one of the catalogue's dialog texts.
 bool IsDialogText(const QString& text);
+
+// The locale dates follow: LC_ALL, else LC_TIME, else LANG (C when none is set).
+QLocale TimeLocale();
+// The locale's long date ("Freitag, 25. Dezember 2026", "vendredi 25 décembre 2026"),
+// without the weekday when asked; empty for English and C, which keep the program's
+// own form, and for a date that does not exist.
+QString LocaleDateText(const QLocale& locale, int year, int month, int day, bool withDayName);

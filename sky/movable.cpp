@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "config/translate.h"
 #include "sky/astro.h"
 
 namespace sky {
@@ -97,32 +98,34 @@ std::vector<MovableDay> MovableDaysOf(int year) {
         const Date d = DateOfDayNumber(n);
         if (d.year == year) out.push_back({d, name});
     };
-    add(easter - 47, "Shrove Tuesday (Pancake Day)");
-    add(easter - 46, "Ash Wednesday");
-    add(easter - 21, "Mothering Sunday (Mother's Day in the UK)");
-    add(easter - 7, "Palm Sunday");
-    add(easter - 2, "Good Friday");
-    add(easter, "Easter Sunday");
-    add(easter + 1, "Easter Monday");
-    add(easter + 39, "Ascension Day");
-    add(easter + 49, "Pentecost (Whit Sunday)");
-    add(easter + 60, "Corpus Christi");
-    add(DayNumber(OrthodoxEaster(year)), "Orthodox Easter Sunday");
+    add(easter - 47, QT_TRANSLATE_NOOP("Sky", "Shrove Tuesday (Pancake Day)"));
+    add(easter - 46, QT_TRANSLATE_NOOP("Sky", "Ash Wednesday"));
+    add(easter - 21, QT_TRANSLATE_NOOP("Sky", "Mothering Sunday (Mother's Day in the UK)"));
+    add(easter - 7, QT_TRANSLATE_NOOP("Sky", "Palm Sunday"));
+    add(easter - 2, QT_TRANSLATE_NOOP("Sky", "Good Friday"));
+    add(easter, QT_TRANSLATE_NOOP("Sky", "Easter Sunday"));
+    add(easter + 1, QT_TRANSLATE_NOOP("Sky", "Easter Monday"));
+    add(easter + 39, QT_TRANSLATE_NOOP("Sky", "Ascension Day"));
+    add(easter + 49, QT_TRANSLATE_NOOP("Sky", "Pentecost (Whit Sunday)"));
+    add(easter + 60, QT_TRANSLATE_NOOP("Sky", "Corpus Christi"));
+    add(DayNumber(OrthodoxEaster(year)), QT_TRANSLATE_NOOP("Sky", "Orthodox Easter Sunday"));
     // The fourth Sunday of Advent is the last Sunday before Christmas Day.
     const int64_t christmas = DayNumber({year, 12, 25});
     const int64_t advent4 = christmas - (Weekday({year, 12, 25}) == 0 ? 7 : Weekday({year, 12, 25}));
-    static const char* const kAdvent[] = {"First Sunday of Advent", "Second Sunday of Advent",
-                                          "Third Sunday of Advent", "Fourth Sunday of Advent"};
+    static const char* const kAdvent[] = {QT_TRANSLATE_NOOP("Sky", "First Sunday of Advent"),
+                                          QT_TRANSLATE_NOOP("Sky", "Second Sunday of Advent"),
+                                          QT_TRANSLATE_NOOP("Sky", "Third Sunday of Advent"),
+                                          QT_TRANSLATE_NOOP("Sky", "Fourth Sunday of Advent")};
     for (int i = 0; i < 4; ++i) add(advent4 - 7 * (3 - i), kAdvent[i]);
-    if (year >= 1986) add(DayNumber(NthWeekday(year, 1, 1, 3)), "Martin Luther King Jr. Day (US)");
-    if (year >= 1971) add(DayNumber(NthWeekday(year, 2, 1, 3)), "Presidents' Day (US)");
-    if (year >= 1971) add(DayNumber(NthWeekday(year, 5, 1, -1)), "Memorial Day (US)");
-    if (year >= 1894) add(DayNumber(NthWeekday(year, 9, 1, 1)), "Labor Day (US)");
-    if (year >= 1971) add(DayNumber(NthWeekday(year, 10, 1, 2)), "Columbus Day (US)");
-    if (year >= 1919) add(DayNumber(NthWeekday(year, 11, 0, 2)), "Remembrance Sunday (UK)");
-    if (year >= 1914) add(DayNumber(NthWeekday(year, 5, 0, 2)), "Mother's Day (US)");
-    if (year >= 1910) add(DayNumber(NthWeekday(year, 6, 0, 3)), "Father's Day (US, UK)");
-    if (year >= 1942) add(DayNumber(NthWeekday(year, 11, 4, 4)), "Thanksgiving Day (US)");
+    if (year >= 1986) add(DayNumber(NthWeekday(year, 1, 1, 3)), QT_TRANSLATE_NOOP("Sky", "Martin Luther King Jr. Day (US)"));
+    if (year >= 1971) add(DayNumber(NthWeekday(year, 2, 1, 3)), QT_TRANSLATE_NOOP("Sky", "Presidents' Day (US)"));
+    if (year >= 1971) add(DayNumber(NthWeekday(year, 5, 1, -1)), QT_TRANSLATE_NOOP("Sky", "Memorial Day (US)"));
+    if (year >= 1894) add(DayNumber(NthWeekday(year, 9, 1, 1)), QT_TRANSLATE_NOOP("Sky", "Labor Day (US)"));
+    if (year >= 1971) add(DayNumber(NthWeekday(year, 10, 1, 2)), QT_TRANSLATE_NOOP("Sky", "Columbus Day (US)"));
+    if (year >= 1919) add(DayNumber(NthWeekday(year, 11, 0, 2)), QT_TRANSLATE_NOOP("Sky", "Remembrance Sunday (UK)"));
+    if (year >= 1914) add(DayNumber(NthWeekday(year, 5, 0, 2)), QT_TRANSLATE_NOOP("Sky", "Mother's Day (US)"));
+    if (year >= 1910) add(DayNumber(NthWeekday(year, 6, 0, 3)), QT_TRANSLATE_NOOP("Sky", "Father's Day (US, UK)"));
+    if (year >= 1942) add(DayNumber(NthWeekday(year, 11, 4, 4)), QT_TRANSLATE_NOOP("Sky", "Thanksgiving Day (US)"));
     std::stable_sort(out.begin(), out.end(),
                      [](const MovableDay& a, const MovableDay& b) { return DayNumber(a.date) < DayNumber(b.date); });
     return out;

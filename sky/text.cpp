@@ -5,6 +5,7 @@
 #include <ctime>
 #include <vector>
 
+#include "config/translate.h"
 #include "sky/astro.h"
 #include "sky/movable.h"
 
@@ -13,6 +14,14 @@ namespace sky {
 namespace {
 
 constexpr const char* kDot = " \xB7 ";  // middle dot in Windows-1252
+
+// A text in the user's language (Windows-1252), its "%1" and "%2" filled in.
+std::string Tr(const char* source, const std::string& a = {}, const std::string& b = {}) {
+    std::string t = q::TranslateCp("Sky", source);
+    if (size_t at = t.find("%1"); at != std::string::npos) t.replace(at, 2, a);
+    if (size_t at = t.find("%2"); at != std::string::npos) t.replace(at, 2, b);
+    return t;
+}
 
 bool LocalOf(int64_t t, std::tm& out) {
     const std::time_t tt = std::time_t(t);
@@ -57,13 +66,15 @@ std::string SunLine(int year, int month, int day, const Place& p, const TimeForm
     int64_t start = 0, end = 0;
     if (!IsValidPlace(p) || !LocalDay(year, month, day, start, end)) return {};
     const RiseSet r = RiseSetOf(Body::Sun, p, start, end);
-    if (r.upAllDay) return "The sun does not set today";
-    if (r.downAllDay) return "The sun does not rise today";
-    std::string line = r.rise ? "Sunrise " + ClockText(*r.rise, form) : std::string("No sunrise");
+    if (r.upAllDay) return Tr(QT_TRANSLATE_NOOP("Sky", "The sun does not set today"));
+    if (r.downAllDay) return Tr(QT_TRANSLATE_NOOP("Sky", "The sun does not rise today"));
+    std::string line = r.rise ? Tr(QT_TRANSLATE_NOOP("Sky", "Sunrise %1"), ClockText(*r.rise, form))
+                              : Tr(QT_TRANSLATE_NOOP("Sky", "No sunrise"));
     line += kDot;
-    line += r.set ? "Sunset " + ClockText(*r.set, form) : std::string("no sunset");
+    line += r.set ? Tr(QT_TRANSLATE_NOOP("Sky", "Sunset %1"), ClockText(*r.set, form))
+                  : Tr(QT_TRANSLATE_NOOP("Sky", "no sunset"));
     line += kDot;
-    line += "Day " + DurationText(r.secondsUp);
+    line += Tr(QT_TRANSLATE_NOOP("Sky", "Day %1"), DurationText(r.secondsUp));
     return line;
 }
 
@@ -74,16 +85,18 @@ std::string MovableDaysText(int year, int month, int day, double latitude, const
         out += line;
     };
     for (const MovableDay& m : MovableDaysOf(year))
-        if (m.date.month == month && m.date.day == day) add(m.name);
+        if (m.date.month == month && m.date.day == day) add(Tr(m.name.c_str()));
     int64_t seasons[4];
     if (SeasonsOf(year, seasons)) {
-        static const char* const kNorth[] = {"Spring equinox", "Summer solstice", "Autumn equinox", "Winter solstice"};
-        static const char* const kSouth[] = {"Autumn equinox", "Winter solstice", "Spring equinox", "Summer solstice"};
+        static const char* const kNorth[] = {QT_TRANSLATE_NOOP("Sky", "Spring equinox"), QT_TRANSLATE_NOOP("Sky", "Summer solstice"),
+                                             QT_TRANSLATE_NOOP("Sky", "Autumn equinox"), QT_TRANSLATE_NOOP("Sky", "Winter solstice")};
+        static const char* const kSouth[] = {kNorth[2], kNorth[3], kNorth[0], kNorth[1]};
         for (int s = 0; s < 4; ++s) {
             std::tm tm {};
             if (!LocalOf(seasons[s] + 30, tm) || tm.tm_year + 1900 != year || tm.tm_mon + 1 != month || tm.tm_mday != day)
                 continue;
-            add(std::string(latitude < 0 ? kSouth[s] : kNorth[s]) + " at " + HourMinute(tm.tm_hour, tm.tm_min, form));
+            add(Tr(QT_TRANSLATE_NOOP("Sky", "%1 at %2"), Tr(latitude < 0 ? kSouth[s] : kNorth[s]),
+                   HourMinute(tm.tm_hour, tm.tm_min, form)));
         }
     }
     for (const ClockChange& c : ClockChangesOf(year)) {
@@ -92,9 +105,12 @@ std::string MovableDaysText(int year, int month, int day, double latitude, const
         const std::string from = WallText(c.at, c.offsetBefore, form), to = WallText(c.at, c.offsetAfter, form);
         const bool forward = c.offsetAfter > c.offsetBefore;
         std::string line;
-        if (forward && c.dstAfter) line = "Daylight saving time begins: clocks go forward from " + from + " to " + to;
-        else if (!forward && !c.dstAfter) line = "Daylight saving time ends: clocks go back from " + from + " to " + to;
-        else line = std::string("Clocks go ") + (forward ? "forward" : "back") + " from " + from + " to " + to;
+        if (forward && c.dstAfter)
+            line = Tr(QT_TRANSLATE_NOOP("Sky", "Daylight saving time begins: clocks go forward from %1 to %2"), from, to);
+        else if (!forward && !c.dstAfter)
+            line = Tr(QT_TRANSLATE_NOOP("Sky", "Daylight saving time ends: clocks go back from %1 to %2"), from, to);
+        else if (forward) line = Tr(QT_TRANSLATE_NOOP("Sky", "Clocks go forward from %1 to %2"), from, to);
+        else line = Tr(QT_TRANSLATE_NOOP("Sky", "Clocks go back from %1 to %2"), from, to);
         add(line);
     }
     return out;
@@ -130,21 +146,30 @@ std::string LongestMovableDaysText(int month, int day) {
 }
 
 std::string DateTimeText(int64_t t, const TimeForm& form, bool withYear) {
-    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* const kDays[] = {QT_TRANSLATE_NOOP("Sky", "Sun"), QT_TRANSLATE_NOOP("Sky", "Mon"),
+                                        QT_TRANSLATE_NOOP("Sky", "Tue"), QT_TRANSLATE_NOOP("Sky", "Wed"),
+                                        QT_TRANSLATE_NOOP("Sky", "Thu"), QT_TRANSLATE_NOOP("Sky", "Fri"),
+                                        QT_TRANSLATE_NOOP("Sky", "Sat")};
+    static const char* const kMonths[] = {
+        QT_TRANSLATE_NOOP("Sky", "Jan"), QT_TRANSLATE_NOOP("Sky", "Feb"), QT_TRANSLATE_NOOP("Sky", "Mar"),
+        QT_TRANSLATE_NOOP("Sky", "Apr"), QT_TRANSLATE_NOOP("Sky", "May"), QT_TRANSLATE_NOOP("Sky", "Jun"),
+        QT_TRANSLATE_NOOP("Sky", "Jul"), QT_TRANSLATE_NOOP("Sky", "Aug"), QT_TRANSLATE_NOOP("Sky", "Sep"),
+        QT_TRANSLATE_NOOP("Sky", "Oct"), QT_TRANSLATE_NOOP("Sky", "Nov"), QT_TRANSLATE_NOOP("Sky", "Dec")};
     std::tm tm {};
     if (!LocalOf(t + 30, tm)) return "?";
     char buf[64];
     if (withYear)
-        std::snprintf(buf, sizeof buf, "%s %d %s %d, ", kDays[tm.tm_wday], tm.tm_mday, kMonths[tm.tm_mon],
-                      tm.tm_year + 1900);
-    else std::snprintf(buf, sizeof buf, "%s %d %s, ", kDays[tm.tm_wday], tm.tm_mday, kMonths[tm.tm_mon]);
+        std::snprintf(buf, sizeof buf, "%s %d %s %d, ", Tr(kDays[tm.tm_wday]).c_str(), tm.tm_mday,
+                      Tr(kMonths[tm.tm_mon]).c_str(), tm.tm_year + 1900);
+    else
+        std::snprintf(buf, sizeof buf, "%s %d %s, ", Tr(kDays[tm.tm_wday]).c_str(), tm.tm_mday,
+                      Tr(kMonths[tm.tm_mon]).c_str());
     return buf + HourMinute(tm.tm_hour, tm.tm_min, form);
 }
 
 std::string PhaseName(int64_t t) {
-    static const char* const kPrincipal[] = {"New moon", "First quarter", "Full moon", "Last quarter"};
+    static const char* const kPrincipal[] = {QT_TRANSLATE_NOOP("Sky", "New moon"), QT_TRANSLATE_NOOP("Sky", "First quarter"),
+                                             QT_TRANSLATE_NOOP("Sky", "Full moon"), QT_TRANSLATE_NOOP("Sky", "Last quarter")};
     std::tm now {};
     if (!LocalOf(t, now)) return {};
     const double jd = JulianDayOfUnix(double(t));
@@ -154,13 +179,13 @@ std::string PhaseName(int64_t t) {
         std::tm tm {};
         if (LocalOf(int64_t(std::llround(UnixOfJulianDay(at))), tm) && tm.tm_year == now.tm_year &&
             tm.tm_yday == now.tm_yday)
-            return kPrincipal[phase];
+            return Tr(kPrincipal[phase]);
     }
     const double e = MoonIllumination(jd).elongation;
-    if (e < 90) return "Waxing crescent";
-    if (e < 180) return "Waxing gibbous";
-    if (e < 270) return "Waning gibbous";
-    return "Waning crescent";
+    if (e < 90) return Tr(QT_TRANSLATE_NOOP("Sky", "Waxing crescent"));
+    if (e < 180) return Tr(QT_TRANSLATE_NOOP("Sky", "Waxing gibbous"));
+    if (e < 270) return Tr(QT_TRANSLATE_NOOP("Sky", "Waning gibbous"));
+    return Tr(QT_TRANSLATE_NOOP("Sky", "Waning crescent"));
 }
 
 std::string MoonSummary(int64_t t, const TimeForm& form, const char* separator) {
@@ -168,9 +193,7 @@ std::string MoonSummary(int64_t t, const TimeForm& form, const char* separator) 
     if (!LocalOf(t, local) || local.tm_year + 1900 < kFirstSkyYear || local.tm_year + 1900 > kLastSkyYear) return {};
     const double jd = JulianDayOfUnix(double(t));
     const MoonLight light = MoonIllumination(jd);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, ", %d%% lit", int(std::lround(light.fraction * 100)));
-    std::string out = PhaseName(t) + buf;
+    std::string out = PhaseName(t) + Tr(QT_TRANSLATE_NOOP("Sky", ", %1% lit"), std::to_string(std::lround(light.fraction * 100)));
     const double full = NextPhaseJD(jd, 2), fresh = NextPhaseJD(jd, 0);
     const bool fullFirst = full < fresh;
     for (int i = 0; i < 2; ++i) {
@@ -178,8 +201,8 @@ std::string MoonSummary(int64_t t, const TimeForm& form, const char* separator) 
         const double at = isFull ? full : fresh;
         if (!std::isfinite(at)) continue;
         out += separator;
-        out += isFull ? "Full moon: " : "New moon: ";
-        out += DateTimeText(int64_t(std::llround(UnixOfJulianDay(at))), form, false);
+        const std::string when = DateTimeText(int64_t(std::llround(UnixOfJulianDay(at))), form, false);
+        out += isFull ? Tr(QT_TRANSLATE_NOOP("Sky", "Full moon: %1"), when) : Tr(QT_TRANSLATE_NOOP("Sky", "New moon: %1"), when);
     }
     return out;
 }

@@ -944,6 +944,289 @@ Die Tugenden des Stillstands, der Heilung und der Erneuerung</translation>
         </message>
     </context>
     <context>
+        <name>Sky</name>
+        <message>
+            <source>Shrove Tuesday (Pancake Day)</source>
+            <translation>Fastnacht (Faschingsdienstag)</translation>
+        </message>
+        <message>
+            <source>Ash Wednesday</source>
+            <translation>Aschermittwoch</translation>
+        </message>
+        <message>
+            <source>Mothering Sunday (Mother's Day in the UK)</source>
+            <translation>Mothering Sunday (Muttertag im Vereinigten Königreich)</translation>
+        </message>
+        <message>
+            <source>Palm Sunday</source>
+            <translation>Palmsonntag</translation>
+        </message>
+        <message>
+            <source>Good Friday</source>
+            <translation>Karfreitag</translation>
+        </message>
+        <message>
+            <source>Easter Sunday</source>
+            <translation>Ostersonntag</translation>
+        </message>
+        <message>
+            <source>Easter Monday</source>
+            <translation>Ostermontag</translation>
+        </message>
+        <message>
+            <source>Ascension Day</source>
+            <translation>Christi Himmelfahrt</translation>
+        </message>
+        <message>
+            <source>Pentecost (Whit Sunday)</source>
+            <translation>Pfingstsonntag</translation>
+        </message>
+        <message>
+            <source>Corpus Christi</source>
+            <translation>Fronleichnam</translation>
+        </message>
+        <message>
+            <source>Orthodox Easter Sunday</source>
+            <translation>Orthodoxes Osterfest</translation>
+        </message>
+        <message>
+            <source>First Sunday of Advent</source>
+            <translation>Erster Advent</translation>
+        </message>
+        <message>
+            <source>Second Sunday of Advent</source>
+            <translation>Zweiter Advent</translation>
+        </message>
+        <message>
+            <source>Third Sunday of Advent</source>
+            <translation>Dritter Advent</translation>
+        </message>
+        <message>
+            <source>Fourth Sunday of Advent</source>
+            <translation>Vierter Advent</translation>
+        </message>
+        <message>
+            <source>Martin Luther King Jr. Day (US)</source>
+            <translation>Martin Luther King Jr. Day (USA)</translation>
+        </message>
+        <message>
+            <source>Presidents' Day (US)</source>
+            <translation>Presidents’ Day (USA)</translation>
+        </message>
+        <message>
+            <source>Memorial Day (US)</source>
+            <translation>Memorial Day (USA)</translation>
+        </message>
+        <message>
+            <source>Labor Day (US)</source>
+            <translation>Labor Day (USA)</translation>
+        </message>
+        <message>
+            <source>Columbus Day (US)</source>
+            <translation>Columbus Day (USA)</translation>
+        </message>
+        <message>
+            <source>Remembrance Sunday (UK)</source>
+            <translation>Remembrance Sunday (Vereinigtes Königreich)</translation>
+        </message>
+        <message>
+            <source>Mother's Day (US)</source>
+            <translation>Muttertag</translation>
+        </message>
+        <message>
+            <source>Father's Day (US, UK)</source>
+            <translation>Vatertag (USA, Vereinigtes Königreich)</translation>
+        </message>
+        <message>
+            <source>Thanksgiving Day (US)</source>
+            <translation>Thanksgiving (USA)</translation>
+        </message>
+        <message>
+            <source>The sun does not set today</source>
+            <translation>Die Sonne geht heute nicht unter</translation>
+        </message>
+        <message>
+            <source>The sun does not rise today</source>
+            <translation>Die Sonne geht heute nicht auf</translation>
+        </message>
+        <message>
+            <source>Sunrise %1</source>
+            <translation>Sonnenaufgang %1</translation>
+        </message>
+        <message>
+            <source>No sunrise</source>
+            <translation>Kein Sonnenaufgang</translation>
+        </message>
+        <message>
+            <source>Sunset %1</source>
+            <translation>Sonnenuntergang %1</translation>
+        </message>
+        <message>
+            <source>no sunset</source>
+            <translation>kein Sonnenuntergang</translation>
+        </message>
+        <message>
+            <source>Day %1</source>
+            <translation>Tag %1</translation>
+        </message>
+        <message>
+            <source>Spring equinox</source>
+            <translation>Frühlingsanfang</translation>
+        </message>
+        <message>
+            <source>Summer solstice</source>
+            <translation>Sommeranfang</translation>
+        </message>
+        <message>
+            <source>Autumn equinox</source>
+            <translation>Herbstanfang</translation>
+        </message>
+        <message>
+            <source>Winter solstice</source>
+            <translation>Winteranfang</translation>
+        </message>
+        <message>
+            <source>%1 at %2</source>
+            <translation>%1 um %2</translation>
+        </message>
+        <message>
+            <source>Daylight saving time begins: clocks go forward from %1 to %2</source>
+            <translation>Beginn der Sommerzeit: Die Uhren werden von %1 auf %2 vorgestellt</translation>
+        </message>
+        <message>
+            <source>Daylight saving time ends: clocks go back from %1 to %2</source>
+            <translation>Ende der Sommerzeit: Die Uhren werden von %1 auf %2 zurückgestellt</translation>
+        </message>
+        <message>
+            <source>Clocks go forward from %1 to %2</source>
+            <translation>Die Uhren werden von %1 auf %2 vorgestellt</translation>
+        </message>
+        <message>
+            <source>Clocks go back from %1 to %2</source>
+            <translation>Die Uhren werden von %1 auf %2 zurückgestellt</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>So</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>Mo</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>Di</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>Mi</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>Do</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>Fr</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>Sa</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>Jan.</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>Feb.</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>März</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>Apr.</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>Mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>Juni</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>Juli</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>Aug.</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>Sept.</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>Okt.</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>Nov.</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>Dez.</translation>
+        </message>
+        <message>
+            <source>New moon</source>
+            <translation>Neumond</translation>
+        </message>
+        <message>
+            <source>First quarter</source>
+            <translation>Erstes Viertel</translation>
+        </message>
+        <message>
+            <source>Full moon</source>
+            <translation>Vollmond</translation>
+        </message>
+        <message>
+            <source>Last quarter</source>
+            <translation>Letztes Viertel</translation>
+        </message>
+        <message>
+            <source>Waxing crescent</source>
+            <translation>Zunehmende Sichel</translation>
+        </message>
+        <message>
+            <source>Waxing gibbous</source>
+            <translation>Zunehmender Mond</translation>
+        </message>
+        <message>
+            <source>Waning gibbous</source>
+            <translation>Abnehmender Mond</translation>
+        </message>
+        <message>
+            <source>Waning crescent</source>
+            <translation>Abnehmende Sichel</translation>
+        </message>
+        <message>
+            <source>, %1% lit</source>
+            <translation>, zu %1 % beleuchtet</translation>
+        </message>
+        <message>
+            <source>Full moon: %1</source>
+            <translation>Vollmond: %1</translation>
+        </message>
+        <message>
+            <source>New moon: %1</source>
+            <translation>Neumond: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Strings</name>
         <message>
             <source>Error opening file</source>

@@ -944,6 +944,289 @@ Les vertus de la stase, de la guérison et de la régénération</translation>
         </message>
     </context>
     <context>
+        <name>Sky</name>
+        <message>
+            <source>Shrove Tuesday (Pancake Day)</source>
+            <translation>Mardi gras</translation>
+        </message>
+        <message>
+            <source>Ash Wednesday</source>
+            <translation>Mercredi des Cendres</translation>
+        </message>
+        <message>
+            <source>Mothering Sunday (Mother's Day in the UK)</source>
+            <translation>Mothering Sunday (fête des mères au Royaume-Uni)</translation>
+        </message>
+        <message>
+            <source>Palm Sunday</source>
+            <translation>Dimanche des Rameaux</translation>
+        </message>
+        <message>
+            <source>Good Friday</source>
+            <translation>Vendredi saint</translation>
+        </message>
+        <message>
+            <source>Easter Sunday</source>
+            <translation>Dimanche de Pâques</translation>
+        </message>
+        <message>
+            <source>Easter Monday</source>
+            <translation>Lundi de Pâques</translation>
+        </message>
+        <message>
+            <source>Ascension Day</source>
+            <translation>Ascension</translation>
+        </message>
+        <message>
+            <source>Pentecost (Whit Sunday)</source>
+            <translation>Pentecôte</translation>
+        </message>
+        <message>
+            <source>Corpus Christi</source>
+            <translation>Fête-Dieu</translation>
+        </message>
+        <message>
+            <source>Orthodox Easter Sunday</source>
+            <translation>Pâques orthodoxes</translation>
+        </message>
+        <message>
+            <source>First Sunday of Advent</source>
+            <translation>Premier dimanche de l’Avent</translation>
+        </message>
+        <message>
+            <source>Second Sunday of Advent</source>
+            <translation>Deuxième dimanche de l’Avent</translation>
+        </message>
+        <message>
+            <source>Third Sunday of Advent</source>
+            <translation>Troisième dimanche de l’Avent</translation>
+        </message>
+        <message>
+            <source>Fourth Sunday of Advent</source>
+            <translation>Quatrième dimanche de l’Avent</translation>
+        </message>
+        <message>
+            <source>Martin Luther King Jr. Day (US)</source>
+            <translation>Martin Luther King Jr. Day (États-Unis)</translation>
+        </message>
+        <message>
+            <source>Presidents' Day (US)</source>
+            <translation>Presidents’ Day (États-Unis)</translation>
+        </message>
+        <message>
+            <source>Memorial Day (US)</source>
+            <translation>Memorial Day (États-Unis)</translation>
+        </message>
+        <message>
+            <source>Labor Day (US)</source>
+            <translation>Labor Day (États-Unis)</translation>
+        </message>
+        <message>
+            <source>Columbus Day (US)</source>
+            <translation>Columbus Day (États-Unis)</translation>
+        </message>
+        <message>
+            <source>Remembrance Sunday (UK)</source>
+            <translation>Remembrance Sunday (Royaume-Uni)</translation>
+        </message>
+        <message>
+            <source>Mother's Day (US)</source>
+            <translation>Fête des mères (États-Unis)</translation>
+        </message>
+        <message>
+            <source>Father's Day (US, UK)</source>
+            <translation>Fête des pères (États-Unis, Royaume-Uni)</translation>
+        </message>
+        <message>
+            <source>Thanksgiving Day (US)</source>
+            <translation>Thanksgiving (États-Unis)</translation>
+        </message>
+        <message>
+            <source>The sun does not set today</source>
+            <translation>Le soleil ne se couche pas aujourd’hui</translation>
+        </message>
+        <message>
+            <source>The sun does not rise today</source>
+            <translation>Le soleil ne se lève pas aujourd’hui</translation>
+        </message>
+        <message>
+            <source>Sunrise %1</source>
+            <translation>Lever du soleil %1</translation>
+        </message>
+        <message>
+            <source>No sunrise</source>
+            <translation>Pas de lever du soleil</translation>
+        </message>
+        <message>
+            <source>Sunset %1</source>
+            <translation>Coucher du soleil %1</translation>
+        </message>
+        <message>
+            <source>no sunset</source>
+            <translation>pas de coucher du soleil</translation>
+        </message>
+        <message>
+            <source>Day %1</source>
+            <translation>Jour %1</translation>
+        </message>
+        <message>
+            <source>Spring equinox</source>
+            <translation>Équinoxe de printemps</translation>
+        </message>
+        <message>
+            <source>Summer solstice</source>
+            <translation>Solstice d’été</translation>
+        </message>
+        <message>
+            <source>Autumn equinox</source>
+            <translation>Équinoxe d’automne</translation>
+        </message>
+        <message>
+            <source>Winter solstice</source>
+            <translation>Solstice d’hiver</translation>
+        </message>
+        <message>
+            <source>%1 at %2</source>
+            <translation>%1 à %2</translation>
+        </message>
+        <message>
+            <source>Daylight saving time begins: clocks go forward from %1 to %2</source>
+            <translation>Début de l’heure d’été : on avance les horloges de %1 à %2</translation>
+        </message>
+        <message>
+            <source>Daylight saving time ends: clocks go back from %1 to %2</source>
+            <translation>Fin de l’heure d’été : on recule les horloges de %1 à %2</translation>
+        </message>
+        <message>
+            <source>Clocks go forward from %1 to %2</source>
+            <translation>On avance les horloges de %1 à %2</translation>
+        </message>
+        <message>
+            <source>Clocks go back from %1 to %2</source>
+            <translation>On recule les horloges de %1 à %2</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>dim.</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>lun.</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>mar.</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>mer.</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>jeu.</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>ven.</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>sam.</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>janv.</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>févr.</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mars</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>avr.</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>juin</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>juil.</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>août</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>sept.</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>oct.</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov.</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>déc.</translation>
+        </message>
+        <message>
+            <source>New moon</source>
+            <translation>Nouvelle lune</translation>
+        </message>
+        <message>
+            <source>First quarter</source>
+            <translation>Premier quartier</translation>
+        </message>
+        <message>
+            <source>Full moon</source>
+            <translation>Pleine lune</translation>
+        </message>
+        <message>
+            <source>Last quarter</source>
+            <translation>Dernier quartier</translation>
+        </message>
+        <message>
+            <source>Waxing crescent</source>
+            <translation>Premier croissant</translation>
+        </message>
+        <message>
+            <source>Waxing gibbous</source>
+            <translation>Gibbeuse croissante</translation>
+        </message>
+        <message>
+            <source>Waning gibbous</source>
+            <translation>Gibbeuse décroissante</translation>
+        </message>
+        <message>
+            <source>Waning crescent</source>
+            <translation>Dernier croissant</translation>
+        </message>
+        <message>
+            <source>, %1% lit</source>
+            <translation>, éclairée à %1 %</translation>
+        </message>
+        <message>
+            <source>Full moon: %1</source>
+            <translation>Pleine lune : %1</translation>
+        </message>
+        <message>
+            <source>New moon: %1</source>
+            <translation>Nouvelle lune : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Strings</name>
         <message>
             <source>Error opening file</source>

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "app/dayinfo/dayinfo.h"
 #include "config/strings.h"
@@ -47,7 +49,38 @@ TEST_F(Language, GermanAndFrenchReachTablesMenusDayTextsAndQtsOwnDialogs) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel) << c.locale;
         EXPECT_EQ(q::translate("Menu", "E&xit"), c.exitMenu) << c.locale;
         EXPECT_NE(q::translate("DayInfo", q::kDayMeanings[5]), q::kDayMeanings[5]) << c.locale;
+        EXPECT_NE(q::translate("Sky", "Full moon"), "Full moon") << c.locale;
     }
+}
+
+TEST_F(Language, DatesInTheLocalesLongFormAndTheProgramsOwnForEnglish) {
+    struct Case {
+        const char* locale;
+        bool dayName;
+        const char* text;
+    } cases[] = {
+        {"de_DE", true, "Freitag, 25. Dezember 2026"}, {"de_DE", false, "25. Dezember 2026"},
+        {"fr_FR", true, "vendredi 25 d\u00e9cembre 2026"}, {"fr_FR", false, "25 d\u00e9cembre 2026"},
+        {"C", true, ""}, {"en_US", true, ""}, {"en_GB", true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LocaleDateText(QLocale(c.locale), 2026, 12, 25, c.dayName), QString::fromUtf8(c.text)) << c.locale;
+    EXPECT_TRUE(LocaleDateText(QLocale("de_DE"), 2026, 2, 30, true).isEmpty());
+    // LC_ALL over LC_TIME over LANG, as the C library has it.
+    std::map<std::string, std::string> saved;
+    for (const char* n : {"LC_ALL", "LC_TIME", "LANG"})
+        if (const char* v = std::getenv(n)) saved[n] = v;
+    ::unsetenv("LC_ALL");
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    ::setenv("LC_TIME", "de_DE.UTF-8", 1);
+    EXPECT_EQ(TimeLocale().language(), QLocale::German);
+    ::setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(TimeLocale().language(), QLocale::C);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_TIME");
+    EXPECT_EQ(TimeLocale().language(), QLocale::French);
+    ::unsetenv("LANG");
+    for (const auto& [n, v] : saved) ::setenv(n.c_str(), v.c_str(), 1);
 }
 
 TEST_F(Language, UnknownLanguagesAndMissingOrDamagedFilesFallBackToEnglish) {
