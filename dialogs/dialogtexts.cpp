@@ -158,6 +158,23 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "October"),
     QT_TRANSLATE_NOOP("Dialogs", "November"),
     QT_TRANSLATE_NOOP("Dialogs", "December"),
+    QT_TRANSLATE_NOOP("Dialogs", "An animation by this name already exists. Do you wish to overwrite it?"),
+    QT_TRANSLATE_NOOP("Dialogs", "Error loading library"),
+    QT_TRANSLATE_NOOP("Dialogs", "Damaged library"),
+    QT_TRANSLATE_NOOP("Dialogs", "A theme name may not contain \"/\" or begin with \".\". Please choose another name."),
+    QT_TRANSLATE_NOOP("Dialogs", "Do you really want to delete this color from the current color list?"),
+    QT_TRANSLATE_NOOP("Dialogs", "There has been an error accessing the current Year file."),
+    QT_TRANSLATE_NOOP("Dialogs", "Invalid selection"),
+    QT_TRANSLATE_NOOP("Dialogs", "A graphic by this name already exists. Do you wish to overwrite it?"),
+    QT_TRANSLATE_NOOP("Dialogs", "There has been an error adding the selected graphic."),
+    QT_TRANSLATE_NOOP("Dialogs", "Are you sure you want to delete %s?"),
+    QT_TRANSLATE_NOOP("Dialogs", "Do you really want to delete %s?"),
+    QT_TRANSLATE_NOOP("Dialogs", "The theme %s already exists. Do you wish to overwrite it?"),
+    QT_TRANSLATE_NOOP("Dialogs", "Do you really want to send %s to the recycle bin?"),
+    QT_TRANSLATE_NOOP("Dialogs", "This color already exists in the current color table as %s. Do you wish to add it anyway?"),
+    QT_TRANSLATE_NOOP("Dialogs", "Quellary 3 has no password of its own. When the desktop's screen lock is on, the screen saver asks for your login password before it ends.\n\nDo you want to change your login password now?"),
+    QT_TRANSLATE_NOOP("Dialogs", "No application could be found to open Drivers.Htm. Please open the Drivers.Htm document in the parent directory of Quellary for more information about configuring your screen driver."),
+    QT_TRANSLATE_NOOP("Dialogs", "Quellary 3, version 3.0\n\nA desktop almanac: the picture and text of the day, the date and clock, the moon and an animation on a themed window."),
 };
 
 }  // namespace

@@ -130,8 +130,33 @@ void Dump(const QString& text) {
     if (f.open(QIODevice::Append)) f.write(QString(text).replace('\n', QLatin1String("\\n")).toUtf8() + '\n');
 }
 
+// A catalogue text with one "%s" matches a shown text that has a name in its place
+// ("Are you sure you want to delete %s?"): the translation gets the name back.
+bool TranslatedPattern(const QString& text, QString& out) {
+    static const std::vector<std::pair<QString, QString>> patterns = [] {
+        std::vector<std::pair<QString, QString>> p;
+        for (const char* t : DialogTexts()) {
+            const QString s = QString::fromUtf8(t);
+            if (const int at = s.indexOf(QLatin1String("%s")); at >= 0 && s.indexOf(QLatin1String("%s"), at + 2) < 0)
+                p.emplace_back(s.left(at), s.mid(at + 2));
+        }
+        return p;
+    }();
+    for (const auto& [before, after] : patterns) {
+        if (text.size() <= before.size() + after.size() || !text.startsWith(before) || !text.endsWith(after)) continue;
+        const QString source = before + QLatin1String("%s") + after;
+        const QByteArray utf8 = source.toUtf8();
+        const QString t = QCoreApplication::translate(kDialogContext, utf8.constData());
+        if (t == source) return false;
+        out = QString(t).replace(QLatin1String("%s"), text.mid(before.size(), text.size() - before.size() - after.size()));
+        return true;
+    }
+    return false;
+}
+
 bool Translated(const QString& text, QString& out) {
     if (text.isEmpty() || Marked(text)) return false;
+    if (TranslatedPattern(text, out)) return true;
     QString key = text;
     if (!IsDialogText(key)) {
         key.clear();

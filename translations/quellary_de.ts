@@ -771,6 +771,82 @@ Die Tugenden des Stillstands, der Heilung und der Erneuerung</translation>
             <source>%1 megabytes</source>
             <translation>%1 Megabyte</translation>
         </message>
+        <message>
+            <source>An animation by this name already exists. Do you wish to overwrite it?</source>
+            <translation>Es gibt schon eine Animation mit diesem Namen. Möchten Sie sie überschreiben?</translation>
+        </message>
+        <message>
+            <source>Error loading library</source>
+            <translation>Fehler beim Laden der Bibliothek</translation>
+        </message>
+        <message>
+            <source>Damaged library</source>
+            <translation>Beschädigte Bibliothek</translation>
+        </message>
+        <message>
+            <source>A theme name may not contain "/" or begin with ".". Please choose another name.</source>
+            <translation>Ein Themenname darf kein „/“ enthalten und nicht mit „.“ beginnen. Bitte wählen Sie einen anderen Namen.</translation>
+        </message>
+        <message>
+            <source>Do you really want to delete this color from the current color list?</source>
+            <translation>Möchten Sie diese Farbe wirklich aus der aktuellen Farbliste löschen?</translation>
+        </message>
+        <message>
+            <source>There has been an error accessing the current Year file.</source>
+            <translation>Beim Zugriff auf die aktuelle Jahresdatei ist ein Fehler aufgetreten.</translation>
+        </message>
+        <message>
+            <source>Invalid selection</source>
+            <translation>Ungültige Auswahl</translation>
+        </message>
+        <message>
+            <source>A graphic by this name already exists. Do you wish to overwrite it?</source>
+            <translation>Es gibt schon ein Bild mit diesem Namen. Möchten Sie es überschreiben?</translation>
+        </message>
+        <message>
+            <source>There has been an error adding the selected graphic.</source>
+            <translation>Beim Hinzufügen des gewählten Bildes ist ein Fehler aufgetreten.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete %s?</source>
+            <translation>Möchten Sie %s wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>Do you really want to delete %s?</source>
+            <translation>Möchten Sie %s wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>The theme %s already exists. Do you wish to overwrite it?</source>
+            <translation>Das Thema %s gibt es schon. Möchten Sie es überschreiben?</translation>
+        </message>
+        <message>
+            <source>Do you really want to send %s to the recycle bin?</source>
+            <translation>Möchten Sie %s wirklich in den Papierkorb verschieben?</translation>
+        </message>
+        <message>
+            <source>This color already exists in the current color table as %s. Do you wish to add it anyway?</source>
+            <translation>Diese Farbe steht in der aktuellen Farbtabelle schon als %s. Möchten Sie sie trotzdem hinzufügen?</translation>
+        </message>
+        <message>
+            <source>Quellary 3 has no password of its own. When the desktop's screen lock is on, the screen saver asks for your login password before it ends.
+
+Do you want to change your login password now?</source>
+            <translation>Quellary 3 hat kein eigenes Passwort. Ist die Bildschirmsperre der Arbeitsumgebung eingeschaltet, fragt der Bildschirmschoner vor dem Beenden nach Ihrem Anmeldepasswort.
+
+Möchten Sie Ihr Anmeldepasswort jetzt ändern?</translation>
+        </message>
+        <message>
+            <source>No application could be found to open Drivers.Htm. Please open the Drivers.Htm document in the parent directory of Quellary for more information about configuring your screen driver.</source>
+            <translation>Es wurde kein Programm gefunden, das Drivers.Htm öffnen kann. Bitte öffnen Sie das Dokument Drivers.Htm im übergeordneten Ordner von Quellary, um mehr über die Einrichtung Ihres Bildschirmtreibers zu erfahren.</translation>
+        </message>
+        <message>
+            <source>Quellary 3, version 3.0
+
+A desktop almanac: the picture and text of the day, the date and clock, the moon and an animation on a themed window.</source>
+            <translation>Quellary 3, Version 3.0
+
+Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der Mond und eine Animation in einem gestalteten Fenster.</translation>
+        </message>
     </context>
     <context>
         <name>EditThemeBox</name>

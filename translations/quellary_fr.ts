@@ -771,6 +771,82 @@ Les vertus de la stase, de la guérison et de la régénération</translation>
             <source>%1 megabytes</source>
             <translation>%1 mégaoctets</translation>
         </message>
+        <message>
+            <source>An animation by this name already exists. Do you wish to overwrite it?</source>
+            <translation>Une animation de ce nom existe déjà. Voulez-vous la remplacer ?</translation>
+        </message>
+        <message>
+            <source>Error loading library</source>
+            <translation>Erreur au chargement de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Damaged library</source>
+            <translation>Bibliothèque endommagée</translation>
+        </message>
+        <message>
+            <source>A theme name may not contain "/" or begin with ".". Please choose another name.</source>
+            <translation>Un nom de thème ne peut pas contenir « / » ni commencer par « . ». Veuillez choisir un autre nom.</translation>
+        </message>
+        <message>
+            <source>Do you really want to delete this color from the current color list?</source>
+            <translation>Voulez-vous vraiment supprimer cette couleur de la liste actuelle ?</translation>
+        </message>
+        <message>
+            <source>There has been an error accessing the current Year file.</source>
+            <translation>Une erreur s’est produite lors de l’accès au fichier de l’année actuel.</translation>
+        </message>
+        <message>
+            <source>Invalid selection</source>
+            <translation>Sélection non valide</translation>
+        </message>
+        <message>
+            <source>A graphic by this name already exists. Do you wish to overwrite it?</source>
+            <translation>Une image de ce nom existe déjà. Voulez-vous la remplacer ?</translation>
+        </message>
+        <message>
+            <source>There has been an error adding the selected graphic.</source>
+            <translation>Une erreur s’est produite lors de l’ajout de l’image choisie.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete %s?</source>
+            <translation>Voulez-vous vraiment supprimer %s ?</translation>
+        </message>
+        <message>
+            <source>Do you really want to delete %s?</source>
+            <translation>Voulez-vous vraiment supprimer %s ?</translation>
+        </message>
+        <message>
+            <source>The theme %s already exists. Do you wish to overwrite it?</source>
+            <translation>Le thème %s existe déjà. Voulez-vous le remplacer ?</translation>
+        </message>
+        <message>
+            <source>Do you really want to send %s to the recycle bin?</source>
+            <translation>Voulez-vous vraiment mettre %s à la corbeille ?</translation>
+        </message>
+        <message>
+            <source>This color already exists in the current color table as %s. Do you wish to add it anyway?</source>
+            <translation>Cette couleur figure déjà dans la table actuelle sous le nom %s. Voulez-vous l’ajouter quand même ?</translation>
+        </message>
+        <message>
+            <source>Quellary 3 has no password of its own. When the desktop's screen lock is on, the screen saver asks for your login password before it ends.
+
+Do you want to change your login password now?</source>
+            <translation>Quellary 3 n’a pas de mot de passe propre. Quand le verrouillage de l’écran du bureau est activé, l’économiseur d’écran demande votre mot de passe de connexion avant de se terminer.
+
+Voulez-vous changer votre mot de passe de connexion maintenant ?</translation>
+        </message>
+        <message>
+            <source>No application could be found to open Drivers.Htm. Please open the Drivers.Htm document in the parent directory of Quellary for more information about configuring your screen driver.</source>
+            <translation>Aucune application n’a été trouvée pour ouvrir Drivers.Htm. Veuillez ouvrir le document Drivers.Htm dans le dossier parent de Quellary pour en savoir plus sur la configuration de votre pilote d’écran.</translation>
+        </message>
+        <message>
+            <source>Quellary 3, version 3.0
+
+A desktop almanac: the picture and text of the day, the date and clock, the moon and an animation on a themed window.</source>
+            <translation>Quellary 3, version 3.0
+
+Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la lune et une animation dans une fenêtre à thème.</translation>
+        </message>
     </context>
     <context>
         <name>EditThemeBox</name>

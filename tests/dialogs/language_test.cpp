@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
@@ -126,7 +128,15 @@ TEST_F(Language, DialogTextsSetWithoutTrAreTranslatedAsTheDialogShows) {
     d.setWindowTitle("Cancel");
     auto* cancel = new QPushButton("&Cancel", &d);
     auto* data = new QPushButton("Rosemary.gif", &d);
+    auto* question = new QLabel("Are you sure you want to delete Rosemary.gif?", &d);
+    auto* months = new QComboBox(&d);
+    months->addItems({"January", "December"});
+    auto* mixed = new QComboBox(&d);
+    mixed->addItems({"Left", "Center"});
     TranslateShownTexts(&d);
+    EXPECT_EQ(question->text(), "Voulez-vous vraiment supprimer Rosemary.gif ?");
+    EXPECT_EQ(months->itemText(1), QString::fromUtf8("d\u00e9cembre"));
+    EXPECT_EQ(mixed->itemText(1), "Center");  // a list that is not all fixed texts is data
     EXPECT_EQ(cancel->text(), "Annuler");
     EXPECT_EQ(d.windowTitle(), "Annuler");
     EXPECT_EQ(data->text(), "Rosemary.gif");
