@@ -116,7 +116,7 @@ int RunQuellary(int argc, char** argv) {
     options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
     QApplication::setApplicationName(QString::fromLatin1("Quellary 3"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
-    InstallTranslations(ProgramTranslationsFolder());
+    const QString language = InstallTranslations(ProgramTranslationsFolder());
     q::SetDateLineHook(&LocaleDateLine);
     ApplyLocaleDefaults(Config());
     InstallDialogConventions(&app);
@@ -161,6 +161,11 @@ int RunQuellary(int argc, char** argv) {
     SeedUserFolders(q::JoinPath(q::ExecutableFolder(), "defaults"));
     if (newUser && DesktopAsksForHighContrast() && !q::FileExists(ThemesPath(kCurrentThemeFile)))
         q::CopyFileAtomic(ThemesPath("High Contrast.theme"), ThemesPath(kCurrentThemeFile));
+    // A new user reads the almanac of their language, where there is one.
+    if (newUser && !language.isEmpty() && !q::FileExists(ConfigurationFilePath())) {
+        const std::string year = "Quellary3_" + language.toStdString() + ".year";
+        if (q::FileExists(q::JoinPath(q::ExecutableFolder(), year))) Config().YearPath = year;
+    }
     RemoveLeftoverTemporaryFiles();
 
     bool shift = q::CurrentKeyModifiers().shift;

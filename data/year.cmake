@@ -42,3 +42,29 @@ add_custom_command(OUTPUT ${_year_out}
   COMMENT "Making the sample year file Quellary3.year"
   VERBATIM)
 add_custom_target(sample_year ALL DEPENDS ${_year_out})
+# The German and French almanacs from the calendar package's de_DE and fr_FR lists,
+# laid out as the sample year and with its pictures; a new user gets the one of their
+# language.
+set(_language_years)
+foreach(_lang de fr)
+  string(TOUPPER ${_lang} _region)
+  set(_cal ${QUELLARY_CALENDAR_DIR}/${_lang}_${_region})
+  set(_out ${QUELLARY_PROGRAM_DIR}/Quellary3_${_lang}.year)
+  set(_args ${_cal} ${CMAKE_BINARY_DIR}/data/year-source-${_lang} ${_out} --language ${_lang}
+    --pictures ${QUELLARY_YEAR_PICTURES})
+  if(QUELLARY_YEAR_JPEG)
+    list(APPEND _args --jpeg-pictures)
+  endif()
+  if(QUELLARY_YEAR_SCRAMBLE_PICTURES)
+    list(APPEND _args --scramble-pictures)
+  endif()
+  file(GLOB _lists ${_cal}/calendar.*)
+  add_custom_command(OUTPUT ${_out}
+    COMMAND quellary-yeargen ${_args}
+    DEPENDS quellary-yeargen ${_lists} ${QUELLARY_YEAR_PICTURE_DEPENDS}
+    COMMENT "Making the year file Quellary3_${_lang}.year"
+    VERBATIM)
+  list(APPEND _language_years ${_out})
+endforeach()
+add_custom_target(language_years ALL DEPENDS ${_language_years})
+add_dependencies(sample_year language_years)

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -93,6 +94,54 @@ TEST(SampleYear, PlaceInTheYearIsTrueInEveryYear) {
         if (c.day != 59) {
             EXPECT_EQ(t.find("leap year; "), std::string::npos) << c.day;
         }
+    }
+}
+
+// The German and French almanacs: every day has its title, its date in the language,
+// the place in the year and a picture of its own; the description says the language.
+TEST(SampleYear, GermanAndFrenchAlmanacs) {
+    const struct {
+        const char* file;
+        const char* description;
+        int day;
+        const char* title;
+        const char* date;
+        const char* closing;
+    } cases[] = {
+        {"Quellary3_de.year", "(Deutsch)", 359, "Erster Weihnachtstag", "25. Dezember",
+         "Der 360. Tag eines Schaltjahres, der 359. eines Gemeinjahres; es bleiben noch 6."},
+        {"Quellary3_de.year", "(Deutsch)", 59, "29. Februar", "29. Februar",
+         "Der Schalttag, der 60. Tag eines Schaltjahres; es bleiben noch 306."},
+        {"Quellary3_fr.year", "(fran\xE7" "ais)", 359, "No\xEBl", "25 d\xE9" "cembre",
+         "Le 360e jour d\x92une ann\xE9" "e bissextile, le 359e d\x92une ann\xE9" "e commune ; il en reste 6."},
+        {"Quellary3_fr.year", "(fran\xE7" "ais)", 0, "Nouvel an", "1er janvier",
+         "Le 1er jour de l\x92" "ann\xE9" "e ; il en reste 365 dans une ann\xE9" "e bissextile, 364 dans une ann\xE9"
+         "e commune."},
+    };
+    for (const auto& c : cases) {
+        const std::string path = std::string(QUELLARY_PROGRAM_DIR) + "/" + c.file;
+        q::YearFile file(path);
+        ASSERT_TRUE(file.IsOpen()) << path;
+        q::YearHeader h;
+        ASSERT_TRUE(q::ReadYearHeader(file, h));
+        std::set<int> pictures;
+        for (int d = 0; d < q::kYearSlots; ++d) {
+            q::Block text(q::ReadEntryText(file, h, d));
+            ASSERT_TRUE(text) << c.file << " " << d;
+            q::Locked<const char> p(text.get());
+            const std::string t(p.get(), strnlen(p.get(), text.size()));
+            EXPECT_NE(t.find(" Tag "), t.find(" jour ")) << c.file << " " << d << ": " << t;  // one of them is there
+            EXPECT_EQ(h.DayPicture[d], d) << c.file;
+            if (d == c.day) {
+                EXPECT_EQ(t.rfind(std::string(c.title) + "\r\n", 0), 0u) << t;
+                EXPECT_NE(("\r\n" + t).find(std::string("\r\n") + c.date + "\r\n"), std::string::npos) << t;
+                EXPECT_NE(t.find(std::string("\r\n\r\n") + c.closing + "\r\n"), std::string::npos) << t;
+            }
+        }
+        std::ifstream raw(path, std::ios::binary);
+        std::string head(q::kDescriptionSize, '\0');
+        raw.read(head.data(), std::streamsize(head.size()));
+        EXPECT_NE(head.find(c.description), std::string::npos) << c.file;
     }
 }
 

@@ -166,23 +166,26 @@ TEST_F(DeliveredLooks, EveryDateBlockFitsTheDateElement) {
 
 TEST_F(DeliveredLooks, EveryDaysEntryFitsTheTextElement) {
     const Settings defaults;
-    q::YearFile file(kProgram + "/" + defaults.YearPath);
-    ASSERT_TRUE(file.IsOpen());
-    q::YearHeader h;
-    ASSERT_TRUE(q::ReadYearHeader(file, h));
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (int d = 0; d < q::kYearSlots; ++d) {
-        q::Block text(q::ReadEntryText(file, h, d));
-        ASSERT_TRUE(text) << d;
-        q::Locked<const char> p(text.get());
-        // Below the most the movable days, seasons and clock changes can add on the date.
-        int month = 0, day = 0;
-        q::DayIndexToDate(d, &month, &day);
-        const std::string computed = sky::LongestMovableDaysText(month + 1, day) + "\r\n\r\n";
-        texts.push_back({"day " + std::to_string(d), computed + std::string(p.get(), strnlen(p.get(), text.size()))});
+    // The English sample year and the German and French almanacs.
+    for (const std::string& name : {defaults.YearPath, std::string("Quellary3_de.year"), std::string("Quellary3_fr.year")}) {
+        q::YearFile file(kProgram + "/" + name);
+        ASSERT_TRUE(file.IsOpen()) << name;
+        q::YearHeader h;
+        ASSERT_TRUE(q::ReadYearHeader(file, h));
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (int d = 0; d < q::kYearSlots; ++d) {
+            q::Block text(q::ReadEntryText(file, h, d));
+            ASSERT_TRUE(text) << name << " " << d;
+            q::Locked<const char> p(text.get());
+            // Below the most the movable days, seasons and clock changes can add on the date.
+            int month = 0, day = 0;
+            q::DayIndexToDate(d, &month, &day);
+            const std::string computed = sky::LongestMovableDaysText(month + 1, day) + "\r\n\r\n";
+            texts.push_back({name + " day " + std::to_string(d), computed + std::string(p.get(), strnlen(p.get(), text.size()))});
+        }
+        auto bad = Clipped(false, Inner(defaults.TextWide, defaults.TextDeep), texts);
+        EXPECT_TRUE(bad.empty()) << bad.size() << " clipped:\n" << Report(bad);
     }
-    auto bad = Clipped(false, Inner(defaults.TextWide, defaults.TextDeep), texts);
-    EXPECT_TRUE(bad.empty()) << bad.size() << " clipped:\n" << Report(bad);
 }
 
 // Without an outline every pixel of the background under an element's text reaches

@@ -35,6 +35,35 @@ const Source kSources[] = {
     {"calendar.birthday", kLives, false},       {"calendar.music", kMusic, false},
 };
 const char* const kHeadings[kSections] = {"Observances", "On this day", "Lives", "In music"};
+
+// The German and French almanacs, from the calendar package's de_DE and fr_FR lists.
+const Source kGermanSources[] = {
+    {"calendar.feiertag", kObservances, true}, {"calendar.kirche", kObservances, true},
+    {"calendar.geschichte", kEvents, false},   {"calendar.wissenschaft", kEvents, false},
+    {"calendar.literatur", kLives, false},     {"calendar.musik", kMusic, false},
+};
+const char* const kGermanHeadings[kSections] = {"Feiertage und Feste", "An diesem Tag", "Dichter und Denker",
+                                                "Musik"};
+const char* const kGermanMonths[12] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
+                                       "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+// Name days come as their own section, so the public holidays make the titles.
+const Source kFrenchSources[] = {
+    {"calendar.jferies", kObservances, true},
+    {"calendar.fetes", kEvents, false},
+    {"calendar.proverbes", kLives, false},
+};
+const char* const kFrenchHeadings[kSections] = {"Jours fériés", "Fêtes du jour", "Dicton", "Musique"};
+const char* const kFrenchMonths[12] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                       "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+
+enum class Language { English, German, French };
+Language g_language = Language::English;
+
+const char* Heading(int s) {
+    if (g_language == Language::German) return kGermanHeadings[s];
+    if (g_language == Language::French) return kFrenchHeadings[s];
+    return kHeadings[s];
+}
 // Items kept per section, so a day's page stays readable.
 const size_t kKeep[kSections] = {7, 6, 5, 4};
 
@@ -76,6 +105,9 @@ std::string Key(const std::string& text) {
     std::string k;
     for (char c : text)
         if (std::isalnum((unsigned char)c)) k += char(std::tolower((unsigned char)c));
+    // "1. Weihnachtstag" and "Erster Weihnachtstag" are one day.
+    if (g_language == Language::German && k.size() > 1 && (k[0] == '1' || k[0] == '2') && std::isalpha((unsigned char)k[1]))
+        k = (k[0] == '1' ? "erster" : "zweiter") + k.substr(1);
     for (const char* prefix : {"saint", "st"})
         if (k.rfind(prefix, 0) == 0 && k.size() > std::strlen(prefix) + 3) return k.substr(std::strlen(prefix));
     return k;
@@ -116,6 +148,9 @@ bool ReadCalendar(const std::string& path, int section, int rank, bool fixedOnly
             continue;
         }
         size_t tab = line.find('\t');
+        // The German and French lists also part the date from the text with spaces.
+        if (g_language != Language::English && line.size() > 6 && std::isdigit((unsigned char)line[0]))
+            tab = line.find_first_of("\t ");
         last = nullptr;
         if (tab == std::string::npos) continue;
         const std::string date = line.substr(0, tab);
@@ -141,8 +176,41 @@ std::string Ordinal(int n) {
     return std::to_string(n) + suffix;
 }
 
+std::string German(int d) {
+    auto n = [](int v) { return std::to_string(v) + "."; };
+    if (d < 59)
+        return "Der " + n(d + 1) + " Tag des Jahres; im Schaltjahr bleiben noch " + std::to_string(365 - d) +
+               ", im Gemeinjahr " + std::to_string(364 - d) + ".";
+    if (d == 59) return "Der Schalttag, der 60. Tag eines Schaltjahres; es bleiben noch 306.";
+    if (d == 365) return "Der letzte Tag des Jahres: der 366. eines Schaltjahres, der 365. eines Gemeinjahres.";
+    return "Der " + n(d + 1) + " Tag eines Schaltjahres, der " + n(d) + " eines Gemeinjahres; es bleiben noch " +
+           std::to_string(365 - d) + ".";
+}
+
+std::string French(int d) {
+    auto n = [](int v) { return std::to_string(v) + (v == 1 ? "er" : "e"); };
+    if (d < 59)
+        return "Le " + n(d + 1) + " jour de l’année ; il en reste " + std::to_string(365 - d) +
+               " dans une année bissextile, " + std::to_string(364 - d) + " dans une année commune.";
+    if (d == 59) return "Le jour bissextile, 60e jour d’une année bissextile ; il en reste 306.";
+    if (d == 365) return "Le dernier jour de l’année : le 366e d’une année bissextile, le 365e d’une année commune.";
+    return "Le " + n(d + 1) + " jour d’une année bissextile, le " + n(d) + " d’une année commune ; il en reste " +
+           std::to_string(365 - d) + ".";
+}
+
+// "December 25", "25. Dezember", "25 décembre" ("1er janvier").
+std::string DateText(int d, int* month, int* day) {
+    std::string english = q::DayIndexToDate(d, month, day);
+    if (g_language == Language::German) return std::to_string(*day) + ". " + kGermanMonths[*month];
+    if (g_language == Language::French)
+        return (*day == 1 ? std::string("1er") : std::to_string(*day)) + " " + kFrenchMonths[*month];
+    return english;
+}
+
 // The closing line: true in every year, since one year file serves them all.
 std::string PlaceInYear(int d) {
+    if (g_language == Language::German) return German(d);
+    if (g_language == Language::French) return French(d);
     if (d < 59)
         return "The " + Ordinal(d + 1) + " day of the year; " + std::to_string(365 - d) + " remain in a leap year, " +
                std::to_string(364 - d) + " in a common year.";
@@ -175,7 +243,7 @@ int ComputedLines(int month, int day) {
 
 std::string DayText(int d, const std::vector<Item>& items) {
     int month = 0, day = 0;
-    std::string date = q::DayIndexToDate(d, &month, &day);
+    std::string date = DateText(d, &month, &day);
     // Title: the day's first feast, else its first holiday, else the date itself.
     std::string title;
     int best = 99;
@@ -215,7 +283,7 @@ std::string DayText(int d, const std::vector<Item>& items) {
     if (title != date) text += date + "\n";
     for (int s = 0; s < kSections; ++s) {
         if (lists[s].empty()) continue;
-        text += "\n" + std::string(kHeadings[s]) + "\n";
+        text += "\n" + std::string(Heading(s)) + "\n";
         for (const auto& item : lists[s]) text += item + "\n";
     }
     return text + "\n" + closing + "\n";
@@ -232,20 +300,32 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--texts-only") && i + 1 < argc) textsStamp = argv[++i];
         else if (!std::strcmp(argv[i], "--jpeg-pictures")) jpeg = true;
         else if (!std::strcmp(argv[i], "--scramble-pictures")) scramblePictures = true;
+        else if (!std::strcmp(argv[i], "--language") && i + 1 < argc) {
+            const std::string l = argv[++i];
+            if (l == "de") g_language = Language::German;
+            else if (l == "fr") g_language = Language::French;
+            else if (l != "en") {
+                std::fprintf(stderr, "quellary-yeargen: no almanac in the language %s (en, de, fr)\n", l.c_str());
+                return 2;
+            }
+        }
         else pos.push_back(argv[i]);
     }
     if (pos.size() != (textsStamp.empty() ? 3u : 2u)) {
         std::fprintf(stderr,
                      "usage: quellary-yeargen CALENDAR_DIR SOURCE_DIR OUT.year [--pictures DIR]"
-                     " [--jpeg-pictures] [--scramble-pictures]\n"
-                     "       quellary-yeargen CALENDAR_DIR SOURCE_DIR --texts-only STAMP\n");
+                     " [--jpeg-pictures] [--scramble-pictures] [--language en|de|fr]\n"
+                     "       quellary-yeargen CALENDAR_DIR SOURCE_DIR --texts-only STAMP [--language en|de|fr]\n");
         return 2;
     }
     const std::string& calendars = pos[0];
     const std::string& source = pos[1];
     std::vector<std::vector<Item>> days(q::kDaysInIndexYear);
     int rank = 0;
-    for (const Source& s : kSources) {
+    std::vector<Source> sources(std::begin(kSources), std::end(kSources));
+    if (g_language == Language::German) sources.assign(std::begin(kGermanSources), std::end(kGermanSources));
+    if (g_language == Language::French) sources.assign(std::begin(kFrenchSources), std::end(kFrenchSources));
+    for (const Source& s : sources) {
         if (!ReadCalendar(q::JoinPath(calendars, s.file), s.section, rank++, s.fixedOnly, days)) {
             std::fprintf(stderr, "quellary-yeargen: cannot read %s in %s\n", s.file, calendars.c_str());
             return 1;
@@ -255,11 +335,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quellary-yeargen: cannot make %s\n", source.c_str());
         return 1;
     }
-    std::string settings =
-        "# Made by quellary-yeargen from the calendar package's almanac calendars.\n"
-        "description = Quellary 3 sample year: observances and events from the calendar package\n"
-        "encoding = utf-8\n"
-        "scramble-texts = yes\n";
+    const char* description = "Quellary 3 sample year: observances and events from the calendar package";
+    if (g_language == Language::German)
+        description = "Quellary 3 Beispieljahr (Deutsch): Feiertage und Ereignisse aus dem Paket calendar";
+    if (g_language == Language::French)
+        description = "Quellary 3, année d’exemple (français) : fêtes et dictons du paquet calendar";
+    std::string settings = "# Made by quellary-yeargen from the calendar package's almanac calendars.\n";
+    settings += std::string("description = ") + description + "\n";
+    settings += "encoding = utf-8\nscramble-texts = yes\n";
     settings += std::string("scramble-pictures = ") + (scramblePictures ? "yes" : "no") + "\n";
     settings += std::string("jpeg-pictures = ") + (jpeg ? "yes" : "no") + "\n";
     if (!q::WriteFileAtomic(q::JoinPath(source, "year.txt"), settings)) {
