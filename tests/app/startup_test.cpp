@@ -395,6 +395,9 @@ struct ProgramRun {
         env.insert("HOME", QString::fromStdString(home.path.string()));
         env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path / ".config").string()));
         env.insert("QT_QPA_PLATFORM", QString::fromStdString(platform));
+        // The program's own English and its defaults, whatever the machine's locale.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_TIME"}) env.remove(name);
+        env.insert("LANG", "C.UTF-8");
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
@@ -466,6 +469,39 @@ TEST(Program, SigintIsACloseRequestToo) {
     ASSERT_TRUE(run.process.waitForFinished(20000));
     EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(Slurp(run.ini()).find("\r\nYearPath = Quellary3.year\r\n"), std::string::npos);
+}
+
+// A new user's first start follows their locale: the almanac of their language, the
+// clock and the first day of the week; a language without an almanac keeps the English one.
+TEST(Program, ANewUserStartsInTheirLanguage) {
+    const struct {
+        const char* lang;
+        const char* year;
+        const char* clock24;
+        const char* monday;
+    } cases[] = {
+        {"de_DE.UTF-8", "Quellary3_de.year", "1", "1"},
+        {"fr_FR.UTF-8", "Quellary3_fr.year", "1", "1"},
+        {"en_US.UTF-8", "Quellary3.year", "0", "0"},
+        {"ja_JP.UTF-8", "Quellary3.year", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        TempDir screen;
+        ProgramRun run(ScreenConfig(screen.path));
+        QProcessEnvironment env = run.process.processEnvironment();
+        env.insert("LANG", c.lang);
+        run.process.setProcessEnvironment(env);
+        ASSERT_TRUE(run.start({}));
+        ASSERT_TRUE(run.waitForProductFolder()) << c.lang;
+        ASSERT_EQ(::kill(static_cast<pid_t>(run.process.processId()), SIGTERM), 0);
+        ASSERT_TRUE(run.process.waitForFinished(20000));
+        const std::string ini = Slurp(run.ini());
+        EXPECT_NE(ini.find(std::string("\r\nYearPath = ") + c.year + "\r\n"), std::string::npos) << c.lang << ini;
+        if (c.clock24) {
+            EXPECT_NE(ini.find(std::string("\r\nClock24Hour = ") + c.clock24 + "\r\n"), std::string::npos) << c.lang;
+            EXPECT_NE(ini.find(std::string("\r\nStartMonday = ") + c.monday + "\r\n"), std::string::npos) << c.lang;
+        }
+    }
 }
 
 TEST(Program, SigtermWhileAStartUpBoxIsUpStillEndsTheProgram) {
