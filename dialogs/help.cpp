@@ -4,6 +4,7 @@
 #include "config/settings.h"
 #include "config/strings.h"
 #include "dialogs/document.h"
+#include "dialogs/language.h"
 #include "dialogs/messages.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -32,6 +33,18 @@ std::string DocumentPath(std::string_view relative) {
     return path;
 }
 
+std::string LocalDocumentPath(std::string_view relative) {
+    // html/manual.htm in German is html/de/manual.htm, where there is one.
+    const std::string language = TranslationLanguage().toStdString();
+    const size_t slash = relative.rfind('/');
+    if (!language.empty() && slash != std::string_view::npos) {
+        const std::string local = std::string(relative.substr(0, slash + 1)) + language + std::string(relative.substr(slash));
+        const std::string path = DocumentPath(local);
+        if (q::FileExists(path)) return path;
+    }
+    return DocumentPath(relative);
+}
+
 bool OpenDocument(QWidget* owner, const std::string& path, std::optional<std::string_view> anchor, bool maximised) {
     if (q::docs::LaunchDocument(path, anchor, maximised)) return true;
     ShowMessage(owner, LoadText(kTextManualError));
@@ -41,10 +54,10 @@ bool OpenDocument(QWidget* owner, const std::string& path, std::optional<std::st
 void OpenHelpTopic(QWidget* owner, std::string_view topic) {
     std::string anchor("#");
     anchor.append(topic);
-    OpenDocument(owner, DocumentPath("html/referenc.htm"), anchor, false);
+    OpenDocument(owner, LocalDocumentPath("html/referenc.htm"), anchor, false);
 }
 
 void OpenManual(QWidget* owner) {
     ShowWarning(owner, LoadText(kTextManualWarning), &Config().WarnShowManual);
-    OpenDocument(owner, DocumentPath("html/manual.htm"), std::string_view("#DOCUMENTATION"), true);
+    OpenDocument(owner, LocalDocumentPath("html/manual.htm"), std::string_view("#DOCUMENTATION"), true);
 }

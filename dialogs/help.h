@@ -17,3 +17,5 @@ bool OpenDocument(QWidget* owner, const std::string& path, std::optional<std::st
 // Where the documents are: the program folder (ApplicationPath), unless set (tests).
 void SetDocumentFolder(const std::string& folder);
 std::string DocumentPath(std::string_view relative);
+// The same document in the user's language ("html/de/manual.htm") where there is one.
+std::string LocalDocumentPath(std::string_view relative);

@@ -46,6 +46,7 @@ public:
 };
 
 std::vector<std::unique_ptr<QTranslator>> g_installed;
+QString g_language;
 
 std::string HookTranslate(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
@@ -75,7 +76,10 @@ bool PseudoTranslation() {
 void RemoveTranslations() {
     for (auto& t : g_installed) QCoreApplication::removeTranslator(t.get());
     g_installed.clear();
+    g_language.clear();
 }
+
+QString TranslationLanguage() { return g_language; }
 
 QString InstallTranslations(const QString& folder, const QLocale& locale) {
     RemoveTranslations();
@@ -105,6 +109,7 @@ QString InstallTranslations(const QString& folder, const QLocale& locale) {
         QCoreApplication::installTranslator(t.get());
         g_installed.push_back(std::move(t));
     }
+    g_language = language;
     return language;
 }
 

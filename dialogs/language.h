@@ -18,6 +18,8 @@ QString ProgramTranslationsFolder();
 QString InstallTranslations(const QString& folder, const QLocale& locale = QLocale());
 // Removes what InstallTranslations installed: English again.
 void RemoveTranslations();
+// The language InstallTranslations loaded ("de", "fr"), empty for English.
+QString TranslationLanguage();
 bool PseudoTranslation();
 
 // The dialog texts set without tr(): captions, titles, tabs and tips of `top` that

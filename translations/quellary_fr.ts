@@ -895,7 +895,7 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         </message>
         <message>
             <source>Plac&amp;ement</source>
-            <translation>Pla&amp;cement</translation>
+            <translation>P&amp;lacement</translation>
         </message>
         <message>
             <source>Se&amp;lect animation…</source>

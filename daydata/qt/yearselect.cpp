@@ -1,10 +1,14 @@
 #include "daydata/qt/yearselect.h"
 
+#include <QFile>
 #include <QListWidget>
+#include <cstring>
 
 #include "config/paths.h"
 #include "config/settings.h"
 #include "daydata/dialog_models.h"
+#include "daydata/yearfile.h"
+#include "platform/files.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
@@ -32,7 +36,15 @@ YearSelectBox::YearSelectBox(QWidget* owner, const std::string& folder) : QDialo
     connect(list_, &QListWidget::itemDoubleClicked, this, &YearSelectBox::ok);
 
     const std::vector<std::string> names = YearFileNames(folder);
-    for (const std::string& n : names) list_->addItem(Q(n));
+    for (const std::string& n : names) {
+        list_->addItem(Q(n));
+        // The file's description (its leading bytes, Windows-1252) tells the almanacs apart.
+        QFile file(QString::fromStdString(q::JoinPath(folder, n + ".year")));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray head = file.read(qint64(kDescriptionSize));
+        const QString description = Q(std::string(head.constData(), strnlen(head.constData(), size_t(head.size())))).trimmed();
+        list_->item(list_->count() - 1)->setToolTip(description);
+    }
     const int selected = YearFileSelection(names, Config().YearPath);
     if (selected >= 0) list_->setCurrentRow(selected);
     else list_->clearSelection();

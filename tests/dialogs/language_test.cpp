@@ -11,11 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "app/dayinfo/dayinfo.h"
+#include "app/elements/mainlogic.h"
 #include "config/strings.h"
 #include "config/translate.h"
+#include "dialogs/help.h"
 #include "dialogs/language.h"
 #include "tests/support/scratch.h"
 
@@ -83,6 +86,38 @@ TEST_F(Language, DatesInTheLocalesLongFormAndTheProgramsOwnForEnglish) {
     EXPECT_EQ(TimeLocale().language(), QLocale::French);
     ::unsetenv("LANG");
     for (const auto& [n, v] : saved) ::setenv(n.c_str(), v.c_str(), 1);
+}
+
+// Every entry of the pop-up and system menus keeps a letter of its own in each language.
+TEST_F(Language, MenuAccessKeysStayUnique) {
+    for (const char* locale : {"de_DE", "fr_FR", "C"}) {
+        InstallTranslations(kFolder, QLocale(locale));
+        for (const auto& menu : {q::elements::PopupMenuEntries(false, true, false), q::elements::PopupMenuEntries(false, true, true),
+                                 q::elements::SystemMenuEntries()}) {
+            std::set<QChar> letters;
+            for (const auto& e : menu) {
+                if (e.separator()) continue;
+                const QString text = QString::fromStdString(e.text);
+                const int at = text.indexOf('&');
+                ASSERT_GE(at, 0) << locale << " " << e.text;
+                EXPECT_TRUE(letters.insert(text[at + 1].toLower()).second) << locale << " " << e.text;
+            }
+        }
+    }
+}
+
+// The manual and the reference open in the user's language, else in English.
+TEST_F(Language, DocumentsInTheUsersLanguage) {
+    SetDocumentFolder(QUELLARY_PROGRAM_DIR);
+    for (auto [locale, folder] : {std::pair{"de_DE", "/html/de/"}, {"fr_FR", "/html/fr/"}, {"ja_JP", "/html/"}}) {
+        InstallTranslations(kFolder, QLocale(locale));
+        for (const char* doc : {"manual.htm", "referenc.htm"}) {
+            const std::string path = LocalDocumentPath(std::string("html/") + doc);
+            EXPECT_EQ(path, std::string(QUELLARY_PROGRAM_DIR) + folder + doc) << locale;
+            EXPECT_TRUE(fs::exists(path)) << path;
+        }
+    }
+    SetDocumentFolder({});
 }
 
 TEST_F(Language, UnknownLanguagesAndMissingOrDamagedFilesFallBackToEnglish) {
