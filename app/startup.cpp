@@ -24,6 +24,7 @@
 #include "config/settings.h"
 #include "config/startstate.h"
 #include "config/strings.h"
+#include "config/translate.h"
 #include "app/driverbox.h"
 #include "app/elements/desktop.h"
 #include "app/elements/elements.h"
@@ -118,6 +119,10 @@ int RunQuellary(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
     const QString language = InstallTranslations(ProgramTranslationsFolder());
     q::SetDateLineHook(&LocaleDateLine);
+    q::SetLongDateHook([](int year, int month, int day, bool withDayName) {
+        static const QLocale locale = TimeLocale();
+        return q::Cp(LocaleDateText(locale, year, month, day, withDayName));
+    });
     ApplyLocaleDefaults(Config());
     InstallDialogConventions(&app);
     q::SetKeyModifierSource([] {

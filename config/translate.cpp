@@ -8,10 +8,17 @@ namespace q {
 
 namespace {
 std::atomic<TranslateHook> g_hook {nullptr};
+std::atomic<LongDateHook> g_longDate {nullptr};
 }
 
 void SetTranslateHook(TranslateHook hook) { g_hook = hook; }
 bool HasTranslateHook() { return g_hook.load() != nullptr; }
+void SetLongDateHook(LongDateHook hook) { g_longDate = hook; }
+
+std::string LocalLongDate(int year, int month, int day, bool withDayName) {
+    LongDateHook hook = g_longDate.load();
+    return hook ? hook(year, month, day, withDayName) : std::string();
+}
 
 std::string translate(const char* context, const char* source) {
     TranslateHook hook = g_hook.load();

@@ -23,4 +23,11 @@ std::string translate(const char* context, const char* source);
 // code page lacks become '?').
 std::string TranslateCp(const char* context, const char* cp1252Source);
 
+// The long date in the user's locale ("Freitag, 25. Dezember 2026"), Windows-1252,
+// or an empty text where the program keeps its own English form; the Qt program
+// installs it.
+using LongDateHook = std::string (*)(int year, int month, int day, bool withDayName);
+void SetLongDateHook(LongDateHook hook);
+std::string LocalLongDate(int year, int month, int day, bool withDayName);
+
 }  // namespace q

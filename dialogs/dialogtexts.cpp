@@ -175,6 +175,13 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "Quellary 3 has no password of its own. When the desktop's screen lock is on, the screen saver asks for your login password before it ends.\n\nDo you want to change your login password now?"),
     QT_TRANSLATE_NOOP("Dialogs", "No application could be found to open Drivers.Htm. Please open the Drivers.Htm document in the parent directory of Quellary for more information about configuring your screen driver."),
     QT_TRANSLATE_NOOP("Dialogs", "Quellary 3, version 3.0\n\nA desktop almanac: the picture and text of the day, the date and clock, the moon and an animation on a themed window."),
+    QT_TRANSLATE_NOOP("Dialogs", "Sunday"),
+    QT_TRANSLATE_NOOP("Dialogs", "Monday"),
+    QT_TRANSLATE_NOOP("Dialogs", "Tuesday"),
+    QT_TRANSLATE_NOOP("Dialogs", "Wednesday"),
+    QT_TRANSLATE_NOOP("Dialogs", "Thursday"),
+    QT_TRANSLATE_NOOP("Dialogs", "Friday"),
+    QT_TRANSLATE_NOOP("Dialogs", "Saturday"),
 };
 
 }  // namespace

@@ -17,11 +17,25 @@
 #include "platform/machine.h"
 #include "platform/system.h"
 
+namespace {
+
+// Digits grouped by threes with the separator of the user's language ("16.777.216").
+std::string Grouped(unsigned long long number) {
+    std::string t = q::ThousandsText(number);
+    const std::string separator = q::Utf8ToCp1252(q::translate("Numbers", ","));
+    if (separator == ",") return t;
+    std::string out;
+    for (char c : t) out += c == ',' ? separator : std::string(1, c);
+    return out;
+}
+
+}  // namespace
+
 std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int screenDepth) {
     // Every depth above 8 bits counts as 24.
     const int bits = screenDepth > 8 ? 24 : screenDepth;
     std::string colours = LoadText(kTextScreenColours);
-    const std::string count = q::ThousandsText(1ull << bits);
+    const std::string count = Grouped(1ull << bits);
     if (size_t at = colours.find("%s"); at != std::string::npos) colours.replace(at, 2, count);
     const uint64_t megabytes = q::TotalMemoryBytes() >> 20;
     // "%1 bits" in the user's language, in Windows-1252.
@@ -40,7 +54,7 @@ std::vector<SysInfoField> SysInfoFields(int screenWide, int screenDeep, int scre
         {105, "System version:", q::Utf8ToCp1252(q::SystemVersionText())},
         {106, "Machine owner:", q::Utf8ToCp1252(q::RegisteredOwner())},
         {107, "Organization:", q::Utf8ToCp1252(q::RegisteredOrganisation())},
-        {111, "System memory:", with(QT_TRANSLATE_NOOP("Dialogs", "%1 megabytes"), q::ThousandsText(megabytes))},
+        {111, "System memory:", with(QT_TRANSLATE_NOOP("Dialogs", "%1 megabytes"), Grouped(megabytes))},
     };
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "config/translate.h"
 #include "daydata/calendar.h"
 #include "daydata/daytext.h"
 #include "daydata/dialog_models.h"
@@ -137,6 +138,7 @@ ImagePtr MoonImage(const std::string& resourceFolder, int index) {
 }
 
 std::string DateHeading(int year, int month, int day) {
+    if (std::string local = q::LocalLongDate(year, month, day, true); !local.empty()) return local;
     const int wd = WeekdayOfDate(year, month, day);
     return std::string(kDayNames[wd]) + " " + kMonthNames[month - 1] + " " + std::to_string(day) + ", " +
            std::to_string(year);
@@ -200,8 +202,10 @@ MonthContent GatherMonth(int year, int month, bool startMonday, const DayLoadOpt
     MonthContent c;
     c.year = year;
     c.month = month;
-    c.heading = std::string(kMonthNames[month - 1]) + " " + std::to_string(year);
-    for (int col = 0; col < 7; ++col) c.weekdays.push_back(kDayNames[WeekdayOfColumn(col, startMonday)]);
+    // The names in the user's language (the dialogs' own words for them).
+    c.heading = q::TranslateCp("Dialogs", kMonthNames[month - 1]) + " " + std::to_string(year);
+    for (int col = 0; col < 7; ++col)
+        c.weekdays.push_back(q::TranslateCp("Dialogs", kDayNames[WeekdayOfColumn(col, startMonday)]));
     c.firstColumn = FirstWeekdayColumn(year, month - 1, startMonday);
     const int days = kMonthLengths[IsLeapYear(year)][month - 1];
     for (int d = 1; d <= days; ++d) {

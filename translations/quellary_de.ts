@@ -847,6 +847,34 @@ A desktop almanac: the picture and text of the day, the date and clock, the moon
 
 Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der Mond und eine Animation in einem gestalteten Fenster.</translation>
         </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Sonntag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Montag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Dienstag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mittwoch</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Donnerstag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Freitag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Samstag</translation>
+        </message>
     </context>
     <context>
         <name>EditThemeBox</name>
@@ -932,6 +960,13 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <message>
             <source>Sta&amp;rtup manager…</source>
             <translation>Aut&amp;ostart…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Numbers</name>
+        <message>
+            <source>,</source>
+            <translation>.</translation>
         </message>
     </context>
     <context>

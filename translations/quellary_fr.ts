@@ -847,6 +847,34 @@ A desktop almanac: the picture and text of the day, the date and clock, the moon
 
 Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la lune et une animation dans une fenêtre à thème.</translation>
         </message>
+        <message>
+            <source>Sunday</source>
+            <translation>dimanche</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>lundi</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>mardi</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>mercredi</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>jeudi</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>vendredi</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>samedi</translation>
+        </message>
     </context>
     <context>
         <name>EditThemeBox</name>
@@ -932,6 +960,13 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <message>
             <source>Sta&amp;rtup manager…</source>
             <translation>&amp;Démarrage automatique…</translation>
+        </message>
+    </context>
+    <context>
+        <name>Numbers</name>
+        <message>
+            <source>,</source>
+            <translation> </translation>
         </message>
     </context>
     <context>

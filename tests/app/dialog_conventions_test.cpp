@@ -408,7 +408,7 @@ bool SameInEveryLanguage(const QString& t) {
 }
 
 void OpenEveryDialog(MainWindow& w, const fs::path& home) {
-    for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 997, 999}) w.desktop()->command(command);
+    for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 75, 80, 997, 999}) w.desktop()->command(command);
     for (auto kind : {MessageBoxDialog::Kind::Message, MessageBoxDialog::Kind::YesNo, MessageBoxDialog::Kind::Warning}) {
         int flag = 1;
         MessageBoxDialog box(&w, kind, "There has been an error adding the selected animation.", &flag);
