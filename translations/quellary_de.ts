@@ -1,1587 +1,1587 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>Accessible</name>
-        <message>
-            <source>Date and time</source>
-            <translation>Datum und Uhrzeit</translation>
-        </message>
-        <message>
-            <source>Day's text</source>
-            <translation>Text des Tages</translation>
-        </message>
-        <message>
-            <source>Almanac of %1</source>
-            <translation>Almanach vom %1</translation>
-        </message>
-        <message>
-            <source>Picture of the day</source>
-            <translation>Bild des Tages</translation>
-        </message>
-        <message>
-            <source>Moon</source>
-            <translation>Mond</translation>
-        </message>
-        <message>
-            <source>Animation</source>
-            <translation>Animation</translation>
-        </message>
-        <message>
-            <source>Animation: %1</source>
-            <translation>Animation: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Calendars</name>
-        <message>
-            <source>Calendar password</source>
-            <translation>Kalenderpasswort</translation>
-        </message>
-        <message>
-            <source>Password of %1 for "%2":</source>
-            <translation>Passwort von %1 für „%2“:</translation>
-        </message>
-    </context>
-    <context>
-        <name>ColourButton</name>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>DayInfo</name>
-        <message>
-            <source>Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.</source>
-            <translation>Sonntag – der Tag des Sonnengottes … Helios, Apollon, Ogmios, Mithras … oder der Sonnengöttin Phoebe.</translation>
-        </message>
-        <message>
-            <source>Monday - the day of the moon goddess, Selene, Luna and Mani.</source>
-            <translation>Montag – der Tag der Mondgöttin, Selene, Luna und Mani.</translation>
-        </message>
-        <message>
-            <source>Tuesday - the day of Mars... also Ares, Tiwaz, Tiw (from whom it is named) Tuisco and Tyr.</source>
-            <translation>Dienstag – der Tag des Mars … auch Ares, Tiwaz, Tiw, Tuisco und Tyr.</translation>
-        </message>
-        <message>
-            <source>Wednesday - the day of Woden, the god of knowledge, wisdom and enlightenment... and of war.</source>
-            <translation>Mittwoch – der Tag Wodans, des Gottes des Wissens, der Weisheit und der Erleuchtung … und des Krieges.</translation>
-        </message>
-        <message>
-            <source>Thursday - the day of Thunor, or Thor, the god of thunder and agriculture.</source>
-            <translation>Donnerstag – der Tag Donars oder Thors, des Gottes des Donners und des Ackerbaus.</translation>
-        </message>
-        <message>
-            <source>Friday - the day of Frigga, or Venus, the goddess of love and transformation.</source>
-            <translation>Freitag – der Tag Friggas oder der Venus, der Göttin der Liebe und der Wandlung.</translation>
-        </message>
-        <message>
-            <source>Saturday - the day of Seatere, Seater and Saturn, and of Loki, the Norse god of tricks and revelry.</source>
-            <translation>Samstag – der Tag von Seatere, Seater und Saturn, und von Loki, dem nordischen Gott der Streiche und Ausgelassenheit.</translation>
-        </message>
-        <message>
-            <source>01:30-04:30;The old Welsh tide of pylgaint, the modern tide of uht
+<context>
+    <name>Accessible</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Day&apos;s text</source>
+        <translation>Text des Tages</translation>
+    </message>
+    <message>
+        <source>Almanac of %1</source>
+        <translation>Almanach vom %1</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Bild des Tages</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Animation: %1</source>
+        <translation>Animation: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Calendars</name>
+    <message>
+        <source>Calendar password</source>
+        <translation>Kalenderpasswort</translation>
+    </message>
+    <message>
+        <source>Password of %1 for &quot;%2&quot;:</source>
+        <translation>Passwort von %1 für „%2“:</translation>
+    </message>
+</context>
+<context>
+    <name>ColourButton</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DayInfo</name>
+    <message>
+        <source>Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.</source>
+        <translation>Sonntag – der Tag des Sonnengottes … Helios, Apollon, Ogmios, Mithras … oder der Sonnengöttin Phoebe.</translation>
+    </message>
+    <message>
+        <source>Monday - the day of the moon goddess, Selene, Luna and Mani.</source>
+        <translation>Montag – der Tag der Mondgöttin, Selene, Luna und Mani.</translation>
+    </message>
+    <message>
+        <source>Tuesday - the day of Mars... also Ares, Tiwaz, Tiw (from whom it is named) Tuisco and Tyr.</source>
+        <translation>Dienstag – der Tag des Mars … auch Ares, Tiwaz, Tiw, Tuisco und Tyr.</translation>
+    </message>
+    <message>
+        <source>Wednesday - the day of Woden, the god of knowledge, wisdom and enlightenment... and of war.</source>
+        <translation>Mittwoch – der Tag Wodans, des Gottes des Wissens, der Weisheit und der Erleuchtung … und des Krieges.</translation>
+    </message>
+    <message>
+        <source>Thursday - the day of Thunor, or Thor, the god of thunder and agriculture.</source>
+        <translation>Donnerstag – der Tag Donars oder Thors, des Gottes des Donners und des Ackerbaus.</translation>
+    </message>
+    <message>
+        <source>Friday - the day of Frigga, or Venus, the goddess of love and transformation.</source>
+        <translation>Freitag – der Tag Friggas oder der Venus, der Göttin der Liebe und der Wandlung.</translation>
+    </message>
+    <message>
+        <source>Saturday - the day of Seatere, Seater and Saturn, and of Loki, the Norse god of tricks and revelry.</source>
+        <translation>Samstag – der Tag von Seatere, Seater und Saturn, und von Loki, dem nordischen Gott der Streiche und Ausgelassenheit.</translation>
+    </message>
+    <message>
+        <source>01:30-04:30;The old Welsh tide of pylgaint, the modern tide of uht
 The wind of Aquilo, the direction of north-east
 The virtues of stillness, sleep and death</source>
-            <translation>01:30-04:30;Die alte walisische Tide pylgaint, die heutige Tide uht
+        <translation>01:30-04:30;Die alte walisische Tide pylgaint, die heutige Tide uht
 Der Wind Aquilo, die Richtung Nordost
 Die Tugenden der Stille, des Schlafes und des Todes</translation>
-        </message>
-        <message>
-            <source>04:30-07:30;The old Welsh tide of bore, the modern tide of morntide
+    </message>
+    <message>
+        <source>04:30-07:30;The old Welsh tide of bore, the modern tide of morntide
 The wind of Solanus, the direction of east
 The virtues of arousal, awakening, fertility and vitality</source>
-            <translation>04:30-07:30;Die alte walisische Tide bore, die heutige Tide morntide
+        <translation>04:30-07:30;Die alte walisische Tide bore, die heutige Tide morntide
 Der Wind Solanus, die Richtung Ost
 Die Tugenden der Erregung, des Erwachens, der Fruchtbarkeit und der Lebenskraft</translation>
-        </message>
-        <message>
-            <source>07:30-10:30;The old Welsh tide of anterth, the modern tide of undernoon
+    </message>
+    <message>
+        <source>07:30-10:30;The old Welsh tide of anterth, the modern tide of undernoon
 The wind of Eurus, the direction of south-east
 The virtues of gentleness, earning and gain</source>
-            <translation>07:30-10:30;Die alte walisische Tide anterth, die heutige Tide undernoon
+        <translation>07:30-10:30;Die alte walisische Tide anterth, die heutige Tide undernoon
 Der Wind Eurus, die Richtung Südost
 Die Tugenden der Sanftmut, des Verdienstes und des Gewinns</translation>
-        </message>
-        <message>
-            <source>10:30-13:30;The old Welsh tide of nawn, the modern tide of noontide
+    </message>
+    <message>
+        <source>10:30-13:30;The old Welsh tide of nawn, the modern tide of noontide
 The wind of Auster, the direction of south
 The virtue of sustenance</source>
-            <translation>10:30-13:30;Die alte walisische Tide nawn, die heutige Tide noontide
+        <translation>10:30-13:30;Die alte walisische Tide nawn, die heutige Tide noontide
 Der Wind Auster, die Richtung Süd
 Die Tugend der Nahrung</translation>
-        </message>
-        <message>
-            <source>13:30-16:30;The old Welsh tide of echwydd, the modern tide of undorne
+    </message>
+    <message>
+        <source>13:30-16:30;The old Welsh tide of echwydd, the modern tide of undorne
 The wind of Africus, the direction of south-west
 The virtue of receptivity</source>
-            <translation>13:30-16:30;Die alte walisische Tide echwydd, die heutige Tide undorne
+        <translation>13:30-16:30;Die alte walisische Tide echwydd, die heutige Tide undorne
 Der Wind Africus, die Richtung Südwest
 Die Tugend der Empfänglichkeit</translation>
-        </message>
-        <message>
-            <source>16:30-19:30;The old Welsh tide of gwechwydd, the modern tide of eventide
+    </message>
+    <message>
+        <source>16:30-19:30;The old Welsh tide of gwechwydd, the modern tide of eventide
 The wind of Favonius, the direction of west
 The virtues of parenting, joyousness, spirit, family and children</source>
-            <translation>16:30-19:30;Die alte walisische Tide gwechwydd, die heutige Tide eventide
+        <translation>16:30-19:30;Die alte walisische Tide gwechwydd, die heutige Tide eventide
 Der Wind Favonius, die Richtung West
 Die Tugenden der Elternschaft, der Freude, des Geistes, der Familie und der Kinder</translation>
-        </message>
-        <message>
-            <source>19:30-22:30;The old Welsh tide of ucher, the modern tide of nightide
+    </message>
+    <message>
+        <source>19:30-22:30;The old Welsh tide of ucher, the modern tide of nightide
 The wind of Cautus, the direction of north-west
 The virtues of creativity and teaching</source>
-            <translation>19:30-22:30;Die alte walisische Tide ucher, die heutige Tide nightide
+        <translation>19:30-22:30;Die alte walisische Tide ucher, die heutige Tide nightide
 Der Wind Cautus, die Richtung Nordwest
 Die Tugenden der Kreativität und der Lehre</translation>
-        </message>
-        <message>
-            <source>22:30-01:30;The old Welsh tide of dewaint, the modern tide of midnight
+    </message>
+    <message>
+        <source>22:30-01:30;The old Welsh tide of dewaint, the modern tide of midnight
 The wind of Septentrio, the direction of north
 The virtues of stasis, healing and regeneration</source>
-            <translation>22:30-01:30;Die alte walisische Tide dewaint, die heutige Tide midnight
+        <translation>22:30-01:30;Die alte walisische Tide dewaint, die heutige Tide midnight
 Der Wind Septentrio, die Richtung Nord
 Die Tugenden des Stillstands, der Heilung und der Erneuerung</translation>
-        </message>
-    </context>
-    <context>
-        <name>Dialogs</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>24 hour clock</source>
-            <translation>24-Stunden-Uhr</translation>
-        </message>
-        <message>
-            <source>A desktop almanac: the picture and text of the day, the date and clock, the meaning of the weekday, the moon and an animation on a themed window.</source>
-            <translation>Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, die Bedeutung des Wochentags, der Mond und eine Animation in einem gestalteten Fenster.</translation>
-        </message>
-        <message>
-            <source>About Quellary 3</source>
-            <translation>Über Quellary 3</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>Add Personal Day</source>
-            <translation>Persönlichen Tag hinzufügen</translation>
-        </message>
-        <message>
-            <source>Add to system tray</source>
-            <translation>Im Systembereich anzeigen</translation>
-        </message>
-        <message>
-            <source>Add...</source>
-            <translation>Hinzufügen …</translation>
-        </message>
-        <message>
-            <source>Animations:</source>
-            <translation>Animationen:</translation>
-        </message>
-        <message>
-            <source>Application</source>
-            <translation>Programm</translation>
-        </message>
-        <message>
-            <source>Background</source>
-            <translation>Hintergrund</translation>
-        </message>
-        <message>
-            <source>Bold</source>
-            <translation>Fett</translation>
-        </message>
-        <message>
-            <source>Calendar</source>
-            <translation>Kalender</translation>
-        </message>
-        <message>
-            <source>Center X (%):</source>
-            <translation>Mitte X (%):</translation>
-        </message>
-        <message>
-            <source>Center Y (%):</source>
-            <translation>Mitte Y (%):</translation>
-        </message>
-        <message>
-            <source>Click to close</source>
-            <translation>Schließen per Klick</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Conical</source>
-            <translation>Konisch</translation>
-        </message>
-        <message>
-            <source>Current themes:</source>
-            <translation>Vorhandene Themen:</translation>
-        </message>
-        <message>
-            <source>Date text</source>
-            <translation>Datumstext</translation>
-        </message>
-        <message>
-            <source>Dates missing from the Days list represent entries that already exist in your personal days list.</source>
-            <translation>Daten, die in der Liste der Tage fehlen, haben bereits einen Eintrag unter Ihren persönlichen Tagen.</translation>
-        </message>
-        <message>
-            <source>Days found:</source>
-            <translation>Gefundene Tage:</translation>
-        </message>
-        <message>
-            <source>Days:</source>
-            <translation>Tage:</translation>
-        </message>
-        <message>
-            <source>Delay between songs (seconds):</source>
-            <translation>Pause zwischen Stücken (Sekunden):</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Elliptical</source>
-            <translation>Elliptisch</translation>
-        </message>
-        <message>
-            <source>End color:</source>
-            <translation>Endfarbe:</translation>
-        </message>
-        <message>
-            <source>Expand system tray tips</source>
-            <translation>Ausführliche Hinweise im Systembereich</translation>
-        </message>
-        <message>
-            <source>FRI</source>
-            <translation>FR</translation>
-        </message>
-        <message>
-            <source>Font:</source>
-            <translation>Schrift:</translation>
-        </message>
-        <message>
-            <source>Frame color</source>
-            <translation>Rahmenfarbe</translation>
-        </message>
-        <message>
-            <source>Frame size:</source>
-            <translation>Rahmenbreite:</translation>
-        </message>
-        <message>
-            <source>Go</source>
-            <translation>Los</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Hilfe</translation>
-        </message>
-        <message>
-            <source>Include personal days in calendar mode</source>
-            <translation>Persönliche Tage im Kalender zeigen</translation>
-        </message>
-        <message>
-            <source>Internal picture</source>
-            <translation>Eigenes Bild des Jahres</translation>
-        </message>
-        <message>
-            <source>Internal pictures:</source>
-            <translation>Bilder des Jahres:</translation>
-        </message>
-        <message>
-            <source>Italic</source>
-            <translation>Kursiv</translation>
-        </message>
-        <message>
-            <source>Justification:</source>
-            <translation>Ausrichtung:</translation>
-        </message>
-        <message>
-            <source>Licence: as the copyright file installed with the program states.</source>
-            <translation>Lizenz: wie in der mit dem Programm installierten Copyright-Datei angegeben.</translation>
-        </message>
-        <message>
-            <source>Linear</source>
-            <translation>Linear</translation>
-        </message>
-        <message>
-            <source>MON</source>
-            <translation>MO</translation>
-        </message>
-        <message>
-            <source>Machine owner:</source>
-            <translation>Besitzer des Rechners:</translation>
-        </message>
-        <message>
-            <source>Material:</source>
-            <translation>Material:</translation>
-        </message>
-        <message>
-            <source>Message</source>
-            <translation>Meldung</translation>
-        </message>
-        <message>
-            <source>Minutes before a timed event:</source>
-            <translation>Minuten vor einem Termin:</translation>
-        </message>
-        <message>
-            <source>Month:</source>
-            <translation>Monat:</translation>
-        </message>
-        <message>
-            <source>Music</source>
-            <translation>Musik</translation>
-        </message>
-        <message>
-            <source>Network present:</source>
-            <translation>Netzwerk vorhanden:</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>Nein</translation>
-        </message>
-        <message>
-            <source>None: Quellary will not start when your desktop session starts. It can be run as you would other desktop applications.</source>
-            <translation>Keiner: Quellary startet nicht mit Ihrer Sitzung. Sie können es wie andere Programme starten.</translation>
-        </message>
-        <message>
-            <source>Note: if you disable this warning now, you can re-enable it through the Setup dialog.</source>
-            <translation>Hinweis: Wenn Sie diese Warnung jetzt abschalten, können Sie sie in den Einstellungen wieder einschalten.</translation>
-        </message>
-        <message>
-            <source>Observance text</source>
-            <translation>Text des Tages</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Öffnen</translation>
-        </message>
-        <message>
-            <source>Open data folder</source>
-            <translation>Datenordner öffnen</translation>
-        </message>
-        <message>
-            <source>Organization:</source>
-            <translation>Organisation:</translation>
-        </message>
-        <message>
-            <source>Outline</source>
-            <translation>Umriss</translation>
-        </message>
-        <message>
-            <source>Personal Days</source>
-            <translation>Persönliche Tage</translation>
-        </message>
-        <message>
-            <source>Personal days:</source>
-            <translation>Persönliche Tage:</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>Place for sun and moon...</source>
-            <translation>Ort für Sonne und Mond …</translation>
-        </message>
-        <message>
-            <source>Play a sound with each reminder</source>
-            <translation>Bei jeder Erinnerung einen Ton abspielen</translation>
-        </message>
-        <message>
-            <source>Play music while Quellary is visible</source>
-            <translation>Musik abspielen, solange Quellary sichtbar ist</translation>
-        </message>
-        <message>
-            <source>Play music while Quellary screen saver is visible</source>
-            <translation>Musik abspielen, solange der Bildschirmschoner läuft</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <translation>Vorschau</translation>
-        </message>
-        <message>
-            <source>Random Theme Selector</source>
-            <translation>Themen für den Zufall</translation>
-        </message>
-        <message>
-            <source>Random theme on startup</source>
-            <translation>Zufälliges Thema beim Start</translation>
-        </message>
-        <message>
-            <source>Rectangular</source>
-            <translation>Rechteckig</translation>
-        </message>
-        <message>
-            <source>Remind me of personal days and events</source>
-            <translation>An persönliche Tage und Termine erinnern</translation>
-        </message>
-        <message>
-            <source>Reminders</source>
-            <translation>Erinnerungen</translation>
-        </message>
-        <message>
-            <source>Resizable main window</source>
-            <translation>Hauptfenster in der Größe änderbar</translation>
-        </message>
-        <message>
-            <source>Rotation:</source>
-            <translation>Drehung:</translation>
-        </message>
-        <message>
-            <source>Run Quellary from saver</source>
-            <translation>Quellary aus dem Bildschirmschoner starten</translation>
-        </message>
-        <message>
-            <source>Run: Quellary will start when your desktop session starts, and behave as a conventional desktop application thereafter.</source>
-            <translation>Starten: Quellary startet mit Ihrer Sitzung und verhält sich danach wie ein gewöhnliches Programm.</translation>
-        </message>
-        <message>
-            <source>SAT</source>
-            <translation>SA</translation>
-        </message>
-        <message>
-            <source>SUN</source>
-            <translation>SO</translation>
-        </message>
-        <message>
-            <source>Save Theme As</source>
-            <translation>Thema speichern unter</translation>
-        </message>
-        <message>
-            <source>Save as...</source>
-            <translation>Speichern unter …</translation>
-        </message>
-        <message>
-            <source>Save as:</source>
-            <translation>Speichern als:</translation>
-        </message>
-        <message>
-            <source>Screen depth:</source>
-            <translation>Farbtiefe:</translation>
-        </message>
-        <message>
-            <source>Screen height:</source>
-            <translation>Bildschirmhöhe:</translation>
-        </message>
-        <message>
-            <source>Screen saver animation speed:</source>
-            <translation>Tempo der Animation im Bildschirmschoner:</translation>
-        </message>
-        <message>
-            <source>Screen width:</source>
-            <translation>Bildschirmbreite:</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Suchen</translation>
-        </message>
-        <message>
-            <source>Search for:</source>
-            <translation>Suchen nach:</translation>
-        </message>
-        <message>
-            <source>Select Animation</source>
-            <translation>Animation wählen</translation>
-        </message>
-        <message>
-            <source>Select the themes you want Quellary to choose from.</source>
-            <translation>Wählen Sie die Themen, aus denen Quellary wählen soll.</translation>
-        </message>
-        <message>
-            <source>Select year file...</source>
-            <translation>Jahresdatei wählen …</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <translation>Auswählen …</translation>
-        </message>
-        <message>
-            <source>Setup</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>Shadow color</source>
-            <translation>Schattenfarbe</translation>
-        </message>
-        <message>
-            <source>Shadow opacity:</source>
-            <translation>Deckkraft des Schattens:</translation>
-        </message>
-        <message>
-            <source>Show date</source>
-            <translation>Datum anzeigen</translation>
-        </message>
-        <message>
-            <source>Show me this warning again next time.</source>
-            <translation>Diese Warnung beim nächsten Mal wieder anzeigen.</translation>
-        </message>
-        <message>
-            <source>Show meanings of days</source>
-            <translation>Bedeutung der Tage anzeigen</translation>
-        </message>
-        <message>
-            <source>Show movable days and seasons</source>
-            <translation>Bewegliche Feste und Jahreszeiten anzeigen</translation>
-        </message>
-        <message>
-            <source>Show names of days</source>
-            <translation>Namen der Tage anzeigen</translation>
-        </message>
-        <message>
-            <source>Show startup window</source>
-            <translation>Startfenster anzeigen</translation>
-        </message>
-        <message>
-            <source>Show sunrise and sunset</source>
-            <translation>Sonnenauf- und -untergang anzeigen</translation>
-        </message>
-        <message>
-            <source>Show tides</source>
-            <translation>Tiden anzeigen</translation>
-        </message>
-        <message>
-            <source>Silence</source>
-            <translation>Stille</translation>
-        </message>
-        <message>
-            <source>Size:</source>
-            <translation>Größe:</translation>
-        </message>
-        <message>
-            <source>Slow machine:</source>
-            <translation>Langsamer Rechner:</translation>
-        </message>
-        <message>
-            <source>Songs:</source>
-            <translation>Stücke:</translation>
-        </message>
-        <message>
-            <source>Start color:</source>
-            <translation>Anfangsfarbe:</translation>
-        </message>
-        <message>
-            <source>Start on Monday</source>
-            <translation>Woche beginnt am Montag</translation>
-        </message>
-        <message>
-            <source>Startup Options</source>
-            <translation>Autostart</translation>
-        </message>
-        <message>
-            <source>Startup manager</source>
-            <translation>Autostart</translation>
-        </message>
-        <message>
-            <source>Stay on top</source>
-            <translation>Immer im Vordergrund</translation>
-        </message>
-        <message>
-            <source>Style</source>
-            <translation>Darstellung</translation>
-        </message>
-        <message>
-            <source>Suppress AM/PM</source>
-            <translation>Ohne AM/PM</translation>
-        </message>
-        <message>
-            <source>Suppress seconds</source>
-            <translation>Ohne Sekunden</translation>
-        </message>
-        <message>
-            <source>System Information</source>
-            <translation>Systeminformationen</translation>
-        </message>
-        <message>
-            <source>System memory:</source>
-            <translation>Arbeitsspeicher:</translation>
-        </message>
-        <message>
-            <source>System version:</source>
-            <translation>Systemversion:</translation>
-        </message>
-        <message>
-            <source>THU</source>
-            <translation>DO</translation>
-        </message>
-        <message>
-            <source>TUE</source>
-            <translation>DI</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Text:</source>
-            <translation>Text:</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>Thema</translation>
-        </message>
-        <message>
-            <source>Themes</source>
-            <translation>Themen</translation>
-        </message>
-        <message>
-            <source>There has been an error adding the selected animation.</source>
-            <translation>Beim Hinzufügen der gewählten Animation ist ein Fehler aufgetreten.</translation>
-        </message>
-        <message>
-            <source>This desktop has no system tray.</source>
-            <translation>Diese Arbeitsumgebung hat keinen Systembereich.</translation>
-        </message>
-        <message>
-            <source>This dialog will automatically configure how Quellary behaves when your system starts up.</source>
-            <translation>Hier legen Sie fest, wie sich Quellary beim Start Ihres Systems verhält.</translation>
-        </message>
-        <message>
-            <source>Time for all-day events:</source>
-            <translation>Uhrzeit für ganztägige Termine:</translation>
-        </message>
-        <message>
-            <source>Type:</source>
-            <translation>Art:</translation>
-        </message>
-        <message>
-            <source>WED</source>
-            <translation>MI</translation>
-        </message>
-        <message>
-            <source>Warn before displaying manual</source>
-            <translation>Vor dem Anzeigen des Handbuchs warnen</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>Year File Selector</source>
-            <translation>Jahresdatei wählen</translation>
-        </message>
-        <message>
-            <source>Year files:</source>
-            <translation>Jahresdateien:</translation>
-        </message>
-        <message>
-            <source>Year:</source>
-            <translation>Jahr:</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>Ja</translation>
-        </message>
-        <message>
-            <source>Your picture</source>
-            <translation>Eigenes Bild</translation>
-        </message>
-        <message>
-            <source>Your pictures:</source>
-            <translation>Eigene Bilder:</translation>
-        </message>
-        <message>
-            <source>January</source>
-            <translation>Januar</translation>
-        </message>
-        <message>
-            <source>February</source>
-            <translation>Februar</translation>
-        </message>
-        <message>
-            <source>March</source>
-            <translation>März</translation>
-        </message>
-        <message>
-            <source>April</source>
-            <translation>April</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>Mai</translation>
-        </message>
-        <message>
-            <source>June</source>
-            <translation>Juni</translation>
-        </message>
-        <message>
-            <source>July</source>
-            <translation>Juli</translation>
-        </message>
-        <message>
-            <source>August</source>
-            <translation>August</translation>
-        </message>
-        <message>
-            <source>September</source>
-            <translation>September</translation>
-        </message>
-        <message>
-            <source>October</source>
-            <translation>Oktober</translation>
-        </message>
-        <message>
-            <source>November</source>
-            <translation>November</translation>
-        </message>
-        <message>
-            <source>December</source>
-            <translation>Dezember</translation>
-        </message>
-        <message>
-            <source>Edit Personal Day [ %1 ]</source>
-            <translation>Persönlichen Tag bearbeiten [ %1 ]</translation>
-        </message>
-        <message>
-            <source>%1 bits</source>
-            <translation>%1 Bit</translation>
-        </message>
-        <message>
-            <source>%1 megabytes</source>
-            <translation>%1 Megabyte</translation>
-        </message>
-        <message>
-            <source>An animation by this name already exists. Do you wish to overwrite it?</source>
-            <translation>Es gibt schon eine Animation mit diesem Namen. Möchten Sie sie überschreiben?</translation>
-        </message>
-        <message>
-            <source>Error loading library</source>
-            <translation>Fehler beim Laden der Bibliothek</translation>
-        </message>
-        <message>
-            <source>Damaged library</source>
-            <translation>Beschädigte Bibliothek</translation>
-        </message>
-        <message>
-            <source>A theme name may not contain "/" or begin with ".". Please choose another name.</source>
-            <translation>Ein Themenname darf kein „/“ enthalten und nicht mit „.“ beginnen. Bitte wählen Sie einen anderen Namen.</translation>
-        </message>
-        <message>
-            <source>Do you really want to delete this color from the current color list?</source>
-            <translation>Möchten Sie diese Farbe wirklich aus der aktuellen Farbliste löschen?</translation>
-        </message>
-        <message>
-            <source>There has been an error accessing the current Year file.</source>
-            <translation>Beim Zugriff auf die aktuelle Jahresdatei ist ein Fehler aufgetreten.</translation>
-        </message>
-        <message>
-            <source>Invalid selection</source>
-            <translation>Ungültige Auswahl</translation>
-        </message>
-        <message>
-            <source>A graphic by this name already exists. Do you wish to overwrite it?</source>
-            <translation>Es gibt schon ein Bild mit diesem Namen. Möchten Sie es überschreiben?</translation>
-        </message>
-        <message>
-            <source>There has been an error adding the selected graphic.</source>
-            <translation>Beim Hinzufügen des gewählten Bildes ist ein Fehler aufgetreten.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %s?</source>
-            <translation>Möchten Sie %s wirklich löschen?</translation>
-        </message>
-        <message>
-            <source>Do you really want to delete %s?</source>
-            <translation>Möchten Sie %s wirklich löschen?</translation>
-        </message>
-        <message>
-            <source>The theme %s already exists. Do you wish to overwrite it?</source>
-            <translation>Das Thema %s gibt es schon. Möchten Sie es überschreiben?</translation>
-        </message>
-        <message>
-            <source>Do you really want to send %s to the recycle bin?</source>
-            <translation>Möchten Sie %s wirklich in den Papierkorb verschieben?</translation>
-        </message>
-        <message>
-            <source>This color already exists in the current color table as %s. Do you wish to add it anyway?</source>
-            <translation>Diese Farbe steht in der aktuellen Farbtabelle schon als %s. Möchten Sie sie trotzdem hinzufügen?</translation>
-        </message>
-        <message>
-            <source>Quellary 3 has no password of its own. When the desktop's screen lock is on, the screen saver asks for your login password before it ends.
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>24 hour clock</source>
+        <translation>24-Stunden-Uhr</translation>
+    </message>
+    <message>
+        <source>A desktop almanac: the picture and text of the day, the date and clock, the meaning of the weekday, the moon and an animation on a themed window.</source>
+        <translation>Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, die Bedeutung des Wochentags, der Mond und eine Animation in einem gestalteten Fenster.</translation>
+    </message>
+    <message>
+        <source>About Quellary 3</source>
+        <translation>Über Quellary 3</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Personal Day</source>
+        <translation>Persönlichen Tag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add to system tray</source>
+        <translation>Im Systembereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Animations:</source>
+        <translation>Animationen:</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Center X (%):</source>
+        <translation>Mitte X (%):</translation>
+    </message>
+    <message>
+        <source>Center Y (%):</source>
+        <translation>Mitte Y (%):</translation>
+    </message>
+    <message>
+        <source>Click to close</source>
+        <translation>Schließen per Klick</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Conical</source>
+        <translation>Konisch</translation>
+    </message>
+    <message>
+        <source>Current themes:</source>
+        <translation>Vorhandene Themen:</translation>
+    </message>
+    <message>
+        <source>Date text</source>
+        <translation>Datumstext</translation>
+    </message>
+    <message>
+        <source>Dates missing from the Days list represent entries that already exist in your personal days list.</source>
+        <translation>Daten, die in der Liste der Tage fehlen, haben bereits einen Eintrag unter Ihren persönlichen Tagen.</translation>
+    </message>
+    <message>
+        <source>Days found:</source>
+        <translation>Gefundene Tage:</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Delay between songs (seconds):</source>
+        <translation>Pause zwischen Stücken (Sekunden):</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Elliptical</source>
+        <translation>Elliptisch</translation>
+    </message>
+    <message>
+        <source>End color:</source>
+        <translation>Endfarbe:</translation>
+    </message>
+    <message>
+        <source>Expand system tray tips</source>
+        <translation>Ausführliche Hinweise im Systembereich</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Frame color</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Frame size:</source>
+        <translation>Rahmenbreite:</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Include personal days in calendar mode</source>
+        <translation>Persönliche Tage im Kalender zeigen</translation>
+    </message>
+    <message>
+        <source>Internal picture</source>
+        <translation>Eigenes Bild des Jahres</translation>
+    </message>
+    <message>
+        <source>Internal pictures:</source>
+        <translation>Bilder des Jahres:</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Justification:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Licence: as the copyright file installed with the program states.</source>
+        <translation>Lizenz: wie in der mit dem Programm installierten Copyright-Datei angegeben.</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>Machine owner:</source>
+        <translation>Besitzer des Rechners:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Minutes before a timed event:</source>
+        <translation>Minuten vor einem Termin:</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Monat:</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Network present:</source>
+        <translation>Netzwerk vorhanden:</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>None: Quellary will not start when your desktop session starts. It can be run as you would other desktop applications.</source>
+        <translation>Keiner: Quellary startet nicht mit Ihrer Sitzung. Sie können es wie andere Programme starten.</translation>
+    </message>
+    <message>
+        <source>Note: if you disable this warning now, you can re-enable it through the Setup dialog.</source>
+        <translation>Hinweis: Wenn Sie diese Warnung jetzt abschalten, können Sie sie in den Einstellungen wieder einschalten.</translation>
+    </message>
+    <message>
+        <source>Observance text</source>
+        <translation>Text des Tages</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open data folder</source>
+        <translation>Datenordner öffnen</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>Organisation:</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Umriss</translation>
+    </message>
+    <message>
+        <source>Personal Days</source>
+        <translation>Persönliche Tage</translation>
+    </message>
+    <message>
+        <source>Personal days:</source>
+        <translation>Persönliche Tage:</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Place for sun and moon...</source>
+        <translation>Ort für Sonne und Mond …</translation>
+    </message>
+    <message>
+        <source>Play a sound with each reminder</source>
+        <translation>Bei jeder Erinnerung einen Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Play music while Quellary is visible</source>
+        <translation>Musik abspielen, solange Quellary sichtbar ist</translation>
+    </message>
+    <message>
+        <source>Play music while Quellary screen saver is visible</source>
+        <translation>Musik abspielen, solange der Bildschirmschoner läuft</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Random Theme Selector</source>
+        <translation>Themen für den Zufall</translation>
+    </message>
+    <message>
+        <source>Random theme on startup</source>
+        <translation>Zufälliges Thema beim Start</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rechteckig</translation>
+    </message>
+    <message>
+        <source>Remind me of personal days and events</source>
+        <translation>An persönliche Tage und Termine erinnern</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Resizable main window</source>
+        <translation>Hauptfenster in der Größe änderbar</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Drehung:</translation>
+    </message>
+    <message>
+        <source>Run Quellary from saver</source>
+        <translation>Quellary aus dem Bildschirmschoner starten</translation>
+    </message>
+    <message>
+        <source>Run: Quellary will start when your desktop session starts, and behave as a conventional desktop application thereafter.</source>
+        <translation>Starten: Quellary startet mit Ihrer Sitzung und verhält sich danach wie ein gewöhnliches Programm.</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>Save Theme As</source>
+        <translation>Thema speichern unter</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Speichern als:</translation>
+    </message>
+    <message>
+        <source>Screen depth:</source>
+        <translation>Farbtiefe:</translation>
+    </message>
+    <message>
+        <source>Screen height:</source>
+        <translation>Bildschirmhöhe:</translation>
+    </message>
+    <message>
+        <source>Screen saver animation speed:</source>
+        <translation>Tempo der Animation im Bildschirmschoner:</translation>
+    </message>
+    <message>
+        <source>Screen width:</source>
+        <translation>Bildschirmbreite:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>Animation wählen</translation>
+    </message>
+    <message>
+        <source>Select the themes you want Quellary to choose from.</source>
+        <translation>Wählen Sie die Themen, aus denen Quellary wählen soll.</translation>
+    </message>
+    <message>
+        <source>Select year file...</source>
+        <translation>Jahresdatei wählen …</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Shadow color</source>
+        <translation>Schattenfarbe</translation>
+    </message>
+    <message>
+        <source>Shadow opacity:</source>
+        <translation>Deckkraft des Schattens:</translation>
+    </message>
+    <message>
+        <source>Show date</source>
+        <translation>Datum anzeigen</translation>
+    </message>
+    <message>
+        <source>Show me this warning again next time.</source>
+        <translation>Diese Warnung beim nächsten Mal wieder anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show meanings of days</source>
+        <translation>Bedeutung der Tage anzeigen</translation>
+    </message>
+    <message>
+        <source>Show movable days and seasons</source>
+        <translation>Bewegliche Feste und Jahreszeiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Show names of days</source>
+        <translation>Namen der Tage anzeigen</translation>
+    </message>
+    <message>
+        <source>Show startup window</source>
+        <translation>Startfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show sunrise and sunset</source>
+        <translation>Sonnenauf- und -untergang anzeigen</translation>
+    </message>
+    <message>
+        <source>Show tides</source>
+        <translation>Tiden anzeigen</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Stille</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Slow machine:</source>
+        <translation>Langsamer Rechner:</translation>
+    </message>
+    <message>
+        <source>Songs:</source>
+        <translation>Stücke:</translation>
+    </message>
+    <message>
+        <source>Start color:</source>
+        <translation>Anfangsfarbe:</translation>
+    </message>
+    <message>
+        <source>Start on Monday</source>
+        <translation>Woche beginnt am Montag</translation>
+    </message>
+    <message>
+        <source>Startup Options</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Startup manager</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Suppress AM/PM</source>
+        <translation>Ohne AM/PM</translation>
+    </message>
+    <message>
+        <source>Suppress seconds</source>
+        <translation>Ohne Sekunden</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>System memory:</source>
+        <translation>Arbeitsspeicher:</translation>
+    </message>
+    <message>
+        <source>System version:</source>
+        <translation>Systemversion:</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>There has been an error adding the selected animation.</source>
+        <translation>Beim Hinzufügen der gewählten Animation ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray.</source>
+        <translation>Diese Arbeitsumgebung hat keinen Systembereich.</translation>
+    </message>
+    <message>
+        <source>This dialog will automatically configure how Quellary behaves when your system starts up.</source>
+        <translation>Hier legen Sie fest, wie sich Quellary beim Start Ihres Systems verhält.</translation>
+    </message>
+    <message>
+        <source>Time for all-day events:</source>
+        <translation>Uhrzeit für ganztägige Termine:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MI</translation>
+    </message>
+    <message>
+        <source>Warn before displaying manual</source>
+        <translation>Vor dem Anzeigen des Handbuchs warnen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Year File Selector</source>
+        <translation>Jahresdatei wählen</translation>
+    </message>
+    <message>
+        <source>Year files:</source>
+        <translation>Jahresdateien:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Your picture</source>
+        <translation>Eigenes Bild</translation>
+    </message>
+    <message>
+        <source>Your pictures:</source>
+        <translation>Eigene Bilder:</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Edit Personal Day [ %1 ]</source>
+        <translation>Persönlichen Tag bearbeiten [ %1 ]</translation>
+    </message>
+    <message>
+        <source>%1 bits</source>
+        <translation>%1 Bit</translation>
+    </message>
+    <message>
+        <source>%1 megabytes</source>
+        <translation>%1 Megabyte</translation>
+    </message>
+    <message>
+        <source>An animation by this name already exists. Do you wish to overwrite it?</source>
+        <translation>Es gibt schon eine Animation mit diesem Namen. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message>
+        <source>Error loading library</source>
+        <translation>Fehler beim Laden der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Damaged library</source>
+        <translation>Beschädigte Bibliothek</translation>
+    </message>
+    <message>
+        <source>A theme name may not contain &quot;/&quot; or begin with &quot;.&quot;. Please choose another name.</source>
+        <translation>Ein Themenname darf kein „/“ enthalten und nicht mit „.“ beginnen. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this color from the current color list?</source>
+        <translation>Möchten Sie diese Farbe wirklich aus der aktuellen Farbliste löschen?</translation>
+    </message>
+    <message>
+        <source>There has been an error accessing the current Year file.</source>
+        <translation>Beim Zugriff auf die aktuelle Jahresdatei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Invalid selection</source>
+        <translation>Ungültige Auswahl</translation>
+    </message>
+    <message>
+        <source>A graphic by this name already exists. Do you wish to overwrite it?</source>
+        <translation>Es gibt schon ein Bild mit diesem Namen. Möchten Sie es überschreiben?</translation>
+    </message>
+    <message>
+        <source>There has been an error adding the selected graphic.</source>
+        <translation>Beim Hinzufügen des gewählten Bildes ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %s?</source>
+        <translation>Möchten Sie %s wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete %s?</source>
+        <translation>Möchten Sie %s wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The theme %s already exists. Do you wish to overwrite it?</source>
+        <translation>Das Thema %s gibt es schon. Möchten Sie es überschreiben?</translation>
+    </message>
+    <message>
+        <source>Do you really want to send %s to the recycle bin?</source>
+        <translation>Möchten Sie %s wirklich in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>This color already exists in the current color table as %s. Do you wish to add it anyway?</source>
+        <translation>Diese Farbe steht in der aktuellen Farbtabelle schon als %s. Möchten Sie sie trotzdem hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Quellary 3 has no password of its own. When the desktop&apos;s screen lock is on, the screen saver asks for your login password before it ends.
 
 Do you want to change your login password now?</source>
-            <translation>Quellary 3 hat kein eigenes Passwort. Ist die Bildschirmsperre der Arbeitsumgebung eingeschaltet, fragt der Bildschirmschoner vor dem Beenden nach Ihrem Anmeldepasswort.
+        <translation>Quellary 3 hat kein eigenes Passwort. Ist die Bildschirmsperre der Arbeitsumgebung eingeschaltet, fragt der Bildschirmschoner vor dem Beenden nach Ihrem Anmeldepasswort.
 
 Möchten Sie Ihr Anmeldepasswort jetzt ändern?</translation>
-        </message>
-        <message>
-            <source>No application could be found to open Drivers.Htm. Please open the Drivers.Htm document in the parent directory of Quellary for more information about configuring your screen driver.</source>
-            <translation>Es wurde kein Programm gefunden, das Drivers.Htm öffnen kann. Bitte öffnen Sie das Dokument Drivers.Htm im übergeordneten Ordner von Quellary, um mehr über die Einrichtung Ihres Bildschirmtreibers zu erfahren.</translation>
-        </message>
-        <message>
-            <source>Quellary 3, version 3.0
+    </message>
+    <message>
+        <source>No application could be found to open Drivers.Htm. Please open the Drivers.Htm document in the parent directory of Quellary for more information about configuring your screen driver.</source>
+        <translation>Es wurde kein Programm gefunden, das Drivers.Htm öffnen kann. Bitte öffnen Sie das Dokument Drivers.Htm im übergeordneten Ordner von Quellary, um mehr über die Einrichtung Ihres Bildschirmtreibers zu erfahren.</translation>
+    </message>
+    <message>
+        <source>Quellary 3, version 3.0
 
 A desktop almanac: the picture and text of the day, the date and clock, the moon and an animation on a themed window.</source>
-            <translation>Quellary 3, Version 3.0
+        <translation>Quellary 3, Version 3.0
 
 Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der Mond und eine Animation in einem gestalteten Fenster.</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Sonntag</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Montag</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Dienstag</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Mittwoch</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Donnerstag</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Freitag</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Samstag</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditThemeBox</name>
-        <message>
-            <source>The theme in use</source>
-            <translation>Das verwendete Thema</translation>
-        </message>
-    </context>
-    <context>
-        <name>Menu</name>
-        <message>
-            <source>&amp;Calendar…</source>
-            <translation>&amp;Kalender…</translation>
-        </message>
-        <message>
-            <source>Sea&amp;rch…</source>
-            <translation>&amp;Suchen…</translation>
-        </message>
-        <message>
-            <source>Pri&amp;nt…</source>
-            <translation>&amp;Drucken…</translation>
-        </message>
-        <message>
-            <source>&amp;Manual</source>
-            <translation>&amp;Handbuch</translation>
-        </message>
-        <message>
-            <source>&amp;Theme…</source>
-            <translation>&amp;Thema…</translation>
-        </message>
-        <message>
-            <source>&amp;Personal days…</source>
-            <translation>&amp;Persönliche Tage…</translation>
-        </message>
-        <message>
-            <source>M&amp;usic…</source>
-            <translation>M&amp;usik…</translation>
-        </message>
-        <message>
-            <source>Calen&amp;dars…</source>
-            <translation>Kalender&amp;abos…</translation>
-        </message>
-        <message>
-            <source>&amp;Setup…</source>
-            <translation>&amp;Einstellungen…</translation>
-        </message>
-        <message>
-            <source>Plac&amp;ement</source>
-            <translation>P&amp;latzierung</translation>
-        </message>
-        <message>
-            <source>Se&amp;lect animation…</source>
-            <translation>A&amp;nimation wählen…</translation>
-        </message>
-        <message>
-            <source>Startup mana&amp;ger…</source>
-            <translation>Aut&amp;ostart…</translation>
-        </message>
-        <message>
-            <source>&amp;About…</source>
-            <translation>&amp;Über…</translation>
-        </message>
-        <message>
-            <source>S&amp;ystem information…</source>
-            <translation>S&amp;ysteminformationen…</translation>
-        </message>
-        <message>
-            <source>S&amp;how Quellary</source>
-            <translation>Quellary an&amp;zeigen</translation>
-        </message>
-        <message>
-            <source>M&amp;inimize Quellary</source>
-            <translation>Quellary m&amp;inimieren</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>Si&amp;ze</source>
-            <translation>&amp;Größe</translation>
-        </message>
-        <message>
-            <source>Sta&amp;rtup manager…</source>
-            <translation>Aut&amp;ostart…</translation>
-        </message>
-    </context>
-    <context>
-        <name>Numbers</name>
-        <message>
-            <source>,</source>
-            <translation>.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaceBox</name>
-        <message>
-            <source>Place</source>
-            <translation>Ort</translation>
-        </message>
-        <message>
-            <source>From the &amp;time zone: %1</source>
-            <translation>Aus der &amp;Zeitzone: %1</translation>
-        </message>
-        <message>
-            <source>From the &amp;time zone (none found)</source>
-            <translation>Aus der &amp;Zeitzone (keine gefunden)</translation>
-        </message>
-        <message>
-            <source>&amp;City of the time-zone table:</source>
-            <translation>&amp;Stadt der Zeitzonentabelle:</translation>
-        </message>
-        <message>
-            <source>&amp;Latitude and longitude:</source>
-            <translation>&amp;Breite und Länge:</translation>
-        </message>
-        <message>
-            <source>52.52 (north positive)</source>
-            <translation>52.52 (Norden positiv)</translation>
-        </message>
-        <message>
-            <source>13.40 (east positive)</source>
-            <translation>13.40 (Osten positiv)</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Choose a city of the list.</source>
-            <translation>Wählen Sie eine Stadt aus der Liste.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintBox</name>
-        <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>What to print:</source>
-            <translation>Was gedruckt wird:</translation>
-        </message>
-        <message>
-            <source>The &amp;day shown</source>
-            <translation>Der angezeigte &amp;Tag</translation>
-        </message>
-        <message>
-            <source>The &amp;month</source>
-            <translation>Der &amp;Monat</translation>
-        </message>
-        <message>
-            <source>Plain &amp;black on white (saves ink)</source>
-            <translation>Einfach &amp;schwarz auf weiß (spart Tinte)</translation>
-        </message>
-        <message>
-            <source>&amp;Print...</source>
-            <translation>&amp;Drucken …</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>S&amp;chließen</translation>
-        </message>
-        <message>
-            <source>The page could not be printed: the printer or the file cannot be opened.</source>
-            <translation>Die Seite konnte nicht gedruckt werden: Der Drucker oder die Datei lässt sich nicht öffnen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SetupSheet</name>
-        <message>
-            <source>This desktop has no system tray.</source>
-            <translation>Diese Arbeitsumgebung hat keinen Systembereich der Kontrollleiste.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Sky</name>
-        <message>
-            <source>Shrove Tuesday (Pancake Day)</source>
-            <translation>Fastnacht (Faschingsdienstag)</translation>
-        </message>
-        <message>
-            <source>Ash Wednesday</source>
-            <translation>Aschermittwoch</translation>
-        </message>
-        <message>
-            <source>Mothering Sunday (Mother's Day in the UK)</source>
-            <translation>Mothering Sunday (Muttertag im Vereinigten Königreich)</translation>
-        </message>
-        <message>
-            <source>Palm Sunday</source>
-            <translation>Palmsonntag</translation>
-        </message>
-        <message>
-            <source>Good Friday</source>
-            <translation>Karfreitag</translation>
-        </message>
-        <message>
-            <source>Easter Sunday</source>
-            <translation>Ostersonntag</translation>
-        </message>
-        <message>
-            <source>Easter Monday</source>
-            <translation>Ostermontag</translation>
-        </message>
-        <message>
-            <source>Ascension Day</source>
-            <translation>Christi Himmelfahrt</translation>
-        </message>
-        <message>
-            <source>Pentecost (Whit Sunday)</source>
-            <translation>Pfingstsonntag</translation>
-        </message>
-        <message>
-            <source>Corpus Christi</source>
-            <translation>Fronleichnam</translation>
-        </message>
-        <message>
-            <source>Orthodox Easter Sunday</source>
-            <translation>Orthodoxes Osterfest</translation>
-        </message>
-        <message>
-            <source>First Sunday of Advent</source>
-            <translation>Erster Advent</translation>
-        </message>
-        <message>
-            <source>Second Sunday of Advent</source>
-            <translation>Zweiter Advent</translation>
-        </message>
-        <message>
-            <source>Third Sunday of Advent</source>
-            <translation>Dritter Advent</translation>
-        </message>
-        <message>
-            <source>Fourth Sunday of Advent</source>
-            <translation>Vierter Advent</translation>
-        </message>
-        <message>
-            <source>Martin Luther King Jr. Day (US)</source>
-            <translation>Martin Luther King Jr. Day (USA)</translation>
-        </message>
-        <message>
-            <source>Presidents' Day (US)</source>
-            <translation>Presidents’ Day (USA)</translation>
-        </message>
-        <message>
-            <source>Memorial Day (US)</source>
-            <translation>Memorial Day (USA)</translation>
-        </message>
-        <message>
-            <source>Labor Day (US)</source>
-            <translation>Labor Day (USA)</translation>
-        </message>
-        <message>
-            <source>Columbus Day (US)</source>
-            <translation>Columbus Day (USA)</translation>
-        </message>
-        <message>
-            <source>Remembrance Sunday (UK)</source>
-            <translation>Remembrance Sunday (Vereinigtes Königreich)</translation>
-        </message>
-        <message>
-            <source>Mother's Day (US)</source>
-            <translation>Muttertag</translation>
-        </message>
-        <message>
-            <source>Father's Day (US, UK)</source>
-            <translation>Vatertag (USA, Vereinigtes Königreich)</translation>
-        </message>
-        <message>
-            <source>Thanksgiving Day (US)</source>
-            <translation>Thanksgiving (USA)</translation>
-        </message>
-        <message>
-            <source>The sun does not set today</source>
-            <translation>Die Sonne geht heute nicht unter</translation>
-        </message>
-        <message>
-            <source>The sun does not rise today</source>
-            <translation>Die Sonne geht heute nicht auf</translation>
-        </message>
-        <message>
-            <source>Sunrise %1</source>
-            <translation>Sonnenaufgang %1</translation>
-        </message>
-        <message>
-            <source>No sunrise</source>
-            <translation>Kein Sonnenaufgang</translation>
-        </message>
-        <message>
-            <source>Sunset %1</source>
-            <translation>Sonnenuntergang %1</translation>
-        </message>
-        <message>
-            <source>no sunset</source>
-            <translation>kein Sonnenuntergang</translation>
-        </message>
-        <message>
-            <source>Day %1</source>
-            <translation>Tag %1</translation>
-        </message>
-        <message>
-            <source>Spring equinox</source>
-            <translation>Frühlingsanfang</translation>
-        </message>
-        <message>
-            <source>Summer solstice</source>
-            <translation>Sommeranfang</translation>
-        </message>
-        <message>
-            <source>Autumn equinox</source>
-            <translation>Herbstanfang</translation>
-        </message>
-        <message>
-            <source>Winter solstice</source>
-            <translation>Winteranfang</translation>
-        </message>
-        <message>
-            <source>%1 at %2</source>
-            <translation>%1 um %2</translation>
-        </message>
-        <message>
-            <source>Daylight saving time begins: clocks go forward from %1 to %2</source>
-            <translation>Beginn der Sommerzeit: Die Uhren werden von %1 auf %2 vorgestellt</translation>
-        </message>
-        <message>
-            <source>Daylight saving time ends: clocks go back from %1 to %2</source>
-            <translation>Ende der Sommerzeit: Die Uhren werden von %1 auf %2 zurückgestellt</translation>
-        </message>
-        <message>
-            <source>Clocks go forward from %1 to %2</source>
-            <translation>Die Uhren werden von %1 auf %2 vorgestellt</translation>
-        </message>
-        <message>
-            <source>Clocks go back from %1 to %2</source>
-            <translation>Die Uhren werden von %1 auf %2 zurückgestellt</translation>
-        </message>
-        <message>
-            <source>Sun</source>
-            <translation>So</translation>
-        </message>
-        <message>
-            <source>Mon</source>
-            <translation>Mo</translation>
-        </message>
-        <message>
-            <source>Tue</source>
-            <translation>Di</translation>
-        </message>
-        <message>
-            <source>Wed</source>
-            <translation>Mi</translation>
-        </message>
-        <message>
-            <source>Thu</source>
-            <translation>Do</translation>
-        </message>
-        <message>
-            <source>Fri</source>
-            <translation>Fr</translation>
-        </message>
-        <message>
-            <source>Sat</source>
-            <translation>Sa</translation>
-        </message>
-        <message>
-            <source>Jan</source>
-            <translation>Jan.</translation>
-        </message>
-        <message>
-            <source>Feb</source>
-            <translation>Feb.</translation>
-        </message>
-        <message>
-            <source>Mar</source>
-            <translation>März</translation>
-        </message>
-        <message>
-            <source>Apr</source>
-            <translation>Apr.</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>Mai</translation>
-        </message>
-        <message>
-            <source>Jun</source>
-            <translation>Juni</translation>
-        </message>
-        <message>
-            <source>Jul</source>
-            <translation>Juli</translation>
-        </message>
-        <message>
-            <source>Aug</source>
-            <translation>Aug.</translation>
-        </message>
-        <message>
-            <source>Sep</source>
-            <translation>Sept.</translation>
-        </message>
-        <message>
-            <source>Oct</source>
-            <translation>Okt.</translation>
-        </message>
-        <message>
-            <source>Nov</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>Dec</source>
-            <translation>Dez.</translation>
-        </message>
-        <message>
-            <source>New moon</source>
-            <translation>Neumond</translation>
-        </message>
-        <message>
-            <source>First quarter</source>
-            <translation>Erstes Viertel</translation>
-        </message>
-        <message>
-            <source>Full moon</source>
-            <translation>Vollmond</translation>
-        </message>
-        <message>
-            <source>Last quarter</source>
-            <translation>Letztes Viertel</translation>
-        </message>
-        <message>
-            <source>Waxing crescent</source>
-            <translation>Zunehmende Sichel</translation>
-        </message>
-        <message>
-            <source>Waxing gibbous</source>
-            <translation>Zunehmender Mond</translation>
-        </message>
-        <message>
-            <source>Waning gibbous</source>
-            <translation>Abnehmender Mond</translation>
-        </message>
-        <message>
-            <source>Waning crescent</source>
-            <translation>Abnehmende Sichel</translation>
-        </message>
-        <message>
-            <source>, %1% lit</source>
-            <translation>, zu %1 % beleuchtet</translation>
-        </message>
-        <message>
-            <source>Full moon: %1</source>
-            <translation>Vollmond: %1</translation>
-        </message>
-        <message>
-            <source>New moon: %1</source>
-            <translation>Neumond: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Strings</name>
-        <message>
-            <source>Error opening file</source>
-            <translation>Fehler beim Öffnen der Datei</translation>
-        </message>
-        <message>
-            <source>Error reading file</source>
-            <translation>Fehler beim Lesen der Datei</translation>
-        </message>
-        <message>
-            <source>Memory error</source>
-            <translation>Speicherfehler</translation>
-        </message>
-        <message>
-            <source>Error writing file</source>
-            <translation>Fehler beim Schreiben der Datei</translation>
-        </message>
-        <message>
-            <source>Quellary 3</source>
-            <translation>Quellary 3</translation>
-        </message>
-        <message>
-            <source>There has been an error displaying the manual page: no web browser could be started. Please install a web browser, or choose your default one in your desktop's settings.</source>
-            <translation>Das Handbuch konnte nicht angezeigt werden: Es ließ sich kein Webbrowser starten. Bitte installieren Sie einen Webbrowser oder wählen Sie Ihren Standardbrowser in den Einstellungen Ihrer Arbeitsumgebung.</translation>
-        </message>
-        <message>
-            <source>Your present screen driver can display images having up to %s colours without dithering.</source>
-            <translation>Ihr derzeitiger Bildschirmtreiber kann Bilder mit bis zu %s Farben ohne Rasterung darstellen.</translation>
-        </message>
-        <message>
-            <source>You are about to display Quellary's manual document. Your web browser will open. Quellary will remain running, and you can return to it at any time through your desktop's task bar or window list.</source>
-            <translation>Das Handbuch von Quellary wird gleich angezeigt, dazu öffnet sich Ihr Webbrowser. Quellary läuft weiter; Sie können jederzeit über die Taskleiste oder die Fensterliste Ihrer Arbeitsumgebung dorthin zurückkehren.</translation>
-        </message>
-        <message>
-            <source>Quellary 3 © Brontvale. A desktop almanac for every day of the year.</source>
-            <translation>Quellary 3 © Brontvale. Ein Almanach für jeden Tag des Jahres.</translation>
-        </message>
-        <message>
-            <source>You must exit and restart Quellary for the items you have changed to become active.</source>
-            <translation>Beenden Sie Quellary und starten Sie es neu, damit die geänderten Einstellungen wirksam werden.</translation>
-        </message>
-        <message>
-            <source>String table error - this application may be damaged</source>
-            <translation>Fehler in der Texttabelle – dieses Programm ist möglicherweise beschädigt</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::calqt::AddCalendarBox</name>
-        <message>
-            <source>Add a calendar</source>
-            <translation>Kalender hinzufügen</translation>
-        </message>
-        <message>
-            <source>https://calendar.example.org/, webcal://... or a file</source>
-            <translation>https://calendar.example.org/, webcal://… oder eine Datei</translation>
-        </message>
-        <message>
-            <source>&amp;Address:</source>
-            <translation>&amp;Adresse:</translation>
-        </message>
-        <message>
-            <source>Choose &amp;file...</source>
-            <translation>&amp;Datei wählen …</translation>
-        </message>
-        <message>
-            <source>Choose f&amp;older...</source>
-            <translation>&amp;Ordner wählen …</translation>
-        </message>
-        <message>
-            <source>&amp;User name:</source>
-            <translation>&amp;Benutzername:</translation>
-        </message>
-        <message>
-            <source>&amp;Password:</source>
-            <translation>&amp;Passwort:</translation>
-        </message>
-        <message>
-            <source>&amp;OK</source>
-            <translation>&amp;OK</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>Abbre&amp;chen</translation>
-        </message>
-        <message>
-            <source>Calendar file</source>
-            <translation>Kalenderdatei</translation>
-        </message>
-        <message>
-            <source>iCalendar files (*.ics *.ICS)</source>
-            <translation>iCalendar-Dateien (*.ics *.ICS)</translation>
-        </message>
-        <message>
-            <source>Folder of calendar files</source>
-            <translation>Ordner mit Kalenderdateien</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::calqt::CalendarsBox</name>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalenderabos</translation>
-        </message>
-        <message>
-            <source>&amp;Subscriptions (read only):</source>
-            <translation>&amp;Abonnements (nur lesen):</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Kind</source>
-            <translation>Art</translation>
-        </message>
-        <message>
-            <source>Colour</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Last fetched</source>
-            <translation>Zuletzt abgerufen</translation>
-        </message>
-        <message>
-            <source>Last error</source>
-            <translation>Letzter Fehler</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Hinzufügen …</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Entfernen</translation>
-        </message>
-        <message>
-            <source>Refresh &amp;now</source>
-            <translation>&amp;Jetzt aktualisieren</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>S&amp;chließen</translation>
-        </message>
-        <message>
-            <source>never</source>
-            <translation>nie</translation>
-        </message>
-        <message>
-            <source>Fetching...</source>
-            <translation>Wird abgerufen …</translation>
-        </message>
-        <message>
-            <source>%1 is not encrypted: the password would travel in the clear and could be read on the way. Send it anyway?</source>
-            <translation>%1 ist nicht verschlüsselt: Das Passwort würde im Klartext übertragen und könnte unterwegs mitgelesen werden. Trotzdem senden?</translation>
-        </message>
-        <message>
-            <source>The calendar was not added</source>
-            <translation>Der Kalender wurde nicht hinzugefügt</translation>
-        </message>
-        <message>
-            <source>Looking for calendars...</source>
-            <translation>Kalender werden gesucht …</translation>
-        </message>
-        <message>
-            <source>Choose calendars</source>
-            <translation>Kalender wählen</translation>
-        </message>
-        <message>
-            <source>&amp;Calendars on the server:</source>
-            <translation>&amp;Kalender auf dem Server:</translation>
-        </message>
-        <message>
-            <source>No Secret Service runs: the password is kept until the program ends and asked at the next start.</source>
-            <translation>Kein Secret Service läuft: Das Passwort bleibt bis zum Programmende erhalten und wird beim nächsten Start erneut abgefragt.</translation>
-        </message>
-        <message>
-            <source>Cannot save the list of calendars</source>
-            <translation>Die Liste der Kalender kann nicht gespeichert werden</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::calqt::Refresher</name>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalenderabos</translation>
-        </message>
-        <message>
-            <source>The calendar "%1" is at an http:// address: its password would travel unencrypted and could be read on the way. Send it anyway?</source>
-            <translation>Der Kalender „%1“ liegt an einer http://-Adresse: Sein Passwort würde unverschlüsselt übertragen und könnte unterwegs mitgelesen werden. Trotzdem senden?</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::dayqt::CalendarBox</name>
-        <message>
-            <source>, personal day</source>
-            <translation>, persönlicher Tag</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::dayqt::SearchBox</name>
-        <message>
-            <source>No day contains “%1”</source>
-            <translation>Kein Tag enthält „%1“</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::elements::Desktop</name>
-        <message>
-            <source>Personal day</source>
-            <translation>Persönlicher Tag</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::notify::ReminderCenter</name>
-        <message>
-            <source>Snooze 10 minutes</source>
-            <translation>10 Minuten später erinnern</translation>
-        </message>
-        <message>
-            <source>Show</source>
-            <translation>Anzeigen</translation>
-        </message>
-        <message>
-            <source>Dismiss</source>
-            <translation>Verwerfen</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::notify::ReminderWindow</name>
-        <message>
-            <source>Reminder</source>
-            <translation>Erinnerung</translation>
-        </message>
-        <message>
-            <source>&amp;Snooze 10 minutes</source>
-            <translation>In 10 Minuten &amp;erneut</translation>
-        </message>
-        <message>
-            <source>S&amp;how</source>
-            <translation>&amp;Anzeigen</translation>
-        </message>
-        <message>
-            <source>&amp;Dismiss</source>
-            <translation>&amp;Verwerfen</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+</context>
+<context>
+    <name>EditThemeBox</name>
+    <message>
+        <source>The theme in use</source>
+        <translation>Das verwendete Thema</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Calendar…</source>
+        <translation>&amp;Kalender…</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch…</source>
+        <translation>&amp;Suchen…</translation>
+    </message>
+    <message>
+        <source>Pri&amp;nt…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Theme…</source>
+        <translation>&amp;Thema…</translation>
+    </message>
+    <message>
+        <source>&amp;Personal days…</source>
+        <translation>&amp;Persönliche Tage…</translation>
+    </message>
+    <message>
+        <source>M&amp;usic…</source>
+        <translation>M&amp;usik…</translation>
+    </message>
+    <message>
+        <source>Calen&amp;dars…</source>
+        <translation>Kalender&amp;abos…</translation>
+    </message>
+    <message>
+        <source>&amp;Setup…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Plac&amp;ement</source>
+        <translation>P&amp;latzierung</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect animation…</source>
+        <translation>A&amp;nimation wählen…</translation>
+    </message>
+    <message>
+        <source>Startup mana&amp;ger…</source>
+        <translation>Aut&amp;ostart…</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>&amp;Über…</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem information…</source>
+        <translation>S&amp;ysteminformationen…</translation>
+    </message>
+    <message>
+        <source>S&amp;how Quellary</source>
+        <translation>Quellary an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize Quellary</source>
+        <translation>Quellary m&amp;inimieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>Sta&amp;rtup manager…</source>
+        <translation>Aut&amp;ostart…</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceBox</name>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>From the &amp;time zone: %1</source>
+        <translation>Aus der &amp;Zeitzone: %1</translation>
+    </message>
+    <message>
+        <source>From the &amp;time zone (none found)</source>
+        <translation>Aus der &amp;Zeitzone (keine gefunden)</translation>
+    </message>
+    <message>
+        <source>&amp;City of the time-zone table:</source>
+        <translation>&amp;Stadt der Zeitzonentabelle:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude and longitude:</source>
+        <translation>&amp;Breite und Länge:</translation>
+    </message>
+    <message>
+        <source>52.52 (north positive)</source>
+        <translation>52.52 (Norden positiv)</translation>
+    </message>
+    <message>
+        <source>13.40 (east positive)</source>
+        <translation>13.40 (Osten positiv)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose a city of the list.</source>
+        <translation>Wählen Sie eine Stadt aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintBox</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>What to print:</source>
+        <translation>Was gedruckt wird:</translation>
+    </message>
+    <message>
+        <source>The &amp;day shown</source>
+        <translation>Der angezeigte &amp;Tag</translation>
+    </message>
+    <message>
+        <source>The &amp;month</source>
+        <translation>Der &amp;Monat</translation>
+    </message>
+    <message>
+        <source>Plain &amp;black on white (saves ink)</source>
+        <translation>Einfach &amp;schwarz auf weiß (spart Tinte)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: the printer or the file cannot be opened.</source>
+        <translation>Die Seite konnte nicht gedruckt werden: Der Drucker oder die Datei lässt sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupSheet</name>
+    <message>
+        <source>This desktop has no system tray.</source>
+        <translation>Diese Arbeitsumgebung hat keinen Systembereich der Kontrollleiste.</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Shrove Tuesday (Pancake Day)</source>
+        <translation>Fastnacht (Faschingsdienstag)</translation>
+    </message>
+    <message>
+        <source>Ash Wednesday</source>
+        <translation>Aschermittwoch</translation>
+    </message>
+    <message>
+        <source>Mothering Sunday (Mother&apos;s Day in the UK)</source>
+        <translation>Mothering Sunday (Muttertag im Vereinigten Königreich)</translation>
+    </message>
+    <message>
+        <source>Palm Sunday</source>
+        <translation>Palmsonntag</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Karfreitag</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Ostersonntag</translation>
+    </message>
+    <message>
+        <source>Easter Monday</source>
+        <translation>Ostermontag</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Christi Himmelfahrt</translation>
+    </message>
+    <message>
+        <source>Pentecost (Whit Sunday)</source>
+        <translation>Pfingstsonntag</translation>
+    </message>
+    <message>
+        <source>Corpus Christi</source>
+        <translation>Fronleichnam</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Orthodoxes Osterfest</translation>
+    </message>
+    <message>
+        <source>First Sunday of Advent</source>
+        <translation>Erster Advent</translation>
+    </message>
+    <message>
+        <source>Second Sunday of Advent</source>
+        <translation>Zweiter Advent</translation>
+    </message>
+    <message>
+        <source>Third Sunday of Advent</source>
+        <translation>Dritter Advent</translation>
+    </message>
+    <message>
+        <source>Fourth Sunday of Advent</source>
+        <translation>Vierter Advent</translation>
+    </message>
+    <message>
+        <source>Martin Luther King Jr. Day (US)</source>
+        <translation>Martin Luther King Jr. Day (USA)</translation>
+    </message>
+    <message>
+        <source>Presidents&apos; Day (US)</source>
+        <translation>Presidents’ Day (USA)</translation>
+    </message>
+    <message>
+        <source>Memorial Day (US)</source>
+        <translation>Memorial Day (USA)</translation>
+    </message>
+    <message>
+        <source>Labor Day (US)</source>
+        <translation>Labor Day (USA)</translation>
+    </message>
+    <message>
+        <source>Columbus Day (US)</source>
+        <translation>Columbus Day (USA)</translation>
+    </message>
+    <message>
+        <source>Remembrance Sunday (UK)</source>
+        <translation>Remembrance Sunday (Vereinigtes Königreich)</translation>
+    </message>
+    <message>
+        <source>Mother&apos;s Day (US)</source>
+        <translation>Muttertag</translation>
+    </message>
+    <message>
+        <source>Father&apos;s Day (US, UK)</source>
+        <translation>Vatertag (USA, Vereinigtes Königreich)</translation>
+    </message>
+    <message>
+        <source>Thanksgiving Day (US)</source>
+        <translation>Thanksgiving (USA)</translation>
+    </message>
+    <message>
+        <source>The sun does not set today</source>
+        <translation>Die Sonne geht heute nicht unter</translation>
+    </message>
+    <message>
+        <source>The sun does not rise today</source>
+        <translation>Die Sonne geht heute nicht auf</translation>
+    </message>
+    <message>
+        <source>Sunrise %1</source>
+        <translation>Sonnenaufgang %1</translation>
+    </message>
+    <message>
+        <source>No sunrise</source>
+        <translation>Kein Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset %1</source>
+        <translation>Sonnenuntergang %1</translation>
+    </message>
+    <message>
+        <source>no sunset</source>
+        <translation>kein Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Spring equinox</source>
+        <translation>Frühlingsanfang</translation>
+    </message>
+    <message>
+        <source>Summer solstice</source>
+        <translation>Sommeranfang</translation>
+    </message>
+    <message>
+        <source>Autumn equinox</source>
+        <translation>Herbstanfang</translation>
+    </message>
+    <message>
+        <source>Winter solstice</source>
+        <translation>Winteranfang</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Daylight saving time begins: clocks go forward from %1 to %2</source>
+        <translation>Beginn der Sommerzeit: Die Uhren werden von %1 auf %2 vorgestellt</translation>
+    </message>
+    <message>
+        <source>Daylight saving time ends: clocks go back from %1 to %2</source>
+        <translation>Ende der Sommerzeit: Die Uhren werden von %1 auf %2 zurückgestellt</translation>
+    </message>
+    <message>
+        <source>Clocks go forward from %1 to %2</source>
+        <translation>Die Uhren werden von %1 auf %2 vorgestellt</translation>
+    </message>
+    <message>
+        <source>Clocks go back from %1 to %2</source>
+        <translation>Die Uhren werden von %1 auf %2 zurückgestellt</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Waxing crescent</source>
+        <translation>Zunehmende Sichel</translation>
+    </message>
+    <message>
+        <source>Waxing gibbous</source>
+        <translation>Zunehmender Mond</translation>
+    </message>
+    <message>
+        <source>Waning gibbous</source>
+        <translation>Abnehmender Mond</translation>
+    </message>
+    <message>
+        <source>Waning crescent</source>
+        <translation>Abnehmende Sichel</translation>
+    </message>
+    <message>
+        <source>, %1% lit</source>
+        <translation>, zu %1 % beleuchtet</translation>
+    </message>
+    <message>
+        <source>Full moon: %1</source>
+        <translation>Vollmond: %1</translation>
+    </message>
+    <message>
+        <source>New moon: %1</source>
+        <translation>Neumond: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Error opening file</source>
+        <translation>Fehler beim Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source>Error writing file</source>
+        <translation>Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>Quellary 3</source>
+        <translation>Quellary 3</translation>
+    </message>
+    <message>
+        <source>There has been an error displaying the manual page: no web browser could be started. Please install a web browser, or choose your default one in your desktop&apos;s settings.</source>
+        <translation>Das Handbuch konnte nicht angezeigt werden: Es ließ sich kein Webbrowser starten. Bitte installieren Sie einen Webbrowser oder wählen Sie Ihren Standardbrowser in den Einstellungen Ihrer Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>Your present screen driver can display images having up to %s colours without dithering.</source>
+        <translation>Ihr derzeitiger Bildschirmtreiber kann Bilder mit bis zu %s Farben ohne Rasterung darstellen.</translation>
+    </message>
+    <message>
+        <source>You are about to display Quellary&apos;s manual document. Your web browser will open. Quellary will remain running, and you can return to it at any time through your desktop&apos;s task bar or window list.</source>
+        <translation>Das Handbuch von Quellary wird gleich angezeigt, dazu öffnet sich Ihr Webbrowser. Quellary läuft weiter; Sie können jederzeit über die Taskleiste oder die Fensterliste Ihrer Arbeitsumgebung dorthin zurückkehren.</translation>
+    </message>
+    <message>
+        <source>Quellary 3 © Brontvale. A desktop almanac for every day of the year.</source>
+        <translation>Quellary 3 © Brontvale. Ein Almanach für jeden Tag des Jahres.</translation>
+    </message>
+    <message>
+        <source>You must exit and restart Quellary for the items you have changed to become active.</source>
+        <translation>Beenden Sie Quellary und starten Sie es neu, damit die geänderten Einstellungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>String table error - this application may be damaged</source>
+        <translation>Fehler in der Texttabelle – dieses Programm ist möglicherweise beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>q::calqt::AddCalendarBox</name>
+    <message>
+        <source>Add a calendar</source>
+        <translation>Kalender hinzufügen</translation>
+    </message>
+    <message>
+        <source>https://calendar.example.org/, webcal://... or a file</source>
+        <translation>https://calendar.example.org/, webcal://… oder eine Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>Choose &amp;file...</source>
+        <translation>&amp;Datei wählen …</translation>
+    </message>
+    <message>
+        <source>Choose f&amp;older...</source>
+        <translation>&amp;Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Calendar file</source>
+        <translation>Kalenderdatei</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>iCalendar-Dateien (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>Ordner mit Kalenderdateien</translation>
+    </message>
+</context>
+<context>
+    <name>q::calqt::CalendarsBox</name>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalenderabos</translation>
+    </message>
+    <message>
+        <source>&amp;Subscriptions (read only):</source>
+        <translation>&amp;Abonnements (nur lesen):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Last fetched</source>
+        <translation>Zuletzt abgerufen</translation>
+    </message>
+    <message>
+        <source>Last error</source>
+        <translation>Letzter Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Refresh &amp;now</source>
+        <translation>&amp;Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Fetching...</source>
+        <translation>Wird abgerufen …</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted: the password would travel in the clear and could be read on the way. Send it anyway?</source>
+        <translation>%1 ist nicht verschlüsselt: Das Passwort würde im Klartext übertragen und könnte unterwegs mitgelesen werden. Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>The calendar was not added</source>
+        <translation>Der Kalender wurde nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Looking for calendars...</source>
+        <translation>Kalender werden gesucht …</translation>
+    </message>
+    <message>
+        <source>Choose calendars</source>
+        <translation>Kalender wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars on the server:</source>
+        <translation>&amp;Kalender auf dem Server:</translation>
+    </message>
+    <message>
+        <source>No Secret Service runs: the password is kept until the program ends and asked at the next start.</source>
+        <translation>Kein Secret Service läuft: Das Passwort bleibt bis zum Programmende erhalten und wird beim nächsten Start erneut abgefragt.</translation>
+    </message>
+    <message>
+        <source>Cannot save the list of calendars</source>
+        <translation>Die Liste der Kalender kann nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>q::calqt::Refresher</name>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalenderabos</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is at an http:// address: its password would travel unencrypted and could be read on the way. Send it anyway?</source>
+        <translation>Der Kalender „%1“ liegt an einer http://-Adresse: Sein Passwort würde unverschlüsselt übertragen und könnte unterwegs mitgelesen werden. Trotzdem senden?</translation>
+    </message>
+</context>
+<context>
+    <name>q::dayqt::CalendarBox</name>
+    <message>
+        <source>, personal day</source>
+        <translation>, persönlicher Tag</translation>
+    </message>
+</context>
+<context>
+    <name>q::dayqt::SearchBox</name>
+    <message>
+        <source>No day contains “%1”</source>
+        <translation>Kein Tag enthält „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>q::elements::Desktop</name>
+    <message>
+        <source>Personal day</source>
+        <translation>Persönlicher Tag</translation>
+    </message>
+</context>
+<context>
+    <name>q::notify::ReminderCenter</name>
+    <message>
+        <source>Snooze 10 minutes</source>
+        <translation>10 Minuten später erinnern</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>q::notify::ReminderWindow</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 10 minutes</source>
+        <translation>In 10 Minuten &amp;erneut</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
 </TS>

@@ -1,1587 +1,1587 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-    <context>
-        <name>Accessible</name>
-        <message>
-            <source>Date and time</source>
-            <translation>Date et heure</translation>
-        </message>
-        <message>
-            <source>Day's text</source>
-            <translation>Texte du jour</translation>
-        </message>
-        <message>
-            <source>Almanac of %1</source>
-            <translation>Almanach du %1</translation>
-        </message>
-        <message>
-            <source>Picture of the day</source>
-            <translation>Image du jour</translation>
-        </message>
-        <message>
-            <source>Moon</source>
-            <translation>Lune</translation>
-        </message>
-        <message>
-            <source>Animation</source>
-            <translation>Animation</translation>
-        </message>
-        <message>
-            <source>Animation: %1</source>
-            <translation>Animation : %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Calendars</name>
-        <message>
-            <source>Calendar password</source>
-            <translation>Mot de passe du calendrier</translation>
-        </message>
-        <message>
-            <source>Password of %1 for "%2":</source>
-            <translation>Mot de passe de %1 pour « %2 » :</translation>
-        </message>
-    </context>
-    <context>
-        <name>ColourButton</name>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1 : %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>DayInfo</name>
-        <message>
-            <source>Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.</source>
-            <translation>Dimanche – le jour du dieu soleil… Hélios, Apollon, Ogmios, Mithra… ou de la déesse du soleil, Phœbé.</translation>
-        </message>
-        <message>
-            <source>Monday - the day of the moon goddess, Selene, Luna and Mani.</source>
-            <translation>Lundi – le jour de la déesse de la lune, Séléné, Luna et Máni.</translation>
-        </message>
-        <message>
-            <source>Tuesday - the day of Mars... also Ares, Tiwaz, Tiw (from whom it is named) Tuisco and Tyr.</source>
-            <translation>Mardi – le jour de Mars (qui lui donne son nom)… aussi Arès, Tiwaz, Tiw, Tuisco et Tyr.</translation>
-        </message>
-        <message>
-            <source>Wednesday - the day of Woden, the god of knowledge, wisdom and enlightenment... and of war.</source>
-            <translation>Mercredi – le jour de Woden, dieu du savoir, de la sagesse et de l’illumination… et de la guerre.</translation>
-        </message>
-        <message>
-            <source>Thursday - the day of Thunor, or Thor, the god of thunder and agriculture.</source>
-            <translation>Jeudi – le jour de Thunor, ou Thor, dieu du tonnerre et de l’agriculture.</translation>
-        </message>
-        <message>
-            <source>Friday - the day of Frigga, or Venus, the goddess of love and transformation.</source>
-            <translation>Vendredi – le jour de Frigg, ou Vénus, déesse de l’amour et de la transformation.</translation>
-        </message>
-        <message>
-            <source>Saturday - the day of Seatere, Seater and Saturn, and of Loki, the Norse god of tricks and revelry.</source>
-            <translation>Samedi – le jour de Seatere, Seater et Saturne, et de Loki, dieu nordique des ruses et des réjouissances.</translation>
-        </message>
-        <message>
-            <source>01:30-04:30;The old Welsh tide of pylgaint, the modern tide of uht
+<context>
+    <name>Accessible</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Day&apos;s text</source>
+        <translation>Texte du jour</translation>
+    </message>
+    <message>
+        <source>Almanac of %1</source>
+        <translation>Almanach du %1</translation>
+    </message>
+    <message>
+        <source>Picture of the day</source>
+        <translation>Image du jour</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Animation: %1</source>
+        <translation>Animation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Calendars</name>
+    <message>
+        <source>Calendar password</source>
+        <translation>Mot de passe du calendrier</translation>
+    </message>
+    <message>
+        <source>Password of %1 for &quot;%2&quot;:</source>
+        <translation>Mot de passe de %1 pour « %2 » :</translation>
+    </message>
+</context>
+<context>
+    <name>ColourButton</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DayInfo</name>
+    <message>
+        <source>Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.</source>
+        <translation>Dimanche – le jour du dieu soleil… Hélios, Apollon, Ogmios, Mithra… ou de la déesse du soleil, Phœbé.</translation>
+    </message>
+    <message>
+        <source>Monday - the day of the moon goddess, Selene, Luna and Mani.</source>
+        <translation>Lundi – le jour de la déesse de la lune, Séléné, Luna et Máni.</translation>
+    </message>
+    <message>
+        <source>Tuesday - the day of Mars... also Ares, Tiwaz, Tiw (from whom it is named) Tuisco and Tyr.</source>
+        <translation>Mardi – le jour de Mars (qui lui donne son nom)… aussi Arès, Tiwaz, Tiw, Tuisco et Tyr.</translation>
+    </message>
+    <message>
+        <source>Wednesday - the day of Woden, the god of knowledge, wisdom and enlightenment... and of war.</source>
+        <translation>Mercredi – le jour de Woden, dieu du savoir, de la sagesse et de l’illumination… et de la guerre.</translation>
+    </message>
+    <message>
+        <source>Thursday - the day of Thunor, or Thor, the god of thunder and agriculture.</source>
+        <translation>Jeudi – le jour de Thunor, ou Thor, dieu du tonnerre et de l’agriculture.</translation>
+    </message>
+    <message>
+        <source>Friday - the day of Frigga, or Venus, the goddess of love and transformation.</source>
+        <translation>Vendredi – le jour de Frigg, ou Vénus, déesse de l’amour et de la transformation.</translation>
+    </message>
+    <message>
+        <source>Saturday - the day of Seatere, Seater and Saturn, and of Loki, the Norse god of tricks and revelry.</source>
+        <translation>Samedi – le jour de Seatere, Seater et Saturne, et de Loki, dieu nordique des ruses et des réjouissances.</translation>
+    </message>
+    <message>
+        <source>01:30-04:30;The old Welsh tide of pylgaint, the modern tide of uht
 The wind of Aquilo, the direction of north-east
 The virtues of stillness, sleep and death</source>
-            <translation>01:30-04:30;L’ancienne marée galloise pylgaint, la marée moderne uht
+        <translation>01:30-04:30;L’ancienne marée galloise pylgaint, la marée moderne uht
 Le vent Aquilo, la direction nord-est
 Les vertus du calme, du sommeil et de la mort</translation>
-        </message>
-        <message>
-            <source>04:30-07:30;The old Welsh tide of bore, the modern tide of morntide
+    </message>
+    <message>
+        <source>04:30-07:30;The old Welsh tide of bore, the modern tide of morntide
 The wind of Solanus, the direction of east
 The virtues of arousal, awakening, fertility and vitality</source>
-            <translation>04:30-07:30;L’ancienne marée galloise bore, la marée moderne morntide
+        <translation>04:30-07:30;L’ancienne marée galloise bore, la marée moderne morntide
 Le vent Solanus, la direction est
 Les vertus de l’éveil, du réveil, de la fertilité et de la vitalité</translation>
-        </message>
-        <message>
-            <source>07:30-10:30;The old Welsh tide of anterth, the modern tide of undernoon
+    </message>
+    <message>
+        <source>07:30-10:30;The old Welsh tide of anterth, the modern tide of undernoon
 The wind of Eurus, the direction of south-east
 The virtues of gentleness, earning and gain</source>
-            <translation>07:30-10:30;L’ancienne marée galloise anterth, la marée moderne undernoon
+        <translation>07:30-10:30;L’ancienne marée galloise anterth, la marée moderne undernoon
 Le vent Eurus, la direction sud-est
 Les vertus de la douceur, du salaire et du gain</translation>
-        </message>
-        <message>
-            <source>10:30-13:30;The old Welsh tide of nawn, the modern tide of noontide
+    </message>
+    <message>
+        <source>10:30-13:30;The old Welsh tide of nawn, the modern tide of noontide
 The wind of Auster, the direction of south
 The virtue of sustenance</source>
-            <translation>10:30-13:30;L’ancienne marée galloise nawn, la marée moderne noontide
+        <translation>10:30-13:30;L’ancienne marée galloise nawn, la marée moderne noontide
 Le vent Auster, la direction sud
 La vertu de la subsistance</translation>
-        </message>
-        <message>
-            <source>13:30-16:30;The old Welsh tide of echwydd, the modern tide of undorne
+    </message>
+    <message>
+        <source>13:30-16:30;The old Welsh tide of echwydd, the modern tide of undorne
 The wind of Africus, the direction of south-west
 The virtue of receptivity</source>
-            <translation>13:30-16:30;L’ancienne marée galloise echwydd, la marée moderne undorne
+        <translation>13:30-16:30;L’ancienne marée galloise echwydd, la marée moderne undorne
 Le vent Africus, la direction sud-ouest
 La vertu de la réceptivité</translation>
-        </message>
-        <message>
-            <source>16:30-19:30;The old Welsh tide of gwechwydd, the modern tide of eventide
+    </message>
+    <message>
+        <source>16:30-19:30;The old Welsh tide of gwechwydd, the modern tide of eventide
 The wind of Favonius, the direction of west
 The virtues of parenting, joyousness, spirit, family and children</source>
-            <translation>16:30-19:30;L’ancienne marée galloise gwechwydd, la marée moderne eventide
+        <translation>16:30-19:30;L’ancienne marée galloise gwechwydd, la marée moderne eventide
 Le vent Favonius, la direction ouest
 Les vertus de la parentalité, de la joie, de l’esprit, de la famille et des enfants</translation>
-        </message>
-        <message>
-            <source>19:30-22:30;The old Welsh tide of ucher, the modern tide of nightide
+    </message>
+    <message>
+        <source>19:30-22:30;The old Welsh tide of ucher, the modern tide of nightide
 The wind of Cautus, the direction of north-west
 The virtues of creativity and teaching</source>
-            <translation>19:30-22:30;L’ancienne marée galloise ucher, la marée moderne nightide
+        <translation>19:30-22:30;L’ancienne marée galloise ucher, la marée moderne nightide
 Le vent Cautus, la direction nord-ouest
 Les vertus de la créativité et de l’enseignement</translation>
-        </message>
-        <message>
-            <source>22:30-01:30;The old Welsh tide of dewaint, the modern tide of midnight
+    </message>
+    <message>
+        <source>22:30-01:30;The old Welsh tide of dewaint, the modern tide of midnight
 The wind of Septentrio, the direction of north
 The virtues of stasis, healing and regeneration</source>
-            <translation>22:30-01:30;L’ancienne marée galloise dewaint, la marée moderne midnight
+        <translation>22:30-01:30;L’ancienne marée galloise dewaint, la marée moderne midnight
 Le vent Septentrio, la direction nord
 Les vertus de la stase, de la guérison et de la régénération</translation>
-        </message>
-    </context>
-    <context>
-        <name>Dialogs</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>24 hour clock</source>
-            <translation>Horloge sur 24 heures</translation>
-        </message>
-        <message>
-            <source>A desktop almanac: the picture and text of the day, the date and clock, the meaning of the weekday, the moon and an animation on a themed window.</source>
-            <translation>Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la signification du jour de la semaine, la lune et une animation dans une fenêtre à thème.</translation>
-        </message>
-        <message>
-            <source>About Quellary 3</source>
-            <translation>À propos de Quellary 3</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message>
-            <source>Add Personal Day</source>
-            <translation>Ajouter un jour personnel</translation>
-        </message>
-        <message>
-            <source>Add to system tray</source>
-            <translation>Afficher dans la zone de notification</translation>
-        </message>
-        <message>
-            <source>Add...</source>
-            <translation>Ajouter…</translation>
-        </message>
-        <message>
-            <source>Animations:</source>
-            <translation>Animations :</translation>
-        </message>
-        <message>
-            <source>Application</source>
-            <translation>Application</translation>
-        </message>
-        <message>
-            <source>Background</source>
-            <translation>Arrière-plan</translation>
-        </message>
-        <message>
-            <source>Bold</source>
-            <translation>Gras</translation>
-        </message>
-        <message>
-            <source>Calendar</source>
-            <translation>Calendrier</translation>
-        </message>
-        <message>
-            <source>Center X (%):</source>
-            <translation>Centre X (%) :</translation>
-        </message>
-        <message>
-            <source>Center Y (%):</source>
-            <translation>Centre Y (%) :</translation>
-        </message>
-        <message>
-            <source>Click to close</source>
-            <translation>Fermer d’un clic</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Conical</source>
-            <translation>Conique</translation>
-        </message>
-        <message>
-            <source>Current themes:</source>
-            <translation>Thèmes existants :</translation>
-        </message>
-        <message>
-            <source>Date text</source>
-            <translation>Texte de la date</translation>
-        </message>
-        <message>
-            <source>Dates missing from the Days list represent entries that already exist in your personal days list.</source>
-            <translation>Les dates absentes de la liste des jours ont déjà une entrée parmi vos jours personnels.</translation>
-        </message>
-        <message>
-            <source>Days found:</source>
-            <translation>Jours trouvés :</translation>
-        </message>
-        <message>
-            <source>Days:</source>
-            <translation>Jours :</translation>
-        </message>
-        <message>
-            <source>Delay between songs (seconds):</source>
-            <translation>Pause entre les morceaux (secondes) :</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Elliptical</source>
-            <translation>Elliptique</translation>
-        </message>
-        <message>
-            <source>End color:</source>
-            <translation>Couleur de fin :</translation>
-        </message>
-        <message>
-            <source>Expand system tray tips</source>
-            <translation>Info-bulles détaillées dans la zone de notification</translation>
-        </message>
-        <message>
-            <source>FRI</source>
-            <translation>VEN</translation>
-        </message>
-        <message>
-            <source>Font:</source>
-            <translation>Police :</translation>
-        </message>
-        <message>
-            <source>Frame color</source>
-            <translation>Couleur du cadre</translation>
-        </message>
-        <message>
-            <source>Frame size:</source>
-            <translation>Taille du cadre :</translation>
-        </message>
-        <message>
-            <source>Go</source>
-            <translation>Aller</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Dégradé</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Aide</translation>
-        </message>
-        <message>
-            <source>Include personal days in calendar mode</source>
-            <translation>Inclure les jours personnels dans le calendrier</translation>
-        </message>
-        <message>
-            <source>Internal picture</source>
-            <translation>Image de l’année</translation>
-        </message>
-        <message>
-            <source>Internal pictures:</source>
-            <translation>Images de l’année :</translation>
-        </message>
-        <message>
-            <source>Italic</source>
-            <translation>Italique</translation>
-        </message>
-        <message>
-            <source>Justification:</source>
-            <translation>Alignement :</translation>
-        </message>
-        <message>
-            <source>Licence: as the copyright file installed with the program states.</source>
-            <translation>Licence : selon le fichier de copyright installé avec le programme.</translation>
-        </message>
-        <message>
-            <source>Linear</source>
-            <translation>Linéaire</translation>
-        </message>
-        <message>
-            <source>MON</source>
-            <translation>LUN</translation>
-        </message>
-        <message>
-            <source>Machine owner:</source>
-            <translation>Propriétaire de la machine :</translation>
-        </message>
-        <message>
-            <source>Material:</source>
-            <translation>Matière :</translation>
-        </message>
-        <message>
-            <source>Message</source>
-            <translation>Message</translation>
-        </message>
-        <message>
-            <source>Minutes before a timed event:</source>
-            <translation>Minutes avant un événement :</translation>
-        </message>
-        <message>
-            <source>Month:</source>
-            <translation>Mois :</translation>
-        </message>
-        <message>
-            <source>Music</source>
-            <translation>Musique</translation>
-        </message>
-        <message>
-            <source>Network present:</source>
-            <translation>Réseau présent :</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>Non</translation>
-        </message>
-        <message>
-            <source>None: Quellary will not start when your desktop session starts. It can be run as you would other desktop applications.</source>
-            <translation>Aucun : Quellary ne démarre pas avec votre session. Vous pouvez le lancer comme les autres applications.</translation>
-        </message>
-        <message>
-            <source>Note: if you disable this warning now, you can re-enable it through the Setup dialog.</source>
-            <translation>Remarque : si vous désactivez cet avertissement, vous pourrez le réactiver dans les paramètres.</translation>
-        </message>
-        <message>
-            <source>Observance text</source>
-            <translation>Texte du jour</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Ouvrir</translation>
-        </message>
-        <message>
-            <source>Open data folder</source>
-            <translation>Ouvrir le dossier des données</translation>
-        </message>
-        <message>
-            <source>Organization:</source>
-            <translation>Organisation :</translation>
-        </message>
-        <message>
-            <source>Outline</source>
-            <translation>Contour</translation>
-        </message>
-        <message>
-            <source>Personal Days</source>
-            <translation>Jours personnels</translation>
-        </message>
-        <message>
-            <source>Personal days:</source>
-            <translation>Jours personnels :</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>Place for sun and moon...</source>
-            <translation>Lieu pour le soleil et la lune…</translation>
-        </message>
-        <message>
-            <source>Play a sound with each reminder</source>
-            <translation>Jouer un son à chaque rappel</translation>
-        </message>
-        <message>
-            <source>Play music while Quellary is visible</source>
-            <translation>Jouer de la musique quand Quellary est visible</translation>
-        </message>
-        <message>
-            <source>Play music while Quellary screen saver is visible</source>
-            <translation>Jouer de la musique pendant l’économiseur d’écran</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <translation>Aperçu</translation>
-        </message>
-        <message>
-            <source>Random Theme Selector</source>
-            <translation>Thèmes aléatoires</translation>
-        </message>
-        <message>
-            <source>Random theme on startup</source>
-            <translation>Thème aléatoire au démarrage</translation>
-        </message>
-        <message>
-            <source>Rectangular</source>
-            <translation>Rectangulaire</translation>
-        </message>
-        <message>
-            <source>Remind me of personal days and events</source>
-            <translation>Me rappeler les jours personnels et les événements</translation>
-        </message>
-        <message>
-            <source>Reminders</source>
-            <translation>Rappels</translation>
-        </message>
-        <message>
-            <source>Resizable main window</source>
-            <translation>Fenêtre principale redimensionnable</translation>
-        </message>
-        <message>
-            <source>Rotation:</source>
-            <translation>Rotation :</translation>
-        </message>
-        <message>
-            <source>Run Quellary from saver</source>
-            <translation>Lancer Quellary depuis l’économiseur</translation>
-        </message>
-        <message>
-            <source>Run: Quellary will start when your desktop session starts, and behave as a conventional desktop application thereafter.</source>
-            <translation>Lancer : Quellary démarre avec votre session et se comporte ensuite comme une application ordinaire.</translation>
-        </message>
-        <message>
-            <source>SAT</source>
-            <translation>SAM</translation>
-        </message>
-        <message>
-            <source>SUN</source>
-            <translation>DIM</translation>
-        </message>
-        <message>
-            <source>Save Theme As</source>
-            <translation>Enregistrer le thème sous</translation>
-        </message>
-        <message>
-            <source>Save as...</source>
-            <translation>Enregistrer sous…</translation>
-        </message>
-        <message>
-            <source>Save as:</source>
-            <translation>Enregistrer sous :</translation>
-        </message>
-        <message>
-            <source>Screen depth:</source>
-            <translation>Profondeur de couleur :</translation>
-        </message>
-        <message>
-            <source>Screen height:</source>
-            <translation>Hauteur de l’écran :</translation>
-        </message>
-        <message>
-            <source>Screen saver animation speed:</source>
-            <translation>Vitesse de l’animation de l’économiseur :</translation>
-        </message>
-        <message>
-            <source>Screen width:</source>
-            <translation>Largeur de l’écran :</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Rechercher</translation>
-        </message>
-        <message>
-            <source>Search for:</source>
-            <translation>Rechercher :</translation>
-        </message>
-        <message>
-            <source>Select Animation</source>
-            <translation>Choisir l’animation</translation>
-        </message>
-        <message>
-            <source>Select the themes you want Quellary to choose from.</source>
-            <translation>Choisissez les thèmes parmi lesquels Quellary choisira.</translation>
-        </message>
-        <message>
-            <source>Select year file...</source>
-            <translation>Choisir le fichier de l’année…</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <translation>Choisir…</translation>
-        </message>
-        <message>
-            <source>Setup</source>
-            <translation>Paramètres</translation>
-        </message>
-        <message>
-            <source>Shadow color</source>
-            <translation>Couleur de l’ombre</translation>
-        </message>
-        <message>
-            <source>Shadow opacity:</source>
-            <translation>Opacité de l’ombre :</translation>
-        </message>
-        <message>
-            <source>Show date</source>
-            <translation>Afficher la date</translation>
-        </message>
-        <message>
-            <source>Show me this warning again next time.</source>
-            <translation>Afficher de nouveau cet avertissement la prochaine fois.</translation>
-        </message>
-        <message>
-            <source>Show meanings of days</source>
-            <translation>Afficher la signification des jours</translation>
-        </message>
-        <message>
-            <source>Show movable days and seasons</source>
-            <translation>Afficher les fêtes mobiles et les saisons</translation>
-        </message>
-        <message>
-            <source>Show names of days</source>
-            <translation>Afficher le nom des jours</translation>
-        </message>
-        <message>
-            <source>Show startup window</source>
-            <translation>Afficher la fenêtre de démarrage</translation>
-        </message>
-        <message>
-            <source>Show sunrise and sunset</source>
-            <translation>Afficher le lever et le coucher du soleil</translation>
-        </message>
-        <message>
-            <source>Show tides</source>
-            <translation>Afficher les marées</translation>
-        </message>
-        <message>
-            <source>Silence</source>
-            <translation>Silence</translation>
-        </message>
-        <message>
-            <source>Size:</source>
-            <translation>Taille :</translation>
-        </message>
-        <message>
-            <source>Slow machine:</source>
-            <translation>Machine lente :</translation>
-        </message>
-        <message>
-            <source>Songs:</source>
-            <translation>Morceaux :</translation>
-        </message>
-        <message>
-            <source>Start color:</source>
-            <translation>Couleur de début :</translation>
-        </message>
-        <message>
-            <source>Start on Monday</source>
-            <translation>Semaine commençant le lundi</translation>
-        </message>
-        <message>
-            <source>Startup Options</source>
-            <translation>Démarrage automatique</translation>
-        </message>
-        <message>
-            <source>Startup manager</source>
-            <translation>Démarrage automatique</translation>
-        </message>
-        <message>
-            <source>Stay on top</source>
-            <translation>Toujours au premier plan</translation>
-        </message>
-        <message>
-            <source>Style</source>
-            <translation>Style</translation>
-        </message>
-        <message>
-            <source>Suppress AM/PM</source>
-            <translation>Sans AM/PM</translation>
-        </message>
-        <message>
-            <source>Suppress seconds</source>
-            <translation>Sans les secondes</translation>
-        </message>
-        <message>
-            <source>System Information</source>
-            <translation>Informations système</translation>
-        </message>
-        <message>
-            <source>System memory:</source>
-            <translation>Mémoire du système :</translation>
-        </message>
-        <message>
-            <source>System version:</source>
-            <translation>Version du système :</translation>
-        </message>
-        <message>
-            <source>THU</source>
-            <translation>JEU</translation>
-        </message>
-        <message>
-            <source>TUE</source>
-            <translation>MAR</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Texte</translation>
-        </message>
-        <message>
-            <source>Text:</source>
-            <translation>Texte :</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>Thème</translation>
-        </message>
-        <message>
-            <source>Themes</source>
-            <translation>Thèmes</translation>
-        </message>
-        <message>
-            <source>There has been an error adding the selected animation.</source>
-            <translation>Une erreur s’est produite lors de l’ajout de l’animation choisie.</translation>
-        </message>
-        <message>
-            <source>This desktop has no system tray.</source>
-            <translation>Ce bureau n’a pas de zone de notification.</translation>
-        </message>
-        <message>
-            <source>This dialog will automatically configure how Quellary behaves when your system starts up.</source>
-            <translation>Cette boîte de dialogue règle le comportement de Quellary au démarrage de votre système.</translation>
-        </message>
-        <message>
-            <source>Time for all-day events:</source>
-            <translation>Heure des événements d’une journée :</translation>
-        </message>
-        <message>
-            <source>Type:</source>
-            <translation>Type :</translation>
-        </message>
-        <message>
-            <source>WED</source>
-            <translation>MER</translation>
-        </message>
-        <message>
-            <source>Warn before displaying manual</source>
-            <translation>Avertir avant d’afficher le manuel</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Avertissement</translation>
-        </message>
-        <message>
-            <source>Year File Selector</source>
-            <translation>Choix du fichier de l’année</translation>
-        </message>
-        <message>
-            <source>Year files:</source>
-            <translation>Fichiers d’année :</translation>
-        </message>
-        <message>
-            <source>Year:</source>
-            <translation>Année :</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>Oui</translation>
-        </message>
-        <message>
-            <source>Your picture</source>
-            <translation>Votre image</translation>
-        </message>
-        <message>
-            <source>Your pictures:</source>
-            <translation>Vos images :</translation>
-        </message>
-        <message>
-            <source>January</source>
-            <translation>janvier</translation>
-        </message>
-        <message>
-            <source>February</source>
-            <translation>février</translation>
-        </message>
-        <message>
-            <source>March</source>
-            <translation>mars</translation>
-        </message>
-        <message>
-            <source>April</source>
-            <translation>avril</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>mai</translation>
-        </message>
-        <message>
-            <source>June</source>
-            <translation>juin</translation>
-        </message>
-        <message>
-            <source>July</source>
-            <translation>juillet</translation>
-        </message>
-        <message>
-            <source>August</source>
-            <translation>août</translation>
-        </message>
-        <message>
-            <source>September</source>
-            <translation>septembre</translation>
-        </message>
-        <message>
-            <source>October</source>
-            <translation>octobre</translation>
-        </message>
-        <message>
-            <source>November</source>
-            <translation>novembre</translation>
-        </message>
-        <message>
-            <source>December</source>
-            <translation>décembre</translation>
-        </message>
-        <message>
-            <source>Edit Personal Day [ %1 ]</source>
-            <translation>Modifier le jour personnel [ %1 ]</translation>
-        </message>
-        <message>
-            <source>%1 bits</source>
-            <translation>%1 bits</translation>
-        </message>
-        <message>
-            <source>%1 megabytes</source>
-            <translation>%1 mégaoctets</translation>
-        </message>
-        <message>
-            <source>An animation by this name already exists. Do you wish to overwrite it?</source>
-            <translation>Une animation de ce nom existe déjà. Voulez-vous la remplacer ?</translation>
-        </message>
-        <message>
-            <source>Error loading library</source>
-            <translation>Erreur au chargement de la bibliothèque</translation>
-        </message>
-        <message>
-            <source>Damaged library</source>
-            <translation>Bibliothèque endommagée</translation>
-        </message>
-        <message>
-            <source>A theme name may not contain "/" or begin with ".". Please choose another name.</source>
-            <translation>Un nom de thème ne peut pas contenir « / » ni commencer par « . ». Veuillez choisir un autre nom.</translation>
-        </message>
-        <message>
-            <source>Do you really want to delete this color from the current color list?</source>
-            <translation>Voulez-vous vraiment supprimer cette couleur de la liste actuelle ?</translation>
-        </message>
-        <message>
-            <source>There has been an error accessing the current Year file.</source>
-            <translation>Une erreur s’est produite lors de l’accès au fichier de l’année actuel.</translation>
-        </message>
-        <message>
-            <source>Invalid selection</source>
-            <translation>Sélection non valide</translation>
-        </message>
-        <message>
-            <source>A graphic by this name already exists. Do you wish to overwrite it?</source>
-            <translation>Une image de ce nom existe déjà. Voulez-vous la remplacer ?</translation>
-        </message>
-        <message>
-            <source>There has been an error adding the selected graphic.</source>
-            <translation>Une erreur s’est produite lors de l’ajout de l’image choisie.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %s?</source>
-            <translation>Voulez-vous vraiment supprimer %s ?</translation>
-        </message>
-        <message>
-            <source>Do you really want to delete %s?</source>
-            <translation>Voulez-vous vraiment supprimer %s ?</translation>
-        </message>
-        <message>
-            <source>The theme %s already exists. Do you wish to overwrite it?</source>
-            <translation>Le thème %s existe déjà. Voulez-vous le remplacer ?</translation>
-        </message>
-        <message>
-            <source>Do you really want to send %s to the recycle bin?</source>
-            <translation>Voulez-vous vraiment mettre %s à la corbeille ?</translation>
-        </message>
-        <message>
-            <source>This color already exists in the current color table as %s. Do you wish to add it anyway?</source>
-            <translation>Cette couleur figure déjà dans la table actuelle sous le nom %s. Voulez-vous l’ajouter quand même ?</translation>
-        </message>
-        <message>
-            <source>Quellary 3 has no password of its own. When the desktop's screen lock is on, the screen saver asks for your login password before it ends.
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>24 hour clock</source>
+        <translation>Horloge sur 24 heures</translation>
+    </message>
+    <message>
+        <source>A desktop almanac: the picture and text of the day, the date and clock, the meaning of the weekday, the moon and an animation on a themed window.</source>
+        <translation>Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la signification du jour de la semaine, la lune et une animation dans une fenêtre à thème.</translation>
+    </message>
+    <message>
+        <source>About Quellary 3</source>
+        <translation>À propos de Quellary 3</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add Personal Day</source>
+        <translation>Ajouter un jour personnel</translation>
+    </message>
+    <message>
+        <source>Add to system tray</source>
+        <translation>Afficher dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Animations:</source>
+        <translation>Animations :</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Center X (%):</source>
+        <translation>Centre X (%) :</translation>
+    </message>
+    <message>
+        <source>Center Y (%):</source>
+        <translation>Centre Y (%) :</translation>
+    </message>
+    <message>
+        <source>Click to close</source>
+        <translation>Fermer d’un clic</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Conical</source>
+        <translation>Conique</translation>
+    </message>
+    <message>
+        <source>Current themes:</source>
+        <translation>Thèmes existants :</translation>
+    </message>
+    <message>
+        <source>Date text</source>
+        <translation>Texte de la date</translation>
+    </message>
+    <message>
+        <source>Dates missing from the Days list represent entries that already exist in your personal days list.</source>
+        <translation>Les dates absentes de la liste des jours ont déjà une entrée parmi vos jours personnels.</translation>
+    </message>
+    <message>
+        <source>Days found:</source>
+        <translation>Jours trouvés :</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours :</translation>
+    </message>
+    <message>
+        <source>Delay between songs (seconds):</source>
+        <translation>Pause entre les morceaux (secondes) :</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Elliptical</source>
+        <translation>Elliptique</translation>
+    </message>
+    <message>
+        <source>End color:</source>
+        <translation>Couleur de fin :</translation>
+    </message>
+    <message>
+        <source>Expand system tray tips</source>
+        <translation>Info-bulles détaillées dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Frame color</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>Frame size:</source>
+        <translation>Taille du cadre :</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Aller</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Include personal days in calendar mode</source>
+        <translation>Inclure les jours personnels dans le calendrier</translation>
+    </message>
+    <message>
+        <source>Internal picture</source>
+        <translation>Image de l’année</translation>
+    </message>
+    <message>
+        <source>Internal pictures:</source>
+        <translation>Images de l’année :</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Justification:</source>
+        <translation>Alignement :</translation>
+    </message>
+    <message>
+        <source>Licence: as the copyright file installed with the program states.</source>
+        <translation>Licence : selon le fichier de copyright installé avec le programme.</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>Machine owner:</source>
+        <translation>Propriétaire de la machine :</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Matière :</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Minutes before a timed event:</source>
+        <translation>Minutes avant un événement :</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Mois :</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Network present:</source>
+        <translation>Réseau présent :</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>None: Quellary will not start when your desktop session starts. It can be run as you would other desktop applications.</source>
+        <translation>Aucun : Quellary ne démarre pas avec votre session. Vous pouvez le lancer comme les autres applications.</translation>
+    </message>
+    <message>
+        <source>Note: if you disable this warning now, you can re-enable it through the Setup dialog.</source>
+        <translation>Remarque : si vous désactivez cet avertissement, vous pourrez le réactiver dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Observance text</source>
+        <translation>Texte du jour</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open data folder</source>
+        <translation>Ouvrir le dossier des données</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>Organisation :</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Personal Days</source>
+        <translation>Jours personnels</translation>
+    </message>
+    <message>
+        <source>Personal days:</source>
+        <translation>Jours personnels :</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Place for sun and moon...</source>
+        <translation>Lieu pour le soleil et la lune…</translation>
+    </message>
+    <message>
+        <source>Play a sound with each reminder</source>
+        <translation>Jouer un son à chaque rappel</translation>
+    </message>
+    <message>
+        <source>Play music while Quellary is visible</source>
+        <translation>Jouer de la musique quand Quellary est visible</translation>
+    </message>
+    <message>
+        <source>Play music while Quellary screen saver is visible</source>
+        <translation>Jouer de la musique pendant l’économiseur d’écran</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Random Theme Selector</source>
+        <translation>Thèmes aléatoires</translation>
+    </message>
+    <message>
+        <source>Random theme on startup</source>
+        <translation>Thème aléatoire au démarrage</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rectangulaire</translation>
+    </message>
+    <message>
+        <source>Remind me of personal days and events</source>
+        <translation>Me rappeler les jours personnels et les événements</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Resizable main window</source>
+        <translation>Fenêtre principale redimensionnable</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Rotation :</translation>
+    </message>
+    <message>
+        <source>Run Quellary from saver</source>
+        <translation>Lancer Quellary depuis l’économiseur</translation>
+    </message>
+    <message>
+        <source>Run: Quellary will start when your desktop session starts, and behave as a conventional desktop application thereafter.</source>
+        <translation>Lancer : Quellary démarre avec votre session et se comporte ensuite comme une application ordinaire.</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAM</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>DIM</translation>
+    </message>
+    <message>
+        <source>Save Theme As</source>
+        <translation>Enregistrer le thème sous</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Enregistrer sous :</translation>
+    </message>
+    <message>
+        <source>Screen depth:</source>
+        <translation>Profondeur de couleur :</translation>
+    </message>
+    <message>
+        <source>Screen height:</source>
+        <translation>Hauteur de l’écran :</translation>
+    </message>
+    <message>
+        <source>Screen saver animation speed:</source>
+        <translation>Vitesse de l’animation de l’économiseur :</translation>
+    </message>
+    <message>
+        <source>Screen width:</source>
+        <translation>Largeur de l’écran :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Select Animation</source>
+        <translation>Choisir l’animation</translation>
+    </message>
+    <message>
+        <source>Select the themes you want Quellary to choose from.</source>
+        <translation>Choisissez les thèmes parmi lesquels Quellary choisira.</translation>
+    </message>
+    <message>
+        <source>Select year file...</source>
+        <translation>Choisir le fichier de l’année…</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Shadow color</source>
+        <translation>Couleur de l’ombre</translation>
+    </message>
+    <message>
+        <source>Shadow opacity:</source>
+        <translation>Opacité de l’ombre :</translation>
+    </message>
+    <message>
+        <source>Show date</source>
+        <translation>Afficher la date</translation>
+    </message>
+    <message>
+        <source>Show me this warning again next time.</source>
+        <translation>Afficher de nouveau cet avertissement la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Show meanings of days</source>
+        <translation>Afficher la signification des jours</translation>
+    </message>
+    <message>
+        <source>Show movable days and seasons</source>
+        <translation>Afficher les fêtes mobiles et les saisons</translation>
+    </message>
+    <message>
+        <source>Show names of days</source>
+        <translation>Afficher le nom des jours</translation>
+    </message>
+    <message>
+        <source>Show startup window</source>
+        <translation>Afficher la fenêtre de démarrage</translation>
+    </message>
+    <message>
+        <source>Show sunrise and sunset</source>
+        <translation>Afficher le lever et le coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Show tides</source>
+        <translation>Afficher les marées</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silence</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Slow machine:</source>
+        <translation>Machine lente :</translation>
+    </message>
+    <message>
+        <source>Songs:</source>
+        <translation>Morceaux :</translation>
+    </message>
+    <message>
+        <source>Start color:</source>
+        <translation>Couleur de début :</translation>
+    </message>
+    <message>
+        <source>Start on Monday</source>
+        <translation>Semaine commençant le lundi</translation>
+    </message>
+    <message>
+        <source>Startup Options</source>
+        <translation>Démarrage automatique</translation>
+    </message>
+    <message>
+        <source>Startup manager</source>
+        <translation>Démarrage automatique</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Suppress AM/PM</source>
+        <translation>Sans AM/PM</translation>
+    </message>
+    <message>
+        <source>Suppress seconds</source>
+        <translation>Sans les secondes</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>System memory:</source>
+        <translation>Mémoire du système :</translation>
+    </message>
+    <message>
+        <source>System version:</source>
+        <translation>Version du système :</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>JEU</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>There has been an error adding the selected animation.</source>
+        <translation>Une erreur s’est produite lors de l’ajout de l’animation choisie.</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray.</source>
+        <translation>Ce bureau n’a pas de zone de notification.</translation>
+    </message>
+    <message>
+        <source>This dialog will automatically configure how Quellary behaves when your system starts up.</source>
+        <translation>Cette boîte de dialogue règle le comportement de Quellary au démarrage de votre système.</translation>
+    </message>
+    <message>
+        <source>Time for all-day events:</source>
+        <translation>Heure des événements d’une journée :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>Warn before displaying manual</source>
+        <translation>Avertir avant d’afficher le manuel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Year File Selector</source>
+        <translation>Choix du fichier de l’année</translation>
+    </message>
+    <message>
+        <source>Year files:</source>
+        <translation>Fichiers d’année :</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Année :</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Your picture</source>
+        <translation>Votre image</translation>
+    </message>
+    <message>
+        <source>Your pictures:</source>
+        <translation>Vos images :</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Edit Personal Day [ %1 ]</source>
+        <translation>Modifier le jour personnel [ %1 ]</translation>
+    </message>
+    <message>
+        <source>%1 bits</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>%1 megabytes</source>
+        <translation>%1 mégaoctets</translation>
+    </message>
+    <message>
+        <source>An animation by this name already exists. Do you wish to overwrite it?</source>
+        <translation>Une animation de ce nom existe déjà. Voulez-vous la remplacer ?</translation>
+    </message>
+    <message>
+        <source>Error loading library</source>
+        <translation>Erreur au chargement de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Damaged library</source>
+        <translation>Bibliothèque endommagée</translation>
+    </message>
+    <message>
+        <source>A theme name may not contain &quot;/&quot; or begin with &quot;.&quot;. Please choose another name.</source>
+        <translation>Un nom de thème ne peut pas contenir « / » ni commencer par « . ». Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this color from the current color list?</source>
+        <translation>Voulez-vous vraiment supprimer cette couleur de la liste actuelle ?</translation>
+    </message>
+    <message>
+        <source>There has been an error accessing the current Year file.</source>
+        <translation>Une erreur s’est produite lors de l’accès au fichier de l’année actuel.</translation>
+    </message>
+    <message>
+        <source>Invalid selection</source>
+        <translation>Sélection non valide</translation>
+    </message>
+    <message>
+        <source>A graphic by this name already exists. Do you wish to overwrite it?</source>
+        <translation>Une image de ce nom existe déjà. Voulez-vous la remplacer ?</translation>
+    </message>
+    <message>
+        <source>There has been an error adding the selected graphic.</source>
+        <translation>Une erreur s’est produite lors de l’ajout de l’image choisie.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %s?</source>
+        <translation>Voulez-vous vraiment supprimer %s ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete %s?</source>
+        <translation>Voulez-vous vraiment supprimer %s ?</translation>
+    </message>
+    <message>
+        <source>The theme %s already exists. Do you wish to overwrite it?</source>
+        <translation>Le thème %s existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to send %s to the recycle bin?</source>
+        <translation>Voulez-vous vraiment mettre %s à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>This color already exists in the current color table as %s. Do you wish to add it anyway?</source>
+        <translation>Cette couleur figure déjà dans la table actuelle sous le nom %s. Voulez-vous l’ajouter quand même ?</translation>
+    </message>
+    <message>
+        <source>Quellary 3 has no password of its own. When the desktop&apos;s screen lock is on, the screen saver asks for your login password before it ends.
 
 Do you want to change your login password now?</source>
-            <translation>Quellary 3 n’a pas de mot de passe propre. Quand le verrouillage de l’écran du bureau est activé, l’économiseur d’écran demande votre mot de passe de connexion avant de se terminer.
+        <translation>Quellary 3 n’a pas de mot de passe propre. Quand le verrouillage de l’écran du bureau est activé, l’économiseur d’écran demande votre mot de passe de connexion avant de se terminer.
 
 Voulez-vous changer votre mot de passe de connexion maintenant ?</translation>
-        </message>
-        <message>
-            <source>No application could be found to open Drivers.Htm. Please open the Drivers.Htm document in the parent directory of Quellary for more information about configuring your screen driver.</source>
-            <translation>Aucune application n’a été trouvée pour ouvrir Drivers.Htm. Veuillez ouvrir le document Drivers.Htm dans le dossier parent de Quellary pour en savoir plus sur la configuration de votre pilote d’écran.</translation>
-        </message>
-        <message>
-            <source>Quellary 3, version 3.0
+    </message>
+    <message>
+        <source>No application could be found to open Drivers.Htm. Please open the Drivers.Htm document in the parent directory of Quellary for more information about configuring your screen driver.</source>
+        <translation>Aucune application n’a été trouvée pour ouvrir Drivers.Htm. Veuillez ouvrir le document Drivers.Htm dans le dossier parent de Quellary pour en savoir plus sur la configuration de votre pilote d’écran.</translation>
+    </message>
+    <message>
+        <source>Quellary 3, version 3.0
 
 A desktop almanac: the picture and text of the day, the date and clock, the moon and an animation on a themed window.</source>
-            <translation>Quellary 3, version 3.0
+        <translation>Quellary 3, version 3.0
 
 Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la lune et une animation dans une fenêtre à thème.</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>dimanche</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>lundi</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>mardi</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>mercredi</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>jeudi</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>vendredi</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>samedi</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditThemeBox</name>
-        <message>
-            <source>The theme in use</source>
-            <translation>Le thème utilisé</translation>
-        </message>
-    </context>
-    <context>
-        <name>Menu</name>
-        <message>
-            <source>&amp;Calendar…</source>
-            <translation>&amp;Calendrier…</translation>
-        </message>
-        <message>
-            <source>Sea&amp;rch…</source>
-            <translation>&amp;Rechercher…</translation>
-        </message>
-        <message>
-            <source>Pri&amp;nt…</source>
-            <translation>&amp;Imprimer…</translation>
-        </message>
-        <message>
-            <source>&amp;Manual</source>
-            <translation>&amp;Manuel</translation>
-        </message>
-        <message>
-            <source>&amp;Theme…</source>
-            <translation>&amp;Thème…</translation>
-        </message>
-        <message>
-            <source>&amp;Personal days…</source>
-            <translation>&amp;Jours personnels…</translation>
-        </message>
-        <message>
-            <source>M&amp;usic…</source>
-            <translation>M&amp;usique…</translation>
-        </message>
-        <message>
-            <source>Calen&amp;dars…</source>
-            <translation>A&amp;gendas…</translation>
-        </message>
-        <message>
-            <source>&amp;Setup…</source>
-            <translation>&amp;Paramètres…</translation>
-        </message>
-        <message>
-            <source>Plac&amp;ement</source>
-            <translation>P&amp;lacement</translation>
-        </message>
-        <message>
-            <source>Se&amp;lect animation…</source>
-            <translation>Choisir l’a&amp;nimation…</translation>
-        </message>
-        <message>
-            <source>Startup mana&amp;ger…</source>
-            <translation>&amp;Démarrage automatique…</translation>
-        </message>
-        <message>
-            <source>&amp;About…</source>
-            <translation>À pr&amp;opos…</translation>
-        </message>
-        <message>
-            <source>S&amp;ystem information…</source>
-            <translation>Informations s&amp;ystème…</translation>
-        </message>
-        <message>
-            <source>S&amp;how Quellary</source>
-            <translation>Affic&amp;her Quellary</translation>
-        </message>
-        <message>
-            <source>M&amp;inimize Quellary</source>
-            <translation>Réduire Quell&amp;ary</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>Si&amp;ze</source>
-            <translation>&amp;Taille</translation>
-        </message>
-        <message>
-            <source>Sta&amp;rtup manager…</source>
-            <translation>&amp;Démarrage automatique…</translation>
-        </message>
-    </context>
-    <context>
-        <name>Numbers</name>
-        <message>
-            <source>,</source>
-            <translation> </translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaceBox</name>
-        <message>
-            <source>Place</source>
-            <translation>Lieu</translation>
-        </message>
-        <message>
-            <source>From the &amp;time zone: %1</source>
-            <translation>D’après le &amp;fuseau horaire : %1</translation>
-        </message>
-        <message>
-            <source>From the &amp;time zone (none found)</source>
-            <translation>D’après le &amp;fuseau horaire (aucun trouvé)</translation>
-        </message>
-        <message>
-            <source>&amp;City of the time-zone table:</source>
-            <translation>&amp;Ville de la table des fuseaux horaires :</translation>
-        </message>
-        <message>
-            <source>&amp;Latitude and longitude:</source>
-            <translation>&amp;Latitude et longitude :</translation>
-        </message>
-        <message>
-            <source>52.52 (north positive)</source>
-            <translation>52.52 (nord positif)</translation>
-        </message>
-        <message>
-            <source>13.40 (east positive)</source>
-            <translation>13.40 (est positif)</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Choose a city of the list.</source>
-            <translation>Choisissez une ville de la liste.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintBox</name>
-        <message>
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message>
-            <source>What to print:</source>
-            <translation>Que faut-il imprimer :</translation>
-        </message>
-        <message>
-            <source>The &amp;day shown</source>
-            <translation>Le &amp;jour affiché</translation>
-        </message>
-        <message>
-            <source>The &amp;month</source>
-            <translation>Le &amp;mois</translation>
-        </message>
-        <message>
-            <source>Plain &amp;black on white (saves ink)</source>
-            <translation>Simplement en &amp;noir sur blanc (économise l’encre)</translation>
-        </message>
-        <message>
-            <source>&amp;Print...</source>
-            <translation>Im&amp;primer…</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Fermer</translation>
-        </message>
-        <message>
-            <source>The page could not be printed: the printer or the file cannot be opened.</source>
-            <translation>La page n’a pas pu être imprimée : l’imprimante ou le fichier ne peut pas être ouvert.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SetupSheet</name>
-        <message>
-            <source>This desktop has no system tray.</source>
-            <translation>Ce bureau n’a pas de zone de notification.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Sky</name>
-        <message>
-            <source>Shrove Tuesday (Pancake Day)</source>
-            <translation>Mardi gras</translation>
-        </message>
-        <message>
-            <source>Ash Wednesday</source>
-            <translation>Mercredi des Cendres</translation>
-        </message>
-        <message>
-            <source>Mothering Sunday (Mother's Day in the UK)</source>
-            <translation>Mothering Sunday (fête des mères au Royaume-Uni)</translation>
-        </message>
-        <message>
-            <source>Palm Sunday</source>
-            <translation>Dimanche des Rameaux</translation>
-        </message>
-        <message>
-            <source>Good Friday</source>
-            <translation>Vendredi saint</translation>
-        </message>
-        <message>
-            <source>Easter Sunday</source>
-            <translation>Dimanche de Pâques</translation>
-        </message>
-        <message>
-            <source>Easter Monday</source>
-            <translation>Lundi de Pâques</translation>
-        </message>
-        <message>
-            <source>Ascension Day</source>
-            <translation>Ascension</translation>
-        </message>
-        <message>
-            <source>Pentecost (Whit Sunday)</source>
-            <translation>Pentecôte</translation>
-        </message>
-        <message>
-            <source>Corpus Christi</source>
-            <translation>Fête-Dieu</translation>
-        </message>
-        <message>
-            <source>Orthodox Easter Sunday</source>
-            <translation>Pâques orthodoxes</translation>
-        </message>
-        <message>
-            <source>First Sunday of Advent</source>
-            <translation>Premier dimanche de l’Avent</translation>
-        </message>
-        <message>
-            <source>Second Sunday of Advent</source>
-            <translation>Deuxième dimanche de l’Avent</translation>
-        </message>
-        <message>
-            <source>Third Sunday of Advent</source>
-            <translation>Troisième dimanche de l’Avent</translation>
-        </message>
-        <message>
-            <source>Fourth Sunday of Advent</source>
-            <translation>Quatrième dimanche de l’Avent</translation>
-        </message>
-        <message>
-            <source>Martin Luther King Jr. Day (US)</source>
-            <translation>Martin Luther King Jr. Day (États-Unis)</translation>
-        </message>
-        <message>
-            <source>Presidents' Day (US)</source>
-            <translation>Presidents’ Day (États-Unis)</translation>
-        </message>
-        <message>
-            <source>Memorial Day (US)</source>
-            <translation>Memorial Day (États-Unis)</translation>
-        </message>
-        <message>
-            <source>Labor Day (US)</source>
-            <translation>Labor Day (États-Unis)</translation>
-        </message>
-        <message>
-            <source>Columbus Day (US)</source>
-            <translation>Columbus Day (États-Unis)</translation>
-        </message>
-        <message>
-            <source>Remembrance Sunday (UK)</source>
-            <translation>Remembrance Sunday (Royaume-Uni)</translation>
-        </message>
-        <message>
-            <source>Mother's Day (US)</source>
-            <translation>Fête des mères (États-Unis)</translation>
-        </message>
-        <message>
-            <source>Father's Day (US, UK)</source>
-            <translation>Fête des pères (États-Unis, Royaume-Uni)</translation>
-        </message>
-        <message>
-            <source>Thanksgiving Day (US)</source>
-            <translation>Thanksgiving (États-Unis)</translation>
-        </message>
-        <message>
-            <source>The sun does not set today</source>
-            <translation>Le soleil ne se couche pas aujourd’hui</translation>
-        </message>
-        <message>
-            <source>The sun does not rise today</source>
-            <translation>Le soleil ne se lève pas aujourd’hui</translation>
-        </message>
-        <message>
-            <source>Sunrise %1</source>
-            <translation>Lever du soleil %1</translation>
-        </message>
-        <message>
-            <source>No sunrise</source>
-            <translation>Pas de lever du soleil</translation>
-        </message>
-        <message>
-            <source>Sunset %1</source>
-            <translation>Coucher du soleil %1</translation>
-        </message>
-        <message>
-            <source>no sunset</source>
-            <translation>pas de coucher du soleil</translation>
-        </message>
-        <message>
-            <source>Day %1</source>
-            <translation>Jour %1</translation>
-        </message>
-        <message>
-            <source>Spring equinox</source>
-            <translation>Équinoxe de printemps</translation>
-        </message>
-        <message>
-            <source>Summer solstice</source>
-            <translation>Solstice d’été</translation>
-        </message>
-        <message>
-            <source>Autumn equinox</source>
-            <translation>Équinoxe d’automne</translation>
-        </message>
-        <message>
-            <source>Winter solstice</source>
-            <translation>Solstice d’hiver</translation>
-        </message>
-        <message>
-            <source>%1 at %2</source>
-            <translation>%1 à %2</translation>
-        </message>
-        <message>
-            <source>Daylight saving time begins: clocks go forward from %1 to %2</source>
-            <translation>Début de l’heure d’été : on avance les horloges de %1 à %2</translation>
-        </message>
-        <message>
-            <source>Daylight saving time ends: clocks go back from %1 to %2</source>
-            <translation>Fin de l’heure d’été : on recule les horloges de %1 à %2</translation>
-        </message>
-        <message>
-            <source>Clocks go forward from %1 to %2</source>
-            <translation>On avance les horloges de %1 à %2</translation>
-        </message>
-        <message>
-            <source>Clocks go back from %1 to %2</source>
-            <translation>On recule les horloges de %1 à %2</translation>
-        </message>
-        <message>
-            <source>Sun</source>
-            <translation>dim.</translation>
-        </message>
-        <message>
-            <source>Mon</source>
-            <translation>lun.</translation>
-        </message>
-        <message>
-            <source>Tue</source>
-            <translation>mar.</translation>
-        </message>
-        <message>
-            <source>Wed</source>
-            <translation>mer.</translation>
-        </message>
-        <message>
-            <source>Thu</source>
-            <translation>jeu.</translation>
-        </message>
-        <message>
-            <source>Fri</source>
-            <translation>ven.</translation>
-        </message>
-        <message>
-            <source>Sat</source>
-            <translation>sam.</translation>
-        </message>
-        <message>
-            <source>Jan</source>
-            <translation>janv.</translation>
-        </message>
-        <message>
-            <source>Feb</source>
-            <translation>févr.</translation>
-        </message>
-        <message>
-            <source>Mar</source>
-            <translation>mars</translation>
-        </message>
-        <message>
-            <source>Apr</source>
-            <translation>avr.</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>mai</translation>
-        </message>
-        <message>
-            <source>Jun</source>
-            <translation>juin</translation>
-        </message>
-        <message>
-            <source>Jul</source>
-            <translation>juil.</translation>
-        </message>
-        <message>
-            <source>Aug</source>
-            <translation>août</translation>
-        </message>
-        <message>
-            <source>Sep</source>
-            <translation>sept.</translation>
-        </message>
-        <message>
-            <source>Oct</source>
-            <translation>oct.</translation>
-        </message>
-        <message>
-            <source>Nov</source>
-            <translation>nov.</translation>
-        </message>
-        <message>
-            <source>Dec</source>
-            <translation>déc.</translation>
-        </message>
-        <message>
-            <source>New moon</source>
-            <translation>Nouvelle lune</translation>
-        </message>
-        <message>
-            <source>First quarter</source>
-            <translation>Premier quartier</translation>
-        </message>
-        <message>
-            <source>Full moon</source>
-            <translation>Pleine lune</translation>
-        </message>
-        <message>
-            <source>Last quarter</source>
-            <translation>Dernier quartier</translation>
-        </message>
-        <message>
-            <source>Waxing crescent</source>
-            <translation>Premier croissant</translation>
-        </message>
-        <message>
-            <source>Waxing gibbous</source>
-            <translation>Gibbeuse croissante</translation>
-        </message>
-        <message>
-            <source>Waning gibbous</source>
-            <translation>Gibbeuse décroissante</translation>
-        </message>
-        <message>
-            <source>Waning crescent</source>
-            <translation>Dernier croissant</translation>
-        </message>
-        <message>
-            <source>, %1% lit</source>
-            <translation>, éclairée à %1 %</translation>
-        </message>
-        <message>
-            <source>Full moon: %1</source>
-            <translation>Pleine lune : %1</translation>
-        </message>
-        <message>
-            <source>New moon: %1</source>
-            <translation>Nouvelle lune : %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Strings</name>
-        <message>
-            <source>Error opening file</source>
-            <translation>Erreur à l’ouverture du fichier</translation>
-        </message>
-        <message>
-            <source>Error reading file</source>
-            <translation>Erreur à la lecture du fichier</translation>
-        </message>
-        <message>
-            <source>Memory error</source>
-            <translation>Erreur de mémoire</translation>
-        </message>
-        <message>
-            <source>Error writing file</source>
-            <translation>Erreur à l’écriture du fichier</translation>
-        </message>
-        <message>
-            <source>Quellary 3</source>
-            <translation>Quellary 3</translation>
-        </message>
-        <message>
-            <source>There has been an error displaying the manual page: no web browser could be started. Please install a web browser, or choose your default one in your desktop's settings.</source>
-            <translation>Le manuel n’a pas pu être affiché : aucun navigateur web n’a pu être lancé. Veuillez installer un navigateur web ou choisir votre navigateur par défaut dans les paramètres de votre bureau.</translation>
-        </message>
-        <message>
-            <source>Your present screen driver can display images having up to %s colours without dithering.</source>
-            <translation>Votre pilote d’écran actuel peut afficher des images jusqu’à %s couleurs sans tramage.</translation>
-        </message>
-        <message>
-            <source>You are about to display Quellary's manual document. Your web browser will open. Quellary will remain running, and you can return to it at any time through your desktop's task bar or window list.</source>
-            <translation>Le manuel de Quellary va s’afficher dans votre navigateur web. Quellary reste ouvert : vous pouvez y revenir à tout moment par la barre des tâches ou la liste des fenêtres de votre bureau.</translation>
-        </message>
-        <message>
-            <source>Quellary 3 © Brontvale. A desktop almanac for every day of the year.</source>
-            <translation>Quellary 3 © Brontvale. Un almanach pour chaque jour de l’année.</translation>
-        </message>
-        <message>
-            <source>You must exit and restart Quellary for the items you have changed to become active.</source>
-            <translation>Quittez et redémarrez Quellary pour que les éléments modifiés prennent effet.</translation>
-        </message>
-        <message>
-            <source>String table error - this application may be damaged</source>
-            <translation>Erreur de la table des textes – ce programme est peut-être endommagé</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::calqt::AddCalendarBox</name>
-        <message>
-            <source>Add a calendar</source>
-            <translation>Ajouter un agenda</translation>
-        </message>
-        <message>
-            <source>https://calendar.example.org/, webcal://... or a file</source>
-            <translation>https://calendar.example.org/, webcal://… ou un fichier</translation>
-        </message>
-        <message>
-            <source>&amp;Address:</source>
-            <translation>&amp;Adresse :</translation>
-        </message>
-        <message>
-            <source>Choose &amp;file...</source>
-            <translation>Choisir un &amp;fichier…</translation>
-        </message>
-        <message>
-            <source>Choose f&amp;older...</source>
-            <translation>Choisir un d&amp;ossier…</translation>
-        </message>
-        <message>
-            <source>&amp;User name:</source>
-            <translation>Nom d’&amp;utilisateur :</translation>
-        </message>
-        <message>
-            <source>&amp;Password:</source>
-            <translation>Mot de &amp;passe :</translation>
-        </message>
-        <message>
-            <source>&amp;OK</source>
-            <translation>&amp;OK</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>A&amp;nnuler</translation>
-        </message>
-        <message>
-            <source>Calendar file</source>
-            <translation>Fichier d’agenda</translation>
-        </message>
-        <message>
-            <source>iCalendar files (*.ics *.ICS)</source>
-            <translation>Fichiers iCalendar (*.ics *.ICS)</translation>
-        </message>
-        <message>
-            <source>Folder of calendar files</source>
-            <translation>Dossier de fichiers d’agenda</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::calqt::CalendarsBox</name>
-        <message>
-            <source>Calendars</source>
-            <translation>Agendas</translation>
-        </message>
-        <message>
-            <source>&amp;Subscriptions (read only):</source>
-            <translation>&amp;Abonnements (lecture seule) :</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Kind</source>
-            <translation>Type</translation>
-        </message>
-        <message>
-            <source>Colour</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Last fetched</source>
-            <translation>Dernière récupération</translation>
-        </message>
-        <message>
-            <source>Last error</source>
-            <translation>Dernière erreur</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Ajouter…</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Supprimer</translation>
-        </message>
-        <message>
-            <source>Refresh &amp;now</source>
-            <translation>Actualiser &amp;maintenant</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Fermer</translation>
-        </message>
-        <message>
-            <source>never</source>
-            <translation>jamais</translation>
-        </message>
-        <message>
-            <source>Fetching...</source>
-            <translation>Récupération…</translation>
-        </message>
-        <message>
-            <source>%1 is not encrypted: the password would travel in the clear and could be read on the way. Send it anyway?</source>
-            <translation>%1 n’est pas chiffré : le mot de passe circulerait en clair et pourrait être lu en chemin. L’envoyer quand même ?</translation>
-        </message>
-        <message>
-            <source>The calendar was not added</source>
-            <translation>L’agenda n’a pas été ajouté</translation>
-        </message>
-        <message>
-            <source>Looking for calendars...</source>
-            <translation>Recherche des agendas…</translation>
-        </message>
-        <message>
-            <source>Choose calendars</source>
-            <translation>Choisir les agendas</translation>
-        </message>
-        <message>
-            <source>&amp;Calendars on the server:</source>
-            <translation>A&amp;gendas sur le serveur :</translation>
-        </message>
-        <message>
-            <source>No Secret Service runs: the password is kept until the program ends and asked at the next start.</source>
-            <translation>Aucun Secret Service ne fonctionne : le mot de passe est gardé jusqu’à la fin du programme et redemandé au prochain démarrage.</translation>
-        </message>
-        <message>
-            <source>Cannot save the list of calendars</source>
-            <translation>Impossible d’enregistrer la liste des agendas</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::calqt::Refresher</name>
-        <message>
-            <source>Calendars</source>
-            <translation>Agendas</translation>
-        </message>
-        <message>
-            <source>The calendar "%1" is at an http:// address: its password would travel unencrypted and could be read on the way. Send it anyway?</source>
-            <translation>L’agenda « %1 » est à une adresse http:// : son mot de passe circulerait sans chiffrement et pourrait être lu en chemin. L’envoyer quand même ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::dayqt::CalendarBox</name>
-        <message>
-            <source>, personal day</source>
-            <translation>, jour personnel</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::dayqt::SearchBox</name>
-        <message>
-            <source>No day contains “%1”</source>
-            <translation>Aucun jour ne contient « %1 »</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::elements::Desktop</name>
-        <message>
-            <source>Personal day</source>
-            <translation>Jour personnel</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::notify::ReminderCenter</name>
-        <message>
-            <source>Snooze 10 minutes</source>
-            <translation>Rappeler dans 10 minutes</translation>
-        </message>
-        <message>
-            <source>Show</source>
-            <translation>Afficher</translation>
-        </message>
-        <message>
-            <source>Dismiss</source>
-            <translation>Ignorer</translation>
-        </message>
-    </context>
-    <context>
-        <name>q::notify::ReminderWindow</name>
-        <message>
-            <source>Reminder</source>
-            <translation>Rappel</translation>
-        </message>
-        <message>
-            <source>&amp;Snooze 10 minutes</source>
-            <translation>&amp;Rappeler dans 10 minutes</translation>
-        </message>
-        <message>
-            <source>S&amp;how</source>
-            <translation>A&amp;fficher</translation>
-        </message>
-        <message>
-            <source>&amp;Dismiss</source>
-            <translation>&amp;Ignorer</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+</context>
+<context>
+    <name>EditThemeBox</name>
+    <message>
+        <source>The theme in use</source>
+        <translation>Le thème utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Calendar…</source>
+        <translation>&amp;Calendrier…</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch…</source>
+        <translation>&amp;Rechercher…</translation>
+    </message>
+    <message>
+        <source>Pri&amp;nt…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;Theme…</source>
+        <translation>&amp;Thème…</translation>
+    </message>
+    <message>
+        <source>&amp;Personal days…</source>
+        <translation>&amp;Jours personnels…</translation>
+    </message>
+    <message>
+        <source>M&amp;usic…</source>
+        <translation>M&amp;usique…</translation>
+    </message>
+    <message>
+        <source>Calen&amp;dars…</source>
+        <translation>A&amp;gendas…</translation>
+    </message>
+    <message>
+        <source>&amp;Setup…</source>
+        <translation>&amp;Paramètres…</translation>
+    </message>
+    <message>
+        <source>Plac&amp;ement</source>
+        <translation>P&amp;lacement</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect animation…</source>
+        <translation>Choisir l’a&amp;nimation…</translation>
+    </message>
+    <message>
+        <source>Startup mana&amp;ger…</source>
+        <translation>&amp;Démarrage automatique…</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>À pr&amp;opos…</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem information…</source>
+        <translation>Informations s&amp;ystème…</translation>
+    </message>
+    <message>
+        <source>S&amp;how Quellary</source>
+        <translation>Affic&amp;her Quellary</translation>
+    </message>
+    <message>
+        <source>M&amp;inimize Quellary</source>
+        <translation>Réduire Quell&amp;ary</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Taille</translation>
+    </message>
+    <message>
+        <source>Sta&amp;rtup manager…</source>
+        <translation>&amp;Démarrage automatique…</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>,</source>
+        <translation>&#xa0;</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceBox</name>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>From the &amp;time zone: %1</source>
+        <translation>D’après le &amp;fuseau horaire : %1</translation>
+    </message>
+    <message>
+        <source>From the &amp;time zone (none found)</source>
+        <translation>D’après le &amp;fuseau horaire (aucun trouvé)</translation>
+    </message>
+    <message>
+        <source>&amp;City of the time-zone table:</source>
+        <translation>&amp;Ville de la table des fuseaux horaires :</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude and longitude:</source>
+        <translation>&amp;Latitude et longitude :</translation>
+    </message>
+    <message>
+        <source>52.52 (north positive)</source>
+        <translation>52.52 (nord positif)</translation>
+    </message>
+    <message>
+        <source>13.40 (east positive)</source>
+        <translation>13.40 (est positif)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose a city of the list.</source>
+        <translation>Choisissez une ville de la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintBox</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>What to print:</source>
+        <translation>Que faut-il imprimer :</translation>
+    </message>
+    <message>
+        <source>The &amp;day shown</source>
+        <translation>Le &amp;jour affiché</translation>
+    </message>
+    <message>
+        <source>The &amp;month</source>
+        <translation>Le &amp;mois</translation>
+    </message>
+    <message>
+        <source>Plain &amp;black on white (saves ink)</source>
+        <translation>Simplement en &amp;noir sur blanc (économise l’encre)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The page could not be printed: the printer or the file cannot be opened.</source>
+        <translation>La page n’a pas pu être imprimée : l’imprimante ou le fichier ne peut pas être ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupSheet</name>
+    <message>
+        <source>This desktop has no system tray.</source>
+        <translation>Ce bureau n’a pas de zone de notification.</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Shrove Tuesday (Pancake Day)</source>
+        <translation>Mardi gras</translation>
+    </message>
+    <message>
+        <source>Ash Wednesday</source>
+        <translation>Mercredi des Cendres</translation>
+    </message>
+    <message>
+        <source>Mothering Sunday (Mother&apos;s Day in the UK)</source>
+        <translation>Mothering Sunday (fête des mères au Royaume-Uni)</translation>
+    </message>
+    <message>
+        <source>Palm Sunday</source>
+        <translation>Dimanche des Rameaux</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Vendredi saint</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Dimanche de Pâques</translation>
+    </message>
+    <message>
+        <source>Easter Monday</source>
+        <translation>Lundi de Pâques</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascension</translation>
+    </message>
+    <message>
+        <source>Pentecost (Whit Sunday)</source>
+        <translation>Pentecôte</translation>
+    </message>
+    <message>
+        <source>Corpus Christi</source>
+        <translation>Fête-Dieu</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Pâques orthodoxes</translation>
+    </message>
+    <message>
+        <source>First Sunday of Advent</source>
+        <translation>Premier dimanche de l’Avent</translation>
+    </message>
+    <message>
+        <source>Second Sunday of Advent</source>
+        <translation>Deuxième dimanche de l’Avent</translation>
+    </message>
+    <message>
+        <source>Third Sunday of Advent</source>
+        <translation>Troisième dimanche de l’Avent</translation>
+    </message>
+    <message>
+        <source>Fourth Sunday of Advent</source>
+        <translation>Quatrième dimanche de l’Avent</translation>
+    </message>
+    <message>
+        <source>Martin Luther King Jr. Day (US)</source>
+        <translation>Martin Luther King Jr. Day (États-Unis)</translation>
+    </message>
+    <message>
+        <source>Presidents&apos; Day (US)</source>
+        <translation>Presidents’ Day (États-Unis)</translation>
+    </message>
+    <message>
+        <source>Memorial Day (US)</source>
+        <translation>Memorial Day (États-Unis)</translation>
+    </message>
+    <message>
+        <source>Labor Day (US)</source>
+        <translation>Labor Day (États-Unis)</translation>
+    </message>
+    <message>
+        <source>Columbus Day (US)</source>
+        <translation>Columbus Day (États-Unis)</translation>
+    </message>
+    <message>
+        <source>Remembrance Sunday (UK)</source>
+        <translation>Remembrance Sunday (Royaume-Uni)</translation>
+    </message>
+    <message>
+        <source>Mother&apos;s Day (US)</source>
+        <translation>Fête des mères (États-Unis)</translation>
+    </message>
+    <message>
+        <source>Father&apos;s Day (US, UK)</source>
+        <translation>Fête des pères (États-Unis, Royaume-Uni)</translation>
+    </message>
+    <message>
+        <source>Thanksgiving Day (US)</source>
+        <translation>Thanksgiving (États-Unis)</translation>
+    </message>
+    <message>
+        <source>The sun does not set today</source>
+        <translation>Le soleil ne se couche pas aujourd’hui</translation>
+    </message>
+    <message>
+        <source>The sun does not rise today</source>
+        <translation>Le soleil ne se lève pas aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Sunrise %1</source>
+        <translation>Lever du soleil %1</translation>
+    </message>
+    <message>
+        <source>No sunrise</source>
+        <translation>Pas de lever du soleil</translation>
+    </message>
+    <message>
+        <source>Sunset %1</source>
+        <translation>Coucher du soleil %1</translation>
+    </message>
+    <message>
+        <source>no sunset</source>
+        <translation>pas de coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Jour %1</translation>
+    </message>
+    <message>
+        <source>Spring equinox</source>
+        <translation>Équinoxe de printemps</translation>
+    </message>
+    <message>
+        <source>Summer solstice</source>
+        <translation>Solstice d’été</translation>
+    </message>
+    <message>
+        <source>Autumn equinox</source>
+        <translation>Équinoxe d’automne</translation>
+    </message>
+    <message>
+        <source>Winter solstice</source>
+        <translation>Solstice d’hiver</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Daylight saving time begins: clocks go forward from %1 to %2</source>
+        <translation>Début de l’heure d’été : on avance les horloges de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Daylight saving time ends: clocks go back from %1 to %2</source>
+        <translation>Fin de l’heure d’été : on recule les horloges de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Clocks go forward from %1 to %2</source>
+        <translation>On avance les horloges de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Clocks go back from %1 to %2</source>
+        <translation>On recule les horloges de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Waxing crescent</source>
+        <translation>Premier croissant</translation>
+    </message>
+    <message>
+        <source>Waxing gibbous</source>
+        <translation>Gibbeuse croissante</translation>
+    </message>
+    <message>
+        <source>Waning gibbous</source>
+        <translation>Gibbeuse décroissante</translation>
+    </message>
+    <message>
+        <source>Waning crescent</source>
+        <translation>Dernier croissant</translation>
+    </message>
+    <message>
+        <source>, %1% lit</source>
+        <translation>, éclairée à %1 %</translation>
+    </message>
+    <message>
+        <source>Full moon: %1</source>
+        <translation>Pleine lune : %1</translation>
+    </message>
+    <message>
+        <source>New moon: %1</source>
+        <translation>Nouvelle lune : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Error opening file</source>
+        <translation>Erreur à l’ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Erreur à la lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>Erreur de mémoire</translation>
+    </message>
+    <message>
+        <source>Error writing file</source>
+        <translation>Erreur à l’écriture du fichier</translation>
+    </message>
+    <message>
+        <source>Quellary 3</source>
+        <translation>Quellary 3</translation>
+    </message>
+    <message>
+        <source>There has been an error displaying the manual page: no web browser could be started. Please install a web browser, or choose your default one in your desktop&apos;s settings.</source>
+        <translation>Le manuel n’a pas pu être affiché : aucun navigateur web n’a pu être lancé. Veuillez installer un navigateur web ou choisir votre navigateur par défaut dans les paramètres de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Your present screen driver can display images having up to %s colours without dithering.</source>
+        <translation>Votre pilote d’écran actuel peut afficher des images jusqu’à %s couleurs sans tramage.</translation>
+    </message>
+    <message>
+        <source>You are about to display Quellary&apos;s manual document. Your web browser will open. Quellary will remain running, and you can return to it at any time through your desktop&apos;s task bar or window list.</source>
+        <translation>Le manuel de Quellary va s’afficher dans votre navigateur web. Quellary reste ouvert : vous pouvez y revenir à tout moment par la barre des tâches ou la liste des fenêtres de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Quellary 3 © Brontvale. A desktop almanac for every day of the year.</source>
+        <translation>Quellary 3 © Brontvale. Un almanach pour chaque jour de l’année.</translation>
+    </message>
+    <message>
+        <source>You must exit and restart Quellary for the items you have changed to become active.</source>
+        <translation>Quittez et redémarrez Quellary pour que les éléments modifiés prennent effet.</translation>
+    </message>
+    <message>
+        <source>String table error - this application may be damaged</source>
+        <translation>Erreur de la table des textes – ce programme est peut-être endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>q::calqt::AddCalendarBox</name>
+    <message>
+        <source>Add a calendar</source>
+        <translation>Ajouter un agenda</translation>
+    </message>
+    <message>
+        <source>https://calendar.example.org/, webcal://... or a file</source>
+        <translation>https://calendar.example.org/, webcal://… ou un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>Choose &amp;file...</source>
+        <translation>Choisir un &amp;fichier…</translation>
+    </message>
+    <message>
+        <source>Choose f&amp;older...</source>
+        <translation>Choisir un d&amp;ossier…</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nom d’&amp;utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Calendar file</source>
+        <translation>Fichier d’agenda</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ICS)</source>
+        <translation>Fichiers iCalendar (*.ics *.ICS)</translation>
+    </message>
+    <message>
+        <source>Folder of calendar files</source>
+        <translation>Dossier de fichiers d’agenda</translation>
+    </message>
+</context>
+<context>
+    <name>q::calqt::CalendarsBox</name>
+    <message>
+        <source>Calendars</source>
+        <translation>Agendas</translation>
+    </message>
+    <message>
+        <source>&amp;Subscriptions (read only):</source>
+        <translation>&amp;Abonnements (lecture seule) :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Last fetched</source>
+        <translation>Dernière récupération</translation>
+    </message>
+    <message>
+        <source>Last error</source>
+        <translation>Dernière erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Refresh &amp;now</source>
+        <translation>Actualiser &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Fetching...</source>
+        <translation>Récupération…</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted: the password would travel in the clear and could be read on the way. Send it anyway?</source>
+        <translation>%1 n’est pas chiffré : le mot de passe circulerait en clair et pourrait être lu en chemin. L’envoyer quand même ?</translation>
+    </message>
+    <message>
+        <source>The calendar was not added</source>
+        <translation>L’agenda n’a pas été ajouté</translation>
+    </message>
+    <message>
+        <source>Looking for calendars...</source>
+        <translation>Recherche des agendas…</translation>
+    </message>
+    <message>
+        <source>Choose calendars</source>
+        <translation>Choisir les agendas</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars on the server:</source>
+        <translation>A&amp;gendas sur le serveur :</translation>
+    </message>
+    <message>
+        <source>No Secret Service runs: the password is kept until the program ends and asked at the next start.</source>
+        <translation>Aucun Secret Service ne fonctionne : le mot de passe est gardé jusqu’à la fin du programme et redemandé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Cannot save the list of calendars</source>
+        <translation>Impossible d’enregistrer la liste des agendas</translation>
+    </message>
+</context>
+<context>
+    <name>q::calqt::Refresher</name>
+    <message>
+        <source>Calendars</source>
+        <translation>Agendas</translation>
+    </message>
+    <message>
+        <source>The calendar &quot;%1&quot; is at an http:// address: its password would travel unencrypted and could be read on the way. Send it anyway?</source>
+        <translation>L’agenda « %1 » est à une adresse http:// : son mot de passe circulerait sans chiffrement et pourrait être lu en chemin. L’envoyer quand même ?</translation>
+    </message>
+</context>
+<context>
+    <name>q::dayqt::CalendarBox</name>
+    <message>
+        <source>, personal day</source>
+        <translation>, jour personnel</translation>
+    </message>
+</context>
+<context>
+    <name>q::dayqt::SearchBox</name>
+    <message>
+        <source>No day contains “%1”</source>
+        <translation>Aucun jour ne contient « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>q::elements::Desktop</name>
+    <message>
+        <source>Personal day</source>
+        <translation>Jour personnel</translation>
+    </message>
+</context>
+<context>
+    <name>q::notify::ReminderCenter</name>
+    <message>
+        <source>Snooze 10 minutes</source>
+        <translation>Rappeler dans 10 minutes</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>q::notify::ReminderWindow</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 10 minutes</source>
+        <translation>&amp;Rappeler dans 10 minutes</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>A&amp;fficher</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+</context>
 </TS>
