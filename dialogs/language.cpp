@@ -124,7 +124,8 @@ bool IsDialogText(const QString& text) {
 
 namespace {
 
-// The translation of a caption; its access-key '&' goes (the dialog assigns letters
+// The translation of a caption (items of lists are data unless all are fixed texts,
+// so they are not gathered); its access-key '&' goes (the dialog assigns letters
 // afterwards, in the language shown) unless the translation brings one.
 // QUELLARY_TEXT_DUMP=FILE collects the texts dialogs show untranslated, for the
 // catalogue (scripts/update-translations).
@@ -159,7 +160,7 @@ bool TranslatedPattern(const QString& text, QString& out) {
     return false;
 }
 
-bool Translated(const QString& text, QString& out) {
+bool Translated(const QString& text, QString& out, bool gather = true) {
     if (text.isEmpty() || Marked(text)) return false;
     if (TranslatedPattern(text, out)) return true;
     QString key = text;
@@ -170,7 +171,7 @@ bool Translated(const QString& text, QString& out) {
             key += text[i];
         }
         if (!IsDialogText(key)) {
-            Dump(key);
+            if (gather) Dump(key);
             return false;
         }
     }
@@ -202,12 +203,12 @@ void TranslateShownTexts(QWidget* top) {
         } else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable() && c->count() > 0) {
             // Lists of fixed texts only (the months); any other item makes it data.
             QStringList shown;
-            for (int i = 0; i < c->count() && Translated(c->itemText(i), t); ++i) shown << t;
+            for (int i = 0; i < c->count() && Translated(c->itemText(i), t, false); ++i) shown << t;
             if (shown.size() == c->count())
                 for (int i = 0; i < c->count(); ++i) c->setItemText(i, shown[i]);
         } else if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0) {
             QStringList shown;
-            for (int i = 0; i < l->count() && Translated(l->item(i)->text(), t); ++i) shown << t;
+            for (int i = 0; i < l->count() && Translated(l->item(i)->text(), t, false); ++i) shown << t;
             if (shown.size() == l->count())
                 for (int i = 0; i < l->count(); ++i) l->item(i)->setText(shown[i]);
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {

@@ -443,7 +443,11 @@ TEST(DialogConventions, EveryDialogInGermanAndFrench) {
         Click(d, "id124");
         Click(d, "id125");
     };
-    watcher.inside["EditThemeBox"] = [](QDialog* d) { Click(d, "id126"); };
+    watcher.inside["EditThemeBox"] = [](QDialog* d) {
+        Click(d, "id126");
+        Click(d, "id102");
+        if (auto* m = d->findChild<MaterialButton*>("id101")) m->edit();
+    };
     watcher.inside["PersonalDaysBox"] = [](QDialog* d) { Click(d, "id102"); };
     watcher.inside["AddPersonalDayBox"] = [](QDialog* d) { Click(d, "id1"); };
     qApp->installEventFilter(&watcher);
