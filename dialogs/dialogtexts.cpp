@@ -182,6 +182,10 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "Thursday"),
     QT_TRANSLATE_NOOP("Dialogs", "Friday"),
     QT_TRANSLATE_NOOP("Dialogs", "Saturday"),
+    QT_TRANSLATE_NOOP("Dialogs", "Red:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Green:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Blue:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Color table: %s"),
 };
 
 }  // namespace

@@ -162,14 +162,15 @@ bool TranslatedPattern(const QString& text, QString& out) {
 
 bool Translated(const QString& text, QString& out, bool gather = true) {
     if (text.isEmpty() || Marked(text)) return false;
-    if (TranslatedPattern(text, out)) return true;
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    if (TranslatedPattern(text, out) || TranslatedPattern(shown, out)) return true;
     QString key = text;
     if (!IsDialogText(key)) {
-        key.clear();
-        for (int i = 0; i < text.size(); ++i) {
-            if (text[i] == '&' && i + 1 < text.size()) ++i;
-            key += text[i];
-        }
+        key = shown;
         if (!IsDialogText(key)) {
             if (gather) Dump(key);
             return false;

@@ -6,9 +6,9 @@ import sys
 source, dump = sys.argv[1], sys.argv[2]
 text = open(source, encoding="utf-8").read()
 have = re.findall(r'QT_TRANSLATE_NOOP\("Dialogs", "((?:[^"\\]|\\.)*)"\)', text)
-# Qt's own colour dialog translates itself; these are data, not texts.
+# Qt's own colour dialog translates itself; the owner's name is data.
 IGNORE = {"Add to Custom Colors", "Basic colors", "Custom colors", "Pick Screen Color", "Hue:", "Sat:", "Val:",
-          "Red:", "Green:", "Blue:", "Alpha channel:", "HTML:", "root"}
+          "Alpha channel:", "HTML:", "root"}
 known = set(have) | IGNORE
 new = []
 for line in open(dump, encoding="utf-8"):

@@ -875,6 +875,22 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>Saturday</source>
         <translation>Samstag</translation>
     </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rot:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Grün:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Blau:</translation>
+    </message>
+    <message>
+        <source>Color table: %s</source>
+        <translation>Farbtabelle: %s</translation>
+    </message>
 </context>
 <context>
     <name>EditThemeBox</name>

@@ -875,6 +875,22 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>Saturday</source>
         <translation>samedi</translation>
     </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rouge :</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Vert :</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Bleu :</translation>
+    </message>
+    <message>
+        <source>Color table: %s</source>
+        <translation>Table des couleurs : %s</translation>
+    </message>
 </context>
 <context>
     <name>EditThemeBox</name>
