@@ -1,5 +1,7 @@
 #include "daydata/personal.h"
 
+#include "config/translate.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -104,7 +106,8 @@ MemHandle PersonalTextBlock(std::string_view text) {
 std::string NewPersonalDayContents() {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s 0\r\n", ":PICTURE");
-    return std::string(buf) + "New personal day\r\n";
+    // The first line in the user's language; the file keeps its layout and code page.
+    return std::string(buf) + q::TranslateCp("Dialogs", QT_TRANSLATE_NOOP("Dialogs", "New personal day")) + "\r\n";
 }
 
 std::string PersonalDayContentsWithPicture(int pictureNumber, std::string_view text) {

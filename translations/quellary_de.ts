@@ -891,6 +891,10 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>Color table: %s</source>
         <translation>Farbtabelle: %s</translation>
     </message>
+    <message>
+        <source>New personal day</source>
+        <translation>Neuer persönlicher Tag</translation>
+    </message>
 </context>
 <context>
     <name>EditThemeBox</name>

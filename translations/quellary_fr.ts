@@ -891,6 +891,10 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>Color table: %s</source>
         <translation>Table des couleurs : %s</translation>
     </message>
+    <message>
+        <source>New personal day</source>
+        <translation>Nouveau jour personnel</translation>
+    </message>
 </context>
 <context>
     <name>EditThemeBox</name>
