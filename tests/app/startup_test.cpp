@@ -479,17 +479,24 @@ TEST(Program, ANewUserStartsInTheirLanguage) {
         const char* year;
         const char* clock24;
         const char* monday;
+        const char* variable = nullptr;  // and this one set to
+        const char* value = nullptr;
     } cases[] = {
         {"de_DE.UTF-8", "Quellary3_de.year", "1", "1"},
         {"fr_FR.UTF-8", "Quellary3_fr.year", "1", "1"},
         {"en_US.UTF-8", "Quellary3.year", "0", "0"},
         {"ja_JP.UTF-8", "Quellary3.year", nullptr, nullptr},
+        // The messages' language and the clock's locale apart.
+        {"en_US.UTF-8", "Quellary3_fr.year", "0", "0", "LC_MESSAGES", "fr_FR.UTF-8"},
+        {"de_DE.UTF-8", "Quellary3_fr.year", "1", "1", "LANGUAGE", "fr"},
+        {"fr_FR.UTF-8", "Quellary3.year", "0", "0", "LC_ALL", "C"},
     };
     for (const auto& c : cases) {
         TempDir screen;
         ProgramRun run(ScreenConfig(screen.path));
         QProcessEnvironment env = run.process.processEnvironment();
         env.insert("LANG", c.lang);
+        if (c.variable) env.insert(c.variable, c.value);
         run.process.setProcessEnvironment(env);
         ASSERT_TRUE(run.start({}));
         ASSERT_TRUE(run.waitForProductFolder()) << c.lang;
