@@ -43,25 +43,44 @@ add_custom_command(OUTPUT ${_year_out}
   VERBATIM)
 add_custom_target(sample_year ALL DEPENDS ${_year_out})
 # The German and French almanacs from the calendar package's de_DE and fr_FR lists,
-# laid out as the sample year and with its pictures; a new user gets the one of their
-# language.
+# laid out as the sample year, with pictures drawn from their own texts (or the
+# pictures given for the sample year); a new user gets the one of their language.
 set(_language_years)
 foreach(_lang de fr)
   string(TOUPPER ${_lang} _region)
   set(_cal ${QUELLARY_CALENDAR_DIR}/${_lang}_${_region})
   set(_out ${QUELLARY_PROGRAM_DIR}/Quellary3_${_lang}.year)
-  set(_args ${_cal} ${CMAKE_BINARY_DIR}/data/year-source-${_lang} ${_out} --language ${_lang}
-    --pictures ${QUELLARY_YEAR_PICTURES})
+  set(_src ${CMAKE_BINARY_DIR}/data/year-source-${_lang})
+  file(GLOB _lists ${_cal}/calendar.*)
+  set(_pictures ${QUELLARY_YEAR_PICTURES})
+  set(_picture_depends ${QUELLARY_YEAR_PICTURE_DEPENDS})
+  if(_pictures_stamp)
+    set(_stamp ${_src}/texts.stamp)
+    add_custom_command(OUTPUT ${_stamp}
+      COMMAND quellary-yeargen ${_cal} ${_src} --texts-only ${_stamp} --language ${_lang}
+      DEPENDS quellary-yeargen ${_lists}
+      COMMENT "Writing the ${_lang} almanac's day texts"
+      VERBATIM)
+    set(_pictures ${CMAKE_BINARY_DIR}/data/year-pictures-${_lang})
+    set(_picture_depends ${_pictures}/pictures.stamp)
+    add_custom_command(OUTPUT ${_picture_depends}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${_pictures}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_pictures}
+      COMMAND quellary-daypictures ${_src} ${_pictures} ${_picture_depends}
+      DEPENDS quellary-daypictures ${_stamp}
+      COMMENT "Drawing the ${_lang} almanac's day pictures"
+      VERBATIM)
+  endif()
+  set(_args ${_cal} ${_src} ${_out} --language ${_lang} --pictures ${_pictures})
   if(QUELLARY_YEAR_JPEG)
     list(APPEND _args --jpeg-pictures)
   endif()
   if(QUELLARY_YEAR_SCRAMBLE_PICTURES)
     list(APPEND _args --scramble-pictures)
   endif()
-  file(GLOB _lists ${_cal}/calendar.*)
   add_custom_command(OUTPUT ${_out}
     COMMAND quellary-yeargen ${_args}
-    DEPENDS quellary-yeargen ${_lists} ${QUELLARY_YEAR_PICTURE_DEPENDS}
+    DEPENDS quellary-yeargen ${_lists} ${_picture_depends}
     COMMENT "Making the year file Quellary3_${_lang}.year"
     VERBATIM)
   list(APPEND _language_years ${_out})

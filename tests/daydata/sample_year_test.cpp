@@ -124,7 +124,9 @@ TEST(SampleYear, GermanAndFrenchAlmanacs) {
         ASSERT_TRUE(file.IsOpen()) << path;
         q::YearHeader h;
         ASSERT_TRUE(q::ReadYearHeader(file, h));
-        std::set<int> pictures;
+        std::set<std::string> pictures;
+        char tmpl[] = "/tmp/quellary-sample-XXXXXX";
+        const std::string temp = mkdtemp(tmpl);
         for (int d = 0; d < q::kYearSlots; ++d) {
             q::Block text(q::ReadEntryText(file, h, d));
             ASSERT_TRUE(text) << c.file << " " << d;
@@ -132,12 +134,17 @@ TEST(SampleYear, GermanAndFrenchAlmanacs) {
             const std::string t(p.get(), strnlen(p.get(), text.size()));
             EXPECT_NE(t.find(" Tag "), t.find(" jour ")) << c.file << " " << d << ": " << t;  // one of them is there
             EXPECT_EQ(h.DayPicture[d], d) << c.file;
+            q::Block dib(q::LoadYearPicture(file, h, d, h.Flags, temp));
+            ASSERT_TRUE(dib) << c.file << " " << d;
+            q::Locked<const char> pic(dib.get());
+            EXPECT_TRUE(pictures.insert(std::string(pic.get(), dib.size())).second) << c.file << " repeats day " << d;
             if (d == c.day) {
                 EXPECT_EQ(t.rfind(std::string(c.title) + "\r\n", 0), 0u) << t;
                 EXPECT_NE(("\r\n" + t).find(std::string("\r\n") + c.date + "\r\n"), std::string::npos) << t;
                 EXPECT_NE(t.find(std::string("\r\n\r\n") + c.closing + "\r\n"), std::string::npos) << t;
             }
         }
+        std::filesystem::remove_all(temp);
         std::ifstream raw(path, std::ios::binary);
         std::string head(q::kDescriptionSize, '\0');
         raw.read(head.data(), std::streamsize(head.size()));

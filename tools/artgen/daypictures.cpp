@@ -94,28 +94,33 @@ Motif MotifOf(const std::string& text, int d) {
         std::initializer_list<const char*> words;
     };
     const Rule feasts[] = {
-        {Motif::Valentine, {"valentine"}},
+        {Motif::Valentine, {"valentin"}},
         {Motif::Shamrock, {"patrick"}},
         {Motif::Pumpkin, {"hallow", "samhain"}},
-        {Motif::Christmas, {"christmas", "yule", "nativity", "epiphany", "twelfth night"}},
-        {Motif::NewYear, {"new year", "hogmanay"}},
-        {Motif::Candles, {"all saints", "all souls", "candlemas", "imbolc", "lucia"}},
-        {Motif::Harvest, {"harvest", "lammas", "thanksgiving", "lughnasa", "mabon"}},
-        {Motif::Egg, {"ostara", "eostre", "easter"}},
+        {Motif::Christmas, {"christmas", "yule", "nativity", "epiphany", "twelfth night", "weihnacht", "heiligabend",
+                             "drei k", "no\xC3\xABl", "\xC3\xA9piphanie"}},
+        {Motif::NewYear, {"new year", "hogmanay", "neujahr", "silvester", "nouvel an", "saint-sylvestre"}},
+        {Motif::Candles, {"all saints", "all souls", "candlemas", "imbolc", "lucia", "allerheiligen", "allerseelen",
+                           "toussaint", "chandeleur", "lichtmess"}},
+        {Motif::Harvest, {"harvest", "lammas", "thanksgiving", "lughnasa", "mabon", "erntedank", "vendange"}},
+        {Motif::Egg, {"ostara", "eostre", "easter", "ostern", "p\xC3\xA2ques"}},
     };
     const Rule signs[] = {
         {Motif::Sun, {"solstice", "midsummer", "litha", "beltane", " sun"}},
         {Motif::Candles, {"the dead", "martyr", "memorial", "remembrance", "heroes"}},
         {Motif::Flag, {"independence", "national day", "republic", "constitution", "liberation", "flag",
-                       "revolution", "unity", "freedom"}},
-        {Motif::Crown, {"king", "queen", "emperor", "coronation", "prince"}},
-        {Motif::Dove, {"peace", "armistice", "human rights"}},
+                       "revolution", "unity", "freedom", "einheit", "nationale", "f\xC3\xAAte nationale", "lib\xC3\xA9ration",
+                       "armistice", "verfassung", "mauer"}},
+        {Motif::Crown, {"king", "queen", "emperor", "coronation", "prince", "k\xC3\xB6nig", "kaiser", "roi ", "reine"}},
+        {Motif::Dove, {"peace", "armistice", "human rights", "frieden", "paix"}},
         {Motif::Ship, {"discover", "sail", "ship", "voyage", "navy"}},
-        {Motif::Music, {"muse", "music"}},
+        {Motif::Music, {"muse", "music", "musik", "musique"}},
         {Motif::Book, {"saint", "st.", "feast", "lady", "goddess", "god "}},
     };
     const std::string title = text.substr(0, text.find('\n'));
-    const std::string named = title + "\n" + Section(text, "observances");
+    // The observances under their heading in each almanac's language.
+    const std::string named = title + "\n" + Section(text, "observances") + Section(text, "feiertage und feste") +
+                              Section(text, "jours f\xC3\xA9ri\xC3\xA9s");
     for (const Rule& r : feasts)
         if (Has(named, r.words)) return r.motif;
     for (const Rule& r : signs)
@@ -124,7 +129,7 @@ Motif MotifOf(const std::string& text, int d) {
     // observances of most days.
     for (const Rule& r : signs)
         if (r.motif != Motif::Flag && Has(named, r.words)) return r.motif;
-    if (!Section(text, "in music").empty() && d % 3 == 0) return Motif::Music;
+    if ((!Section(text, "in music").empty() || !Section(text, "musik").empty()) && d % 3 == 0) return Motif::Music;
     return d % 4 == 1 ? Motif::Star : Motif::None;
 }
 
