@@ -143,7 +143,9 @@ std::string DayInfoText(const DayInfoTime& t, const DayInfoOptions& o) {
         int row = TideRow(t.hour, t.minute);
         // A translation keeps the row's times before the ';'.
         const std::string tide = row >= 0 ? TranslateCp("DayInfo", kTides[row]) : std::string();
-        if (const size_t semi = tide.find(';'); semi != std::string::npos) Append(text, "\n\n" + tide.substr(semi + 1));
+        // (A marked pseudo translation keeps its opening bracket.)
+        if (const size_t semi = tide.find(';'); semi != std::string::npos)
+            Append(text, std::string("\n\n") + (tide[0] == '[' ? "[" : "") + tide.substr(semi + 1));
     }
     return text;
 }
