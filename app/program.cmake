@@ -16,7 +16,7 @@ if(QUELLARY_GUI)
              quellary_dialogs quellary_desktop quellary_desktop_qt quellary_saver quellary_saver_qt DRVKWRPR
              quellary_print quellary_print_qt
              quellary_notify quellary_notify_qt
-             quellary_calendars quellary_calendars_qt)
+             quellary_calendars quellary_calendars_qt quellary_notify_calendars)
     if(TARGET ${_l})
       target_link_libraries(quellary_app PUBLIC ${_l})
     endif()

@@ -36,6 +36,7 @@
 #include "themes/theme.h"
 #include "dialogs/conventions.h"
 #include "dialogs/messages.h"
+#include "notify/calendars/calendarreminders.h"
 #include "dialogs/qtext.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -188,6 +189,7 @@ int RunQuellary(int argc, char** argv) {
         window.update();
     });
     q::calqt::Refresher::instance().start(!unattended, !unattended);
+    q::notify::UseCalendarEventsForReminders();
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;
