@@ -26,6 +26,7 @@
 #include "drawwrap/drvkwrpr.h"
 #include "app/mainwindow.h"
 #include "app/savermodes.h"
+#include "app/testseams.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
 #include "platform/files.h"
@@ -75,6 +76,8 @@ int RunQuellary(int argc, char** argv) {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
         return q::KeyModifiers {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier)};
     });
+
+    if (!InstallTestSeams()) return 2;
 
     QScreen* screen = QGuiApplication::primaryScreen();
     ScreenDepth = MeasureScreenDepth(screen);
