@@ -16,10 +16,10 @@
 
 namespace {
 
-std::string Line(const QString& window, const QString& name, const QRect& r) {
+std::string Line(const QString& window, const QString& name, const QRect& r, bool enabled) {
     return (window.isEmpty() ? QStringLiteral("?") : window).toStdString() + ' ' + name.toStdString() + ' ' +
            std::to_string(r.x()) + ' ' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + ' ' +
-           std::to_string(r.height());
+           std::to_string(r.height()) + (enabled ? " 1" : " 0");
 }
 
 QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
@@ -31,7 +31,7 @@ std::vector<std::string> WidgetMapLines(const std::vector<QWidget*>& windows) {
     for (QWidget* top : windows) {
         if (!top->isVisible()) continue;
         const QString name = top->objectName();
-        lines.push_back(Line(name, QStringLiteral("-"), GlobalRect(top)));
+        lines.push_back(Line(name, QStringLiteral("-"), GlobalRect(top), top->isActiveWindow()));
         if (auto* menu = qobject_cast<QMenu*>(top)) {
             for (QAction* a : menu->actions()) {
                 bool number = false;
@@ -39,12 +39,12 @@ std::vector<std::string> WidgetMapLines(const std::vector<QWidget*>& windows) {
                 if (!number || a->isSeparator() || !a->isVisible()) continue;
                 const QRect r = menu->actionGeometry(a);
                 lines.push_back(Line(name, QStringLiteral("cmd%1").arg(command),
-                                     QRect(menu->mapToGlobal(r.topLeft()), r.size())));
+                                     QRect(menu->mapToGlobal(r.topLeft()), r.size()), a->isEnabled()));
             }
         }
         for (QWidget* w : top->findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && w->isVisible() && w->window() == top)
-                lines.push_back(Line(name, w->objectName(), GlobalRect(w)));
+                lines.push_back(Line(name, w->objectName(), GlobalRect(w), w->isEnabled()));
     }
     return lines;
 }

@@ -14,7 +14,8 @@ class QWidget;
 // QUELLARY_CLOCK_START is set but no moment.
 bool InstallTestSeams();
 
-// The map's lines for the given top-level windows: "WINDOW NAME X Y WIDTH HEIGHT" in
-// global coordinates, NAME "-" for the window itself and "cmdN" for a menu entry
-// carrying command N.
+// The map's lines for the given top-level windows: "WINDOW NAME X Y WIDTH HEIGHT
+// ENABLED" in global coordinates, NAME "-" for the window itself and "cmdN" for a
+// menu entry carrying command N, ENABLED 1 or 0 (for the window itself: whether it
+// is the active window, the one the keyboard goes to).
 std::vector<std::string> WidgetMapLines(const std::vector<QWidget*>& windows);
