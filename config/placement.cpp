@@ -48,30 +48,29 @@ Rect PlaceOnScreens(const Rect& outer, const std::vector<Rect>& screens, int32_t
     std::vector<Box> usable;
     for (const Rect& s : screens)
         if (s.width > 0 && s.height > 0) usable.push_back(BoxOf(s));
-    int64_t maxWide = INT32_MAX, maxDeep = INT32_MAX;
-    if (!usable.empty()) {
-        Box all = usable.front();
-        for (const Box& b : usable)
-            all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
-                   std::max(all.bottom, b.bottom)};
-        maxWide = all.right - all.left;
-        maxDeep = all.bottom - all.top;
-    }
-    int64_t wide = std::max<int64_t>(minWide, std::min<int64_t>(outer.width, maxWide));
-    int64_t deep = std::max<int64_t>(minDeep, std::min<int64_t>(outer.height, maxDeep));
-    Box w{outer.left, outer.top, int64_t(outer.left) + wide, int64_t(outer.top) + deep};
+    const int64_t wide = std::max<int64_t>(minWide, outer.width);
+    int64_t deep = std::max<int64_t>(minDeep, outer.height);
     if (usable.empty()) return {outer.left, outer.top, int32_t(wide), int32_t(deep)};
+    Box all = usable.front();
+    for (const Box& b : usable)
+        all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+               std::max(all.bottom, b.bottom)};
+    const Box w{outer.left, outer.top, int64_t(outer.left) + wide, int64_t(outer.top) + deep};
     for (const Box& s : usable)
-        if (StripShows(w, s)) return {outer.left, outer.top, int32_t(wide), int32_t(deep)};
-    // The nearest screen (the first of equals: the primary); the window fits on it.
+        if (StripShows(w, s)) {
+            // Its width is bounded by the strip; its height may reach past the screens, not without end.
+            deep = std::min(deep, std::max<int64_t>(minDeep, 3 * (all.bottom - all.top)));
+            return {outer.left, outer.top, int32_t(wide), int32_t(deep)};
+        }
+    // The nearest screen (the first of equals: the primary), no larger than it.
     const Box* target = &usable.front();
     for (const Box& s : usable)
         if (Gap(w, s) < Gap(w, *target)) target = &s;
-    wide = std::max<int64_t>(minWide, std::min(wide, target->right - target->left));
-    deep = std::max<int64_t>(minDeep, std::min(deep, target->bottom - target->top));
-    const int64_t left = Within(w.left, target->left, std::max(target->left, target->right - wide));
-    const int64_t top = Within(w.top, target->top, std::max(target->top, target->bottom - deep));
-    return {int32_t(left), int32_t(top), int32_t(wide), int32_t(deep)};
+    const int64_t fitWide = std::max<int64_t>(minWide, std::min(wide, target->right - target->left));
+    const int64_t fitDeep = std::max<int64_t>(minDeep, std::min(deep, target->bottom - target->top));
+    const int64_t left = Within(w.left, target->left, std::max(target->left, target->right - fitWide));
+    const int64_t top = Within(w.top, target->top, std::max(target->top, target->bottom - fitDeep));
+    return {int32_t(left), int32_t(top), int32_t(fitWide), int32_t(fitDeep)};
 }
 
 void StoredPosition(const Rect& outer, int32_t frameWidth, const Rect& screen, int32_t& posHorizontal,

@@ -23,11 +23,11 @@ Rect InitialWindowRect(const EarlySettings& e, int32_t frameWidth);
 // clock are), this many pixels high and a third of the window's width.
 inline constexpr int32_t kVisibleStripDeep = 48;
 // The window's outer rectangle at start on the screens given (their usable areas,
-// the primary first). Its size is held between the smallest window and the desktop
-// the screens make together; a window whose top strip shows on a screen stays where
-// it is (left of or above the primary included), any other moves onto the nearest
-// screen, no larger than that screen, as little as it can. Any values, wrapped or
-// huge ones included. Without screens the rectangle only gets its size limits.
+// the primary first), for any values, wrapped or huge ones included. It is at least
+// the smallest window. A window whose top strip shows on a screen stays where it is
+// and keeps its size (left of or above the primary included; its height at most
+// three times the desktop's); any other moves onto the nearest screen, as little as
+// it can, no larger than that screen. Without screens only the smallest size applies.
 Rect PlaceOnScreens(const Rect& outer, const std::vector<Rect>& screens, int32_t minWide, int32_t minDeep);
 
 // The position to store at exit for a window with outer rectangle `outer`: inside

@@ -40,6 +40,8 @@ TEST(StartPlace, TheTopStripShowsOnAScreen) {
         {"below everything", {200, 5000, 760, 570}, {primary, above}, {200, 454, 760, 570}},
         {"nearest is the left monitor", {-3000, 500, 760, 570}, three, {-1920, 500, 760, 570}},
         {"huge size", {0, 0, 100000, 100000}, one, {0, 0, 1280, 1024}},
+        {"larger than the screen, strip shows", {0, 0, 1600, 1200}, one, {0, 0, 1600, 1200}},
+        {"endless height", {0, 0, 760, INT32_MAX}, one, {0, 0, 760, 3072}},
         {"negative size", {100, 100, -760, -1}, one, {100, 100, 400, 300}},
         {"extreme values", {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN}, one, {0, 724, 1280, 300}},
         {"no screens known: only the size", {-70, -70, 10, 10}, {}, {-70, -70, 400, 300}},

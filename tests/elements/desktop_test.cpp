@@ -250,7 +250,6 @@ TEST_F(DesktopTest, EveryElementPaintsAgainAfterACommandABackgroundOrADate) {
         while (t.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     };
     settle();
-    q::MainState& s = *w.desktop.mainState();
     auto everyOnePainted = [&](const std::string& what) {
         for (int id : ids) EXPECT_GT(counter.paints[w.desktop.element(id)], 0) << what << ": element " << id;
         counter.paints.clear();
