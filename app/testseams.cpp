@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <ctime>
+#include <memory>
 
 #include "app/startoptions.h"
 #include "platform/files.h"
@@ -16,8 +16,14 @@
 
 namespace {
 
+// Names are single words in the map ("?" for none).
+std::string Word(QString name) {
+    if (name.isEmpty()) return "?";
+    return name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('\n'), QLatin1Char('_')).toStdString();
+}
+
 std::string Line(const QString& window, const QString& name, const QRect& r, bool enabled) {
-    return (window.isEmpty() ? QStringLiteral("?") : window).toStdString() + ' ' + name.toStdString() + ' ' +
+    return Word(window) + ' ' + Word(name) + ' ' +
            std::to_string(r.x()) + ' ' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + ' ' +
            std::to_string(r.height()) + (enabled ? " 1" : " 0");
 }

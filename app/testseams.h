@@ -17,5 +17,5 @@ bool InstallTestSeams();
 // The map's lines for the given top-level windows: "WINDOW NAME X Y WIDTH HEIGHT
 // ENABLED" in global coordinates, NAME "-" for the window itself and "cmdN" for a
 // menu entry carrying command N, ENABLED 1 or 0 (for the window itself: whether it
-// is the active window, the one the keyboard goes to).
+// is the active window, the one the keyboard goes to). Spaces in names become "_".
 std::vector<std::string> WidgetMapLines(const std::vector<QWidget*>& windows);
