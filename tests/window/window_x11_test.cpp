@@ -280,3 +280,33 @@ TEST_F(WindowX11, MidnightShowsTheNewDay) {
     const std::vector<uint32_t> morning = settled(fresh);
     EXPECT_LE(xsession::DifferentPixels(night, morning), night.size() / 500) << "yesterday's entry after midnight";
 }
+
+// With a second screen left of the primary one, a window saved on it stays there;
+// with the primary screen alone it comes onto that screen. (Offscreen screens, a
+// snapshot run: the position stored at its end is where the window was.)
+TEST(StartPlace, ANegativePositionStaysOnAScreenLeftOfThePrimary) {
+    scratch::TempDir home("startplace");
+    struct Case {
+        const char* screens;
+        const char* stored;
+    } cases[] = {
+        {R"([{"name":"a","x":0,"y":0,"width":1280,"height":1024},{"name":"b","x":-1920,"y":0,"width":1920,"height":1080}])",
+         "\r\nPosHorizontal = 4294965796\r\nPosVertical = 200\r\n"},  // -1500: kept
+        {R"([{"name":"a","x":0,"y":0,"width":1280,"height":1024}])", "\r\nPosHorizontal = 4\r\nPosVertical = 200\r\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path ini = home.path / "data" / "Brontvale" / "QUELLARY3.INI";
+        scratch::Spit(ini, ";Quellary 3 configuration file\r\n[Quellary]\r\nShowStartupWindow = 0\r\n"
+                           "ShowInitialCopyright = 0\r\nCurrentAnimation = \r\nPosHorizontal = -1500\r\n"
+                           "PosVertical = 200\r\n");
+        scratch::Spit(home.path / "screens.json", std::string(R"({"screens":)") + c.screens + "}");
+        const pid_t pid = xsession::Spawn(
+            {QUELLARY_PROGRAM_DIR "/quellary3", "--snapshot", home.str("shot.png")},
+            {"QT_QPA_PLATFORM=offscreen:configfile=" + home.str("screens.json"), "HOME=" + home.str(),
+             "XDG_DATA_HOME=" + home.str("data"), "XDG_CONFIG_HOME=" + home.str("config")},
+            home.str("log"));
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(xsession::EndsWithin(pid, 60s)) << scratch::Slurp(home.path / "log");
+        EXPECT_NE(scratch::Slurp(ini).find(c.stored), std::string::npos) << c.screens << "\n" << scratch::Slurp(ini);
+    }
+}
