@@ -35,6 +35,7 @@
 #include "app/savermodes.h"
 #include "themes/theme.h"
 #include "dialogs/conventions.h"
+#include "app/testseams.h"
 #include "dialogs/messages.h"
 #include "notify/calendars/calendarreminders.h"
 #include "dialogs/qtext.h"
@@ -104,6 +105,8 @@ int RunQuellary(int argc, char** argv) {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
         return q::KeyModifiers {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier)};
     });
+
+    if (!InstallTestSeams()) return 2;
 
     QScreen* screen = QGuiApplication::primaryScreen();
     ScreenDepth = MeasureScreenDepth(screen);

@@ -107,6 +107,7 @@ DibRect DisplayElement::clientRect() const {
 
 DibHandle DisplayElement::renderCanvas() {
     MainState* state = host_ ? host_->mainState() : nullptr;
+    if (state && !state->BackgroundImage) host_->ensureBackground();
     if (!state || !state->BackgroundImage) return nullptr;
     DibHandle canvas = CropDib(state->BackgroundImage.get(), clientRect(), 0);
     if (!canvas) return nullptr;
@@ -267,6 +268,14 @@ void AnimationElement::startTimer(int frame) {
     a->timer = 12;
 }
 
+void AnimationElement::dropComposites() {
+    composer_.reset();
+    composed_ = 0;
+    if (q::Locked<GifAnimation> a(animation_); a)
+        for (int i = 0; i < a->frameCount; ++i) GifFrames(a.get())[i].composite = MemFree(GifFrames(a.get())[i].composite);
+    update();
+}
+
 void AnimationElement::nextFrame() {
     int frame = 0;
     {
@@ -285,6 +294,7 @@ void AnimationElement::paintEvent(QPaintEvent*) {
     MainState* state = host_ ? host_->mainState() : nullptr;
     if (!a || a->frameCount <= 0) {
         // Nothing to play: the background alone.
+        if (state && !state->BackgroundImage) host_->ensureBackground();
         q::Block canvas(state && state->BackgroundImage ? CropDib(state->BackgroundImage.get(), clientRect(), 0)
                                                         : nullptr);
         if (!canvas) return FillPlain(this, host_);
@@ -295,6 +305,7 @@ void AnimationElement::paintEvent(QPaintEvent*) {
     const int current = std::clamp(int(a->currentFrame), 0, int(a->frameCount) - 1);
     GifFrame& f = GifFrames(a.get())[current];
     if (!f.composite) {
+        if (state && !state->BackgroundImage) host_->ensureBackground();
         if (!state || !state->BackgroundImage) return FillPlain(this, host_);
         if (!composer_) {
             q::Block canvas(CropDib(state->BackgroundImage.get(), clientRect(), 0));

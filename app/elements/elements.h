@@ -24,6 +24,9 @@ public:
     virtual bool screenSaverMode() const { return false; }
     // The text element painted: the tray tip follows the entry.
     virtual void entryTextPainted() {}
+    // Renders the background when it was released and not painted again yet (an
+    // element painting before the window); false when there is none.
+    virtual bool ensureBackground() { return false; }
 };
 
 enum ElementId : int {
@@ -113,6 +116,8 @@ public:
     int frameInterval() const { return timer_.isActive() ? timer_.interval() : -1; }
     // Advances as the frame timer does.
     void nextFrame();
+    // Forgets the frames composed over the old background (a new one was rendered).
+    void dropComposites();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

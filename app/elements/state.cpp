@@ -40,11 +40,17 @@ TickResult ClockTick(MainState& state) {
     TickResult r;
     const int before = state.MoonPhase;
     if (state.Browsing) return r;
+    const LocalTime was = state.DateTime;
     state.DateTime = CurrentLocalTime();
     RebuildDayInfo(state);
     RecomputeMoon(state);
     r.dateRepaint = true;
     r.moonRepaint = state.MoonPhase != before;
+    if (was.year != state.DateTime.year || was.month != state.DateTime.month || was.day != state.DateTime.day) {
+        state.Entry.EntryText.reset();
+        state.Entry.EntryPicture.reset();
+        r.dayChanged = true;
+    }
     return r;
 }
 

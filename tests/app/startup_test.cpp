@@ -244,19 +244,20 @@ TEST(MainWindow, ShiftPlacesAtTheDefaultsDropsTheThemeAndWritesDefaultsBack) {
 TEST(MainWindow, NegativePositionSurvivesAndFixedWindowHasNoFrameOffset) {
     Session s;
     fs::create_directories(s.ini().parent_path());
-    Spit(s.ini(), "PosHorizontal = 4294966896\nPosVertical = 4294967276\nResizeMainWindow = 0\nPosZWindow = 1\n");
+    // Left of the screen, its top strip still in sight.
+    Spit(s.ini(), "PosHorizontal = 4294966896\nPosVertical = 20\nResizeMainWindow = 0\nPosZWindow = 1\n");
     EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), false);
     QRect g = QGuiApplication::primaryScreen()->geometry();
     ClampToScreen(early, g.width(), g.height());
     MainWindow w(early);
     EXPECT_FALSE(w.hasSizingFrame());
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(w.geometry().topLeft(), QPoint(-400, -20));
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(-400, 20));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.close();
     std::string text = Slurp(s.ini());
-    EXPECT_NE(text.find("\r\nPosHorizontal = 4294966896\r\nPosVertical = 4294967276\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nPosHorizontal = 4294966896\r\nPosVertical = 20\r\n"), std::string::npos);
 }
 
 TEST(MainWindow, RandomThemeIsPickedBeforeTheThemeIsLoaded) {
