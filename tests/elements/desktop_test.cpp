@@ -238,7 +238,6 @@ TEST_F(DesktopTest, BrowsingShowsTheBrowsedYearsMovableDaysAndMoon) {
     q::ClearDaySectionSources();
 }
 
-TEST_F(DesktopTest, ClockTickKeepsTheEntryAtMidnight) {
 TEST_F(DesktopTest, AtMidnightTheNewDateShowsItsEntryUnlessBrowsing) {
     Window w;
     ASSERT_TRUE(w.desktop.createState());
