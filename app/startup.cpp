@@ -55,6 +55,10 @@ int RunQuellary(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (options.version && options.error.empty()) {
+        std::fputs(VersionText(), stdout);
+        return 0;
+    }
     if (!options.error.empty()) {
         std::fprintf(stderr, "quellary3: %s\n%s", options.error.c_str(), UsageText());
         return 2;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "config/paths.h"
@@ -118,6 +119,11 @@ Output& Out() {
 uint64_t nextToken = 0;
 unsigned position = 0;
 std::string soundFontOverride;
+// Files that failed to start in this run, for the dialog's marks.
+std::set<std::string>& FailedFiles() {
+    static std::set<std::string> files;
+    return files;
+}
 
 void Fill(void* userdata, Uint8* out, int len) {
     auto& o = *static_cast<Output*>(userdata);
@@ -281,11 +287,17 @@ std::unique_ptr<MidiTrack> MakeMidiTrack(const std::vector<uint8_t>& bytes, int 
     return t;
 }
 
+bool PlayDecoded(MusicWindow* window, const std::string& path);
+
 bool PlayWave(MusicWindow* window, const std::string& path) {
     WaveLoad w = LoadWaveFile(path);
+    // A whole file in a format of its own (float, extensible) is libsndfile's to read;
+    // a truncated or shapeless one stays refused.
+    if (w.failure == WaveFailure::NotPcm) return PlayDecoded(window, path);
     if (!w) return false;
     std::unique_ptr<PcmTrack> t = WaveTrack(std::move(w.block));
-    if (!t || !OpenOutput()) return false;
+    if (!t) return PlayDecoded(window, path);
+    if (!OpenOutput()) return false;
     return Start(window, std::move(t));
 }
 
@@ -317,18 +329,39 @@ void ReleaseMusicWindow(MusicWindow* window) {
 bool PlayMusicFile(MusicWindow* window, const std::string& path) {
     const std::string ext = ExtensionOf(path);
     StopMusic(window);
-    if (EqualsNoCase(ext, "wav")) return PlayWave(window, path);
-    if (EqualsNoCase(ext, "mid")) return PlayMidi(window, path);
-    if (IsMusicExtension(ext)) return PlayDecoded(window, path);
-    return true;
+    bool ok = true;
+    if (EqualsNoCase(ext, "wav")) ok = PlayWave(window, path);
+    else if (EqualsNoCase(ext, "mid")) ok = PlayMidi(window, path);
+    else if (IsMusicExtension(ext)) ok = PlayDecoded(window, path);
+    if (ok) FailedFiles().erase(path);
+    else FailedFiles().insert(path);
+    return ok;
+}
+
+bool CanPlayMusicFile(const std::string& path) {
+    if (FailedFiles().count(path)) return false;
+    const std::string ext = ExtensionOf(path);
+    if (EqualsNoCase(ext, "mid")) {
+        auto bytes = ReadFileBytes(path, kMidiFileLimit);
+        MidiHeader h;
+        return bytes && ReadMidiHeader(*bytes, h) && !SoundFontPath().empty();
+    }
+    if (!IsMusicExtension(ext)) return true;
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return false;
+    sf_close(f);
+    return info.channels >= 1 && info.channels <= 8 && info.samplerate > 0 && info.frames > 0;
 }
 
 void StopMusic(MusicWindow*) { CloseOutput(); }
 
-bool PlayNextInPlaylist(MusicWindow* window) {
+bool PlayNextInPlaylist(MusicWindow* window, bool* tried) {
+    if (tried) *tried = false;
     const std::string folder = MusicPath();
     const std::vector<std::string> entries = PlayableEntries(ReadPlaylistFile(PlaylistPath()), folder);
     if (entries.empty()) return false;
+    if (tried) *tried = true;
     const size_t k = TakeNextTrack(position, entries.size());
     auto file = MusicFileIn(folder, entries[k]);
     return file && PlayMusicFile(window, *file);
