@@ -4,7 +4,9 @@
 #include <fluidsynth.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -232,16 +234,21 @@ std::unique_ptr<PcmTrack> DecodedTrack(const std::string& path) {
         t->frameBytes = size_t(info.channels) * 2;
         const size_t limit = MEM_BLOCK_LIMIT / 2;
         std::vector<int16_t>& s = t->decoded;
+        // Read as floats of -1..1 whatever the file holds: float files read as
+        // integers would come out as 0 and 1, or scaled to their peak.
+        std::vector<float> piece(size_t(65536) * size_t(info.channels));
         for (;;) {
             const size_t at = s.size();
             if (at >= limit) {
                 t.reset();  // longer than any block the program would load
                 break;
             }
-            s.resize(at + size_t(65536) * size_t(info.channels));
-            const sf_count_t got = sf_readf_short(f, s.data() + at, 65536);
-            s.resize(at + size_t(std::max<sf_count_t>(got, 0)) * size_t(info.channels));
+            const sf_count_t got = sf_readf_float(f, piece.data(), 65536);
             if (got <= 0) break;
+            const size_t n = size_t(got) * size_t(info.channels);
+            s.resize(at + n);
+            for (size_t i = 0; i < n; ++i)
+                s[at + i] = int16_t(std::lrint(std::clamp(piece[i], -1.0f, 1.0f) * 32767.0f));
         }
         if (t && s.empty()) t.reset();
         if (t) {

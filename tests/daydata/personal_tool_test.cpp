@@ -125,7 +125,10 @@ TEST(PersonalTool, ImportsWhatCalendarProgramsWrite) {
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("8 events: 3 days"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("1 merged"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("skipped 2 repeating other than yearly, 2 without a usable date"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("skipped 2 repeating on no fixed date, 0 cancelled, 0 moved occurrences, 0 single "
+                         "appointments at a time of day, 2 without a usable date"),
+              std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("1 character not in Windows-1252 became '?'"), std::string::npos) << r.out;
 
     auto files = user.files();
@@ -158,7 +161,11 @@ TEST(PersonalTool, ExistingDaysStayAndDryRunChangesNothing) {
     EXPECT_EQ(user.files(), before);
 
     r = RunTool("personal import " + user.q(ics));
-    EXPECT_NE(r.out.find("keep Dec24.TXT"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("keep DEC24.TXT: a personal day of this date exists and stays as it is (--overwrite "
+                         "replaces it); not imported: Theirs\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("1 kept (already personal days)"), std::string::npos) << r.out;
     auto files = user.files();
     EXPECT_EQ(files["DEC24.TXT"], ":PICTURE 1\r\nMine");
     EXPECT_EQ(files.count("Jan01.TXT"), 1u);
@@ -168,6 +175,54 @@ TEST(PersonalTool, ExistingDaysStayAndDryRunChangesNothing) {
     files = user.files();
     EXPECT_EQ(files.size(), 2u);
     EXPECT_NE(files["DEC24.TXT"].find("Theirs"), std::string::npos);
+}
+
+// Events as calendar programs keep them: a series with a moved occurrence, a
+// cancelled event, rules on no fixed date, a timed one-off appointment.
+TEST(PersonalTool, ImportTakesOnlyDaysThatComeBackOnOneDateEachYear) {
+    User user;
+    const fs::path ics = user.home / "calendar.ics";
+    Spit(ics,
+         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+         // A yearly birthday and its 2024 occurrence moved to the next day.
+         "BEGIN:VEVENT\r\nUID:bday-1\r\nDTSTART;VALUE=DATE:19900612\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Birthday\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:bday-1\r\nRECURRENCE-ID;VALUE=DATE:20240612\r\nDTSTART;VALUE=DATE:20240613\r\n"
+         "SUMMARY:Birthday (party a day later)\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;VALUE=DATE:20000901\r\nRRULE:FREQ=YEARLY\r\nSTATUS:CANCELLED\r\n"
+         "SUMMARY:Called off\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:e\r\nDTSTART;VALUE=DATE:20000401\r\nRRULE:FREQ=YEARLY;INTERVAL=2\r\nSUMMARY:Every other year\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:m\r\nDTSTART;VALUE=DATE:20000514\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=2SU\r\n"
+         "SUMMARY:Mother's day\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:t\r\nDTSTART:20250303T143000Z\r\nDTEND:20250303T153000Z\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:f\r\nDTSTART;VALUE=DATE:20251103\r\nSUMMARY:Caf\xC3\xA9 \xE2\x80\x94 \xE2\x98\x95 opening\r\nEND:VEVENT\r\n"
+         "END:VCALENDAR\r\n");
+    Result r = RunTool("personal import " + user.q(ics) + " --dry-run");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("7 events: 2 days, 2 to write (dry run: nothing written), 0 kept (already personal days), 0 "
+                         "merged into another event of the same date; skipped 2 repeating on no fixed date, 1 "
+                         "cancelled, 1 moved occurrences, 1 single appointments at a time of day (--single-as-yearly "
+                         "takes them), 0 without a usable date; 1 character not in Windows-1252 became '?'"),
+              std::string::npos)
+        << r.out;
+    for (const char* line : {"skip \"Every other year\": repeats every 2 years\n",
+                             "skip \"Mother's day\": falls on a weekday of the month, not on one date\n",
+                             "skip \"Called off\": cancelled\n", "skip \"Dentist\": a single appointment",
+                             "skip \"Birthday (party a day later)\": a moved or changed occurrence",
+                             "add Jun12.TXT Birthday\n",
+                             // The text as the file will hold it: the cup has no place in Windows-1252.
+                             "add Nov03.TXT Caf\xC3\xA9 \xE2\x80\x94 ? opening\n", "    | Caf\xC3\xA9 \xE2\x80\x94 ? opening\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_EQ(r.out.find("Jun13"), std::string::npos) << r.out;
+    EXPECT_TRUE(user.files().empty());
+
+    r = RunTool("personal import " + user.q(ics) + " --single-as-yearly");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("7 events: 3 days, 3 written"), std::string::npos) << r.out;
+    auto files = user.files();
+    EXPECT_EQ(files.size(), 3u);
+    EXPECT_EQ(files.count("Jun12.TXT"), 1u);
+    EXPECT_EQ(files.count("Mar03.TXT"), 1u);  // the appointment, taken on request
+    EXPECT_NE(files["Nov03.TXT"].find("Caf\xE9 \x97 ? opening"), std::string::npos) << files["Nov03.TXT"];
 }
 
 TEST(PersonalTool, DamagedCalendarsGiveAClearErrorOrNothing) {

@@ -25,7 +25,7 @@ const Group kGroups[] = {
     {"theme", ThemeCommand, "theme show FILE"},
     {"tile", TileCommand, "tile list GROUP"},
     {"texture", TextureCommand, "texture list GROUP [--all]"},
-    {"personal", PersonalCommand, "personal export [--out FILE.ics] | personal import FILE.ics [--dry-run] [--overwrite]"},
+    {"personal", PersonalCommand, "personal export [--out FILE.ics] | personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]"},
     {"today", TodayCommand, "today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]   the day's almanac for a terminal"},
     {"autostart", AutostartCommand, "autostart show|on|off      start with the desktop session, or not"},
     {"wav", WavCommand, "wav info FILE              the format record of a Wave file as the player loads it"},
