@@ -122,7 +122,13 @@ int RunQuellary(int argc, char** argv) {
     }
     ApplyEarlySettings(early, Config());
 
-    if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) return RunSaverMode(host);
+    if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) {
+        const int rc = RunSaverMode(host);
+        // A hack that xscreensaver stopped ends by the signal, as other hacks do: an
+        // exit status would read as a hack that failed.
+        if (const int sig = CloseRequestSignal()) EndBySignal(sig);
+        return rc;
+    }
     SaverRequest saver = ParseSaverSwitch(options.commandLine);
     if (!saver.error.empty()) {
         std::fprintf(stderr, "quellary3: %s\n", saver.error.c_str());

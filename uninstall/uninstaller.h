@@ -31,6 +31,12 @@ inline constexpr std::string_view kIntegrationFolders[] = {
     "share/desktop-directories", "libexec/xscreensaver", "share/xscreensaver/config",
 };
 
+// xscreensaver's own folders, where an installation into /usr/local puts its hack
+// (xscreensaver never looks below /usr/local); files there are removed, the
+// folders stay.
+inline constexpr std::string_view kXscreensaverSystemFolders[] = {
+    "/usr/libexec/xscreensaver", "/usr/lib/xscreensaver", "/usr/share/xscreensaver/config"};
+
 // The user's places: where the desktop entries and settings live.
 struct UserPlaces {
     std::string dataHome;         // $XDG_DATA_HOME or ~/.local/share
