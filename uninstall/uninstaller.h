@@ -29,6 +29,7 @@ const char* StepLabel(int step);
 inline constexpr std::string_view kIntegrationFolders[] = {
     "bin", "share/applications", "share/icons/hicolor", "share/metainfo", "share/man/man1",
     "share/desktop-directories", "libexec/xscreensaver", "share/xscreensaver/config",
+    "share/doc/quellary3",
 };
 
 // xscreensaver's own folders, where an installation into /usr/local puts its hack

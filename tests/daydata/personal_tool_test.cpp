@@ -303,3 +303,48 @@ TEST(TodayTool, PersonalDayYearEntryAndNoYearFile) {
     EXPECT_EQ(RunTool("today --width 5").code, 2);
     EXPECT_EQ(RunTool("today --width 4294967376").code, 2);
 }
+
+// The greeting example speaks only to a person at a terminal, and stays quiet once
+// the program is gone: a shell started for a command gets its own output alone.
+TEST(TodayTool, GreetingExampleOnlyGreetsInteractiveTerminals) {
+    User user;
+    if (scratch::RunCommand("command -v script >/dev/null").code != 0) GTEST_SKIP() << "no script(1) for a terminal";
+    const std::string snippet = std::string(QUELLARY_SOURCE_DIR) + "/data/examples/quellary-greeting.sh";
+    const fs::path withTool = user.home / "bin";
+    fs::create_directories(withTool);
+    fs::create_symlink(kTool, withTool / "quellary-tool");
+    const std::string gone = "PATH=/usr/bin:/bin";  // the program removed
+    const std::string installed = "PATH='" + withTool.string() + ":/usr/bin:/bin'";
+    const std::string source = ". '" + snippet + "'; echo end";
+    struct Case {
+        std::string command;
+        bool greets;
+    } cases[] = {
+        {installed + " bash --norc --noprofile -c \"" + source + "\"", false},
+        {installed + " bash --norc --noprofile -l -c \"" + source + "\"", false},
+        {installed + " dash -c \"" + source + "\"", false},
+        // A terminal of its own: an interactive shell writing to it.
+        {installed + " script -qec \"bash --norc --noprofile -i -c \\\"" + source + "\\\"\" /dev/null", true},
+        {gone + " script -qec \"bash --norc --noprofile -i -c \\\"" + source + "\\\"\" /dev/null", false},
+    };
+    for (const Case& c : cases) {
+        const Result r = scratch::RunCommand(c.command + " 2>&1");
+        std::string out = r.out;
+        std::erase(out, '\r');
+        EXPECT_NE(out.find("end\n"), std::string::npos) << c.command << "\n" << out;
+        EXPECT_EQ(out.find("not found"), std::string::npos) << c.command << "\n" << out;
+        if (c.greets) {
+            EXPECT_GT(out.size(), 40u) << c.command << "\n" << out;
+            EXPECT_NE(out.find(" \xE2\x80\x94 "), std::string::npos) << "no date and clock line\n" << out;
+        } else {
+            // bash -i may say that it has no job control; nothing of ours is there.
+            EXPECT_EQ(out.find("\xE2\x80\x94"), std::string::npos) << c.command << "\n" << out;
+        }
+    }
+    // Interactive, but its output goes to a file: nothing is written there.
+    const fs::path file = user.home / "out.txt";
+    const Result r = scratch::RunCommand(installed + " script -qec \"bash --norc --noprofile -i -c \\\". '" + snippet +
+                                         "' > '" + file.string() + "'\\\"\" /dev/null 2>&1");
+    EXPECT_TRUE(fs::exists(file)) << r.out;
+    EXPECT_EQ(Slurp(file), "");
+}
