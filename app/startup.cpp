@@ -74,6 +74,8 @@ int RunQuellary(int argc, char** argv) {
     // values), so a value such as a path with "/s" in it is not read as a switch.
     options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
     QApplication::setApplicationName(QString::fromLatin1("Quellary 3"));
+    // Wayland docks tie the window to the menu entry by its name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1("com.brontvale.Quellary3"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
     q::SetKeyModifierSource([] {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
