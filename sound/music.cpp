@@ -121,11 +121,13 @@ Output& Out() {
 uint64_t nextToken = 0;
 unsigned position = 0;
 std::string soundFontOverride;
-// Files that failed to start in this run, for the dialog's marks.
+// Files that failed to start in this run, for the dialog's marks; a failure of
+// the output device itself says nothing about the file.
 std::set<std::string>& FailedFiles() {
     static std::set<std::string> files;
     return files;
 }
+bool outputFailed = false;
 
 void Fill(void* userdata, Uint8* out, int len) {
     auto& o = *static_cast<Output*>(userdata);
@@ -168,7 +170,10 @@ void CloseOutput() {
 }
 
 bool OpenOutput() {
-    if (!AudioReady()) return false;
+    if (!AudioReady()) {
+        outputFailed = true;
+        return false;
+    }
     Output& o = Out();
     SDL_AudioSpec want{};
     want.freq = kOutputRate;
@@ -179,6 +184,7 @@ bool OpenOutput() {
     want.userdata = &o;
     o.device = SDL_OpenAudioDevice(nullptr, 0, &want, &o.spec,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    outputFailed = o.device == 0;
     return o.device != 0;
 }
 
@@ -336,12 +342,13 @@ void ReleaseMusicWindow(MusicWindow* window) {
 bool PlayMusicFile(MusicWindow* window, const std::string& path) {
     const std::string ext = ExtensionOf(path);
     StopMusic(window);
+    outputFailed = false;
     bool ok = true;
     if (EqualsNoCase(ext, "wav")) ok = PlayWave(window, path);
     else if (EqualsNoCase(ext, "mid")) ok = PlayMidi(window, path);
     else if (IsMusicExtension(ext)) ok = PlayDecoded(window, path);
     if (ok) FailedFiles().erase(path);
-    else FailedFiles().insert(path);
+    else if (!outputFailed) FailedFiles().insert(path);
     return ok;
 }
 
