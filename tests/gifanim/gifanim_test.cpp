@@ -548,7 +548,9 @@ TEST(GifAnimation, DecodesLikeImageMagick) {
                 for (int x = 0; x < w.width; ++x) {
                     const uint8_t* e = &rgba[size_t((y * w.width + x) * 4)];
                     Rgb got = PixelAt(f.image, x, y);
-                    if (mask) EXPECT_EQ(mask.get()[y * w.width + x] != 0, e[3] == 0) << x << "," << y;
+                    if (mask) {
+                        EXPECT_EQ(mask.get()[y * w.width + x] != 0, e[3] == 0) << x << "," << y;
+                    }
                     if (e[3] == 0) {
                         ++transparentSeen;
                         EXPECT_EQ(uint32_t(got.r | got.g << 8 | got.b << 16), clear) << x << "," << y;
