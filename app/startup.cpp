@@ -84,6 +84,10 @@ int RunQuellary(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (options.version && options.error.empty()) {
+        std::fputs(VersionText(), stdout);
+        return 0;
+    }
     if (!options.error.empty()) {
         std::fprintf(stderr, "quellary3: %s\n%s", options.error.c_str(), UsageText());
         return 2;
@@ -99,6 +103,8 @@ int RunQuellary(int argc, char** argv) {
     // values), so a value such as a path with "/s" in it is not read as a switch.
     options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
     QApplication::setApplicationName(QString::fromLatin1("Quellary 3"));
+    // Wayland docks tie the window to the menu entry by its name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1("com.brontvale.Quellary3"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
     InstallDialogConventions(&app);
     q::SetKeyModifierSource([] {
@@ -154,7 +160,13 @@ int RunQuellary(int argc, char** argv) {
     }
     ApplyEarlySettings(early, Config());
 
-    if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) return RunSaverMode(host);
+    if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) {
+        const int rc = RunSaverMode(host);
+        // A hack that xscreensaver stopped ends by the signal, as other hacks do: an
+        // exit status would read as a hack that failed.
+        if (const int sig = CloseRequestSignal()) EndBySignal(sig);
+        return rc;
+    }
     SaverRequest saver = ParseSaverSwitch(options.commandLine);
     if (!saver.error.empty()) {
         std::fprintf(stderr, "quellary3: %s\n", saver.error.c_str());
