@@ -26,6 +26,7 @@
 #include "drawwrap/drvkwrpr.h"
 #include "app/mainwindow.h"
 #include "app/savermodes.h"
+#include "app/visibility.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
 #include "platform/files.h"
@@ -144,6 +145,7 @@ int RunQuellary(int argc, char** argv) {
     q::elements::Desktop* desktop = window.desktop();
     desktop->addTrayIcon();
     desktop->createElements();
+    WatchVisibility(&window, [desktop](bool on) { desktop->setOnScreen(on); });
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;

@@ -164,10 +164,26 @@ void Desktop::clockTick() {
     if (!state_) return;
     TickResult r = ClockTick(*state_);
     checkReminder();
-    if (r.dateRepaint)
+    const bool shown = onScreen();
+    dateStale_ = dateStale_ || (r.dateRepaint && !shown);
+    moonStale_ = moonStale_ || (r.moonRepaint && !shown);
+    if (r.dateRepaint && shown)
         if (DisplayElement* d = element(kDateElement)) d->update();
-    if (r.moonRepaint)
+    if (r.moonRepaint && shown)
         if (DisplayElement* m = element(kMoonElement)) m->update();
+}
+
+bool Desktop::onScreen() const { return onScreen_ && !window_->isMinimized(); }
+
+void Desktop::setOnScreen(bool on) {
+    onScreen_ = on;
+    if (!onScreen()) return;
+    if (dateStale_)
+        if (DisplayElement* d = element(kDateElement)) d->update();
+    if (moonStale_)
+        if (DisplayElement* m = element(kMoonElement)) m->update();
+    dateStale_ = moonStale_ = false;
+    if (anim_) anim_->resume();
 }
 
 void Desktop::refresh(int parameter) {

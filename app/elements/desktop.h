@@ -57,6 +57,10 @@ public:
     bool screenSaverMode() const override { return screenSaver_; }
     void setScreenSaverMode(bool on) { screenSaver_ = on; }
     void entryTextPainted() override { updateTrayTip(); }
+    bool onScreen() const override;
+    // Told by the window whether it can be seen; what changed meanwhile is
+    // painted when it can again.
+    void setOnScreen(bool on);
 
     // Window events.
     void paintBackground(QPainter& p);
@@ -120,6 +124,8 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     std::string trayTip_;
     ReminderSink reminderSink_;
+    bool onScreen_ = true;
+    bool dateStale_ = false, moonStale_ = false;  // changed while off screen
     int reminderDay_ = -1;  // the date last announced (or found without a personal day)
     bool dragging_ = false;
     QPoint dragCursor_, dragWindow_;

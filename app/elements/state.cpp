@@ -1,6 +1,7 @@
 #include "app/elements/state.h"
 
 #include <cstring>
+#include <string>
 
 #include "config/paths.h"
 #include "config/settings.h"
@@ -38,10 +39,21 @@ TickResult ClockTick(MainState& state) {
     TickResult r;
     const int before = state.MoonPhase;
     if (state.Browsing) return r;
+    const LocalTime was = state.DateTime;
     state.DateTime = CurrentLocalTime();
+    // The element repaints only for a new text: once a second with the seconds
+    // shown, once a minute without them.
+    std::string old;
+    if (Locked<char> t(state.DayInfoText.get()); t) old.assign(t.get(), strnlen(t.get(), t.size()));
     RebuildDayInfo(state);
-    RecomputeMoon(state);
-    r.dateRepaint = true;
+    {
+        Locked<char> t(state.DayInfoText.get());
+        r.dateRepaint = !t || old.size() != strnlen(t.get(), t.size()) || std::memcmp(old.data(), t.get(), old.size()) != 0;
+    }
+    // The phase depends on the date alone.
+    if (before < 0 || was.year != state.DateTime.year || was.month != state.DateTime.month ||
+        was.day != state.DateTime.day)
+        RecomputeMoon(state);
     r.moonRepaint = state.MoonPhase != before;
     return r;
 }
