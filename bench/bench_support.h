@@ -75,6 +75,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // The time of one benchmark per iteration, -1 when it did not run.
+    double Seconds(const char* name) const {
+        auto a = times_.find(name);
+        return a == times_.end() ? -1 : a->second;
+    }
+
     // "WHAT ours / AGAINST = R" for the times of `ours` and `theirs`, with the aim
     // (and "SLOWER" past it) when `limit` is above 0; nothing when either did not run.
     void Print(const char* what, const char* ours, const char* theirs, const char* against,

@@ -2,7 +2,9 @@
 # a large BMP decode against a memcpy, PNG against libpng alone, TGA against BMP.
 if(TARGET quellary_bmp AND TARGET quellary_tga AND TARGET quellary_png)
   quellary_bench(bench_sidebyside SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/sidebyside_bench.cpp
-    LIBS quellary_bmp quellary_tga quellary_png quellary_themes PNG::PNG)
+    LIBS quellary_bmp quellary_tga quellary_png quellary_themes PNG::PNG PkgConfig::FFTW3F)
+  target_compile_definitions(bench_sidebyside PRIVATE QUELLARY_PROGRAM_DIR="${QUELLARY_PROGRAM_DIR}"
+    QUELLARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
 
 # The start-up anchors: a one-label Qt program, and a tool that measures a program's
