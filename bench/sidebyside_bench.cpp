@@ -571,7 +571,8 @@ int main(int argc, char** argv) {
     Goal("201 MB BMP decode back to back", ms("BM_Bmp201_Loop"), ms("BM_Bmp201_Loop_Plain"), "small pages", 1.0);
     for (int side : kPngSides) {
         const std::string what = "PNG " + std::to_string(side) + "^2 RGB -> 24-bit DIB, both sides";
-        const std::string a = "BM_Png_Ours/" + std::to_string(side), b = "BM_Png_LibpngAlone/" + std::to_string(side);
+        const std::string a = "BM_Png_Ours/" + std::to_string(side) + "/real_time",
+                          b = "BM_Png_LibpngAlone/" + std::to_string(side) + "/real_time";
         Goal(what.c_str(), ms(a.c_str()), ms(b.c_str()), "libpng", 1.0);
     }
     Goal("TGA 4096^2 24-bit bottom first (both 24-bit)", ms("BM_Tga24_BottomFirst"), ms("BM_Bmp24_4096_Decode"), "BMP",

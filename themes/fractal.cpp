@@ -193,7 +193,8 @@ namespace {
 inline uint32_t OrderKey(float v) {
     uint32_t b;
     std::memcpy(&b, &v, 4);
-    return (b & 0x80000000u) ? ~b : (b | 0x80000000u);
+    // Negative values turned over, positive ones above them; no branch on the sign.
+    return b ^ (uint32_t(int32_t(b) >> 31) | 0x80000000u);
 }
 inline float FromOrderKey(uint32_t k) {
     const uint32_t b = (k & 0x80000000u) ? (k & 0x7FFFFFFFu) : ~k;
@@ -391,7 +392,8 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
                 // leaves a pixel as it is), then the blend over the row's bytes.
                 for (int x = 0; x < cols; ++x) {
                     const double v = w0[x] * b[c0[x]] + w1[x] * b[c1[x]];
-                    const int a = v > 127.0 ? std::min(255, int((v - 127.0) * 0.0078125 * 255.0)) : 0;
+                    // At or below the middle the product truncates to 0 or below.
+                    const int a = std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
                     cover[3 * size_t(x)] = cover[3 * size_t(x) + 1] = cover[3 * size_t(x) + 2] = uint16_t(a);
                 }
                 BlendRow(row, cover.data(), tints[colours[k]].data(), 3 * size_t(cols));
