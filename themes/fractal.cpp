@@ -305,8 +305,22 @@ namespace {
 // x / 255 for 0 <= x <= 65025, in 16-bit steps (so the loop below runs on vectors).
 inline uint16_t Div255(uint16_t x) { return uint16_t(uint16_t(x + uint16_t(x >> 8) + 1) >> 8); }
 
-// Per byte: (present * (255 - a)) / 255 + (tint * a) / 255, both truncating.
-void BlendRow(uint8_t* bytes, const uint16_t* cover, const uint16_t* tint, size_t count) {
+// Coverage of a row from its blended grid row (0 where the noise is not above the
+// middle, which leaves a pixel as it is; at or below it the product truncates to
+// 0 or below), once for each of the pixel's three bytes.
+void CoverRow(const double* w0, const double* w1, const int* c0, const int* c1, const double* b, int cols,
+              uint16_t* cover) {
+    for (int x = 0; x < cols; ++x) {
+        const double v = w0[x] * b[c0[x]] + w1[x] * b[c1[x]];
+        const int a = std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
+        cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(a);
+    }
+}
+
+// Per byte: (present * (255 - a)) / 255 + (tint * a) / 255, both truncating. Made
+// for AVX2 as well (the same integer arithmetic, so the same bytes).
+__attribute__((target_clones("avx2", "default"))) void BlendRow(uint8_t* bytes, const uint16_t* cover,
+                                                                 const uint16_t* tint, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const uint16_t a = cover[i];
         const uint16_t keep = uint16_t(uint16_t(bytes[i]) * uint16_t(255 - a));
@@ -390,12 +404,7 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
                 const double* b = shown[k];
                 // Coverage first (0 where the noise is not above the middle, which
                 // leaves a pixel as it is), then the blend over the row's bytes.
-                for (int x = 0; x < cols; ++x) {
-                    const double v = w0[x] * b[c0[x]] + w1[x] * b[c1[x]];
-                    // At or below the middle the product truncates to 0 or below.
-                    const int a = std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
-                    cover[3 * size_t(x)] = cover[3 * size_t(x) + 1] = cover[3 * size_t(x) + 2] = uint16_t(a);
-                }
+                CoverRow(w0, w1, c0, c1, b, cols, cover.data());
                 BlendRow(row, cover.data(), tints[colours[k]].data(), 3 * size_t(cols));
             }
         }
