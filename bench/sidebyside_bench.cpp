@@ -4,7 +4,8 @@
 //    Xvfb (what the screen shows, by quellary-firstframe), with the default theme
 //    and two texture themes, against a one-label Qt program;
 //  - idle CPU over 60 s with the animation and without it, against
-//    `xclock -update 1` (scripts/idle-cost; --no-idle leaves it out);
+//    `xclock -update 1` (scripts/idle-cost; --no-idle leaves it out, --no-start
+//    the start-up rows);
 //  - the 5-colour fractal at 1920 x 1080 with MatrixSize 1024 as a background
 //    asks for it, against four 1024 x 1024 complex transforms on FFTW's own
 //    measured plan (each side makes a 1024 x 1024 field per layer; ours is real);
@@ -307,7 +308,7 @@ BENCHMARK(BM_Bmp24_4096_TopDown)->Unit(benchmark::kMillisecond);
 // ---- programs started from here: start-up and idle -----------------------------
 
 cpu_set_t allCpus;  // the process's CPU set before it pinned itself
-bool withIdle = true;
+bool withIdle = true, withStart = true;
 int startRuns = 7;
 
 std::string Folder(const std::string& path) { return path.substr(0, path.rfind('/')); }
@@ -516,6 +517,7 @@ int main(int argc, char** argv) {
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--no-idle")) withIdle = false;
+        else if (!std::strcmp(argv[i], "--no-start")) withStart = false;
         else if (!std::strncmp(argv[i], "--start-runs=", 13)) startRuns = std::max(1, std::atoi(argv[i] + 13));
         else args.push_back(argv[i]);
     }
@@ -535,7 +537,7 @@ int main(int argc, char** argv) {
     Prepare();
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    MeasureStartup();
+    if (withStart) MeasureStartup();
     MeasureIdle();
     const bench::RatioReporter& r = reporter;
     auto ms = [&r](const char* name) { return r.Seconds(name) * 1e3; };
