@@ -19,29 +19,6 @@
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
-// Runs fn(begin, end) over [0, count) in slices, each on a thread of its own,
-// as many as the process may run on (at most `limit`). Every element is computed
-// alone, so the result is the same however it is split; a thread that cannot be
-// started runs its slice here.
-template <class Fn>
-void InSlices(size_t count, size_t minSlice, Fn fn, unsigned limit = 8) {
-    const unsigned cores = std::min(q::UsableCores(), limit);
-    const size_t slices = std::min<size_t>(cores, std::max<size_t>(1, count / std::max<size_t>(1, minSlice)));
-    if (slices <= 1) return fn(size_t(0), count);
-    const size_t per = (count + slices - 1) / slices;
-    std::vector<std::thread> threads;
-    for (size_t k = 1; k < slices; ++k) {
-        const size_t b = std::min(count, k * per), e = std::min(count, (k + 1) * per);
-        try {
-            threads.emplace_back(fn, b, e);
-        } catch (...) {
-            fn(b, e);
-        }
-    }
-    fn(size_t(0), std::min(count, per));
-    for (std::thread& t : threads) t.join();
-}
-
 // The in-place complex-to-real plan for an n x n field, made once per process
 // and kept; it runs on any array from fftwf_malloc (FractalSpectrum's). The plan
 // is estimated, never measured: a measured plan is faster only for the full
@@ -360,7 +337,7 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
     }
     const int rows = std::max(0, std::min(img.height, fullHeight - top));
     const size_t count = layers.size();
-    InSlices(size_t(rows), 64, [&](size_t from, size_t to) {
+    TextureSlices(size_t(rows), 64, [&](size_t from, size_t to) {
         // Per layer, one grid row blended with the next; then only across the columns.
         std::vector<double> blend(static_cast<size_t>(n) * count);
         std::vector<const double*> shown;  // the layers with something on the row
@@ -425,7 +402,7 @@ DibHandle GenerateFractalWindow(const TextureParams& p, int colours, int fullWid
     std::vector<std::vector<uint8_t>> heights(static_cast<size_t>(layers));
     std::vector<TextureRandom> rnd(static_cast<size_t>(layers));
     std::atomic<bool> failed{false};
-    InSlices(size_t(layers), 1, [&](size_t from, size_t to) {
+    TextureSlices(size_t(layers), 1, [&](size_t from, size_t to) {
         for (size_t k = from; k < to && !failed; ++k) {
             FractalSpectrum s(n);
             if (!s.ok()) {

@@ -39,11 +39,16 @@ DibHandle GenerateTextureCentred(const TextureParams& params, int32_t width, int
     const int32_t side = std::max(width, height);
     const int32_t left = std::max(0, (side - width) / 2), top = std::max(0, (side - height) / 2);
     if (p.TextureType >= kTexture2ColourFractal && p.TextureType <= kTexture5ColourFractal) {
-        // A fractal's pixels depend only on their place in the square: the middle is
-        // painted alone, as the square would show it there.
+        // A fractal's (and a perturbation's) pixels depend only on their place in
+        // the square: the middle is painted alone, as the square would show it there.
         if (side > kTextureMaxSide) return nullptr;
         std::lock_guard<std::mutex> hold(OneAtATime());
         return GenerateFractalWindow(p, p.TextureType + 2, side, side, left, top, width, height);
+    }
+    if (p.TextureType == kTexturePerturbation) {
+        if (side > kTextureMaxSide) return nullptr;
+        std::lock_guard<std::mutex> hold(OneAtATime());
+        return GeneratePerturbationWindow(p, side, side, left, top, width, height);
     }
     p.Rect = TextureRect{0, 0, side, side};
     q::Block square(GenerateTexture(p));

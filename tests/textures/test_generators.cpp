@@ -547,32 +547,39 @@ TEST(TextureGenerators, AbsurdValuesStillMakeAnImage) {
 namespace {
 
 TEST(TextureMaterial, SquareGeneratedAndCutInTheMiddle) {
-    TextureParams tp;
-    tp.TextureType = kTexture3ColourFractal;
-    tp.MatrixSize = 64;
-    TextureParams square = tp;
-    square.SetOutputSize(200, 200);
-    Image full = Take(GenerateTexture(square));
-    ASSERT_EQ(full.w, 200);
+    // Fractals and perturbations paint only the middle, craters cut it from the
+    // whole square: the same pixels either way.
+    for (int type : {int(kTexture3ColourFractal), int(kTexturePerturbation), int(kTextureCraters)}) {
+        SCOPED_TRACE(type);
+        TextureParams tp;
+        tp.TextureType = type;
+        tp.MatrixSize = 64;
+        tp.CreaterCount = 300;
+        TextureParams square = tp;
+        square.SetOutputSize(200, 200);
+        Image full = Take(GenerateTexture(square));
+        ASSERT_EQ(full.w, 200);
 
-    MemHandle material = NewMaterial(0x000000);
-    ASSERT_NE(material, nullptr);
-    {
-        q::Locked<MaterialRecord> m(material);
-        m->kind = kMaterialTexture;
-        SetMaterialTexture(*m.get(), tp);
+        MemHandle material = NewMaterial(0x000000);
+        ASSERT_NE(material, nullptr);
+        {
+            q::Locked<MaterialRecord> m(material);
+            m->kind = kMaterialTexture;
+            SetMaterialTexture(*m.get(), tp);
+        }
+        const std::pair<int, int> sizes[] = {{200, 50}, {50, 200}, {77, 200}, {200, 200}};
+        for (auto [w, h] : sizes) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h);
+            Image cut = Take(renderMaterial(material, w, h));
+            ASSERT_EQ(cut.w, w);
+            ASSERT_EQ(cut.h, h);
+            int left = (200 - w) / 2, top = (200 - h) / 2;  // 200 x 50 is cut at top 75
+            for (int y = 0; y < h; y += 7)
+                for (int x = 0; x < w; x += 5)
+                    ASSERT_EQ(cut.pixel(x, y), full.pixel(left + x, top + y)) << x << "," << y;
+        }
+        FreeMaterial(material);
     }
-    const std::pair<int, int> sizes[] = {{200, 50}, {50, 200}, {77, 200}, {200, 200}};
-    for (auto [w, h] : sizes) {
-        SCOPED_TRACE(testing::Message() << w << "x" << h);
-        Image cut = Take(renderMaterial(material, w, h));
-        ASSERT_EQ(cut.w, w);
-        ASSERT_EQ(cut.h, h);
-        int left = (200 - w) / 2, top = (200 - h) / 2;  // 200 x 50 is cut at top 75
-        for (int y = 0; y < h; y += 7)
-            for (int x = 0; x < w; x += 5) ASSERT_EQ(cut.pixel(x, y), full.pixel(left + x, top + y)) << x << "," << y;
-    }
-    FreeMaterial(material);
 }
 
 }  // namespace
