@@ -187,7 +187,7 @@ void BM_Fractal5Colour_1920x1080_M1024(benchmark::State& state) {
         MemFree(d);
     }
 }
-BENCHMARK(BM_Fractal5Colour_1920x1080_M1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fractal5Colour_1920x1080_M1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The anchor: four 1024 x 1024 complex transforms in place on FFTW's own measured
 // plan (planned before the runs).
@@ -200,7 +200,7 @@ void BM_Fftw_FourMeasuredTransforms_1024(benchmark::State& state) {
         benchmark::DoNotOptimize(measuredData);
     }
 }
-BENCHMARK(BM_Fftw_FourMeasuredTransforms_1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fftw_FourMeasuredTransforms_1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Ours alone: four complex-to-real transforms of a synthesised layer.
 void BM_Fractal_OurFourTransforms_1024(benchmark::State& state) {
@@ -211,7 +211,7 @@ void BM_Fractal_OurFourTransforms_1024(benchmark::State& state) {
         benchmark::DoNotOptimize(&s.value(0, 0));
     }
 }
-BENCHMARK(BM_Fractal_OurFourTransforms_1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fractal_OurFourTransforms_1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // ---- large blocks: after idle and back to back --------------------------------
 
@@ -241,12 +241,12 @@ void BM_Bmp201_Loop(benchmark::State& s) { Decode(s, TheFiles().bmp201, "", fals
 void BM_Bmp201_Loop_Plain(benchmark::State& s) { Decode(s, TheFiles().bmp201, "plain", false); }
 BENCHMARK(BM_Bmp48_AfterIdle)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bmp48_AfterIdle_Plain)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bmp48_Loop)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bmp48_Loop_Plain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bmp48_Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bmp48_Loop_Plain)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Bmp201_AfterIdle)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bmp201_AfterIdle_Plain)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bmp201_Loop)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bmp201_Loop_Plain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bmp201_Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bmp201_Loop_Plain)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // ---- PNG against libpng alone ------------------------------------------------
 
@@ -254,7 +254,7 @@ void BM_Png_Ours(benchmark::State& s) {
     const int side = int(s.range(0));
     bench::TimeRead<PNGReadGraphicFile>(s, TheFiles().png[side], int64_t(RowBytes(side)) * side);
 }
-BENCHMARK(BM_Png_Ours)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Png_Ours)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 // libpng through stdio into a fresh image block of the same allocator as ours
 // (so only the reading around libpng is compared), rows bottom-up as ours: both
@@ -291,7 +291,7 @@ void BM_Png_LibpngAlone(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(RowBytes(side)) * side);
 }
-BENCHMARK(BM_Png_LibpngAlone)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Png_LibpngAlone)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 // ---- TGA against BMP ---------------------------------------------------------
 
@@ -300,10 +300,10 @@ void BM_Tga24_BottomFirst(benchmark::State& s) { bench::TimeRead<TGAReadGraphicF
 void BM_Tga24_TopFirst(benchmark::State& s) { bench::TimeRead<TGAReadGraphicFile>(s, TheFiles().tgaTop, kBytes48); }
 void BM_Bmp24_4096_Decode(benchmark::State& s) { bench::TimeRead<BMPReadGraphicFile>(s, TheFiles().bmp48, kBytes48); }
 void BM_Bmp24_4096_TopDown(benchmark::State& s) { bench::TimeRead<BMPReadGraphicFile>(s, TheFiles().bmpTop, kBytes48); }
-BENCHMARK(BM_Tga24_BottomFirst)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Tga24_TopFirst)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bmp24_4096_Decode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bmp24_4096_TopDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tga24_BottomFirst)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Tga24_TopFirst)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bmp24_4096_Decode)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bmp24_4096_TopDown)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // ---- programs started from here: start-up and idle -----------------------------
 
