@@ -36,6 +36,7 @@
 #include "themes/theme.h"
 #include "dialogs/conventions.h"
 #include "app/testseams.h"
+#include "app/visibility.h"
 #include "dialogs/messages.h"
 #include "notify/calendars/calendarreminders.h"
 #include "dialogs/qtext.h"
@@ -205,6 +206,7 @@ int RunQuellary(int argc, char** argv) {
     });
     q::calqt::Refresher::instance().start(!unattended, !unattended);
     q::notify::UseCalendarEventsForReminders();
+    WatchVisibility(&window, [desktop](bool on) { desktop->setOnScreen(on); });
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;

@@ -22,6 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUELLARY_PROGRAM_DIR})
 # Arial's metric twin for the themes' fonts, and the platform plugins (xcb).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+# The music libraries are loaded when music first plays (sound/audiolibs.cpp), so
+# the binaries do not name them: they are named here.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libsdl2-2.0-0, libfluidsynth3, libsndfile1")
 # The General MIDI sound font comes with libfluidsynth3, which depends on one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)

@@ -172,9 +172,12 @@ void Desktop::clockTick() {
     TickResult r = ClockTick(*state_);
     checkReminder();
     if (r.dayChanged) repaintAll();
-    if (r.dateRepaint)
+    const bool shown = onScreen();
+    dateStale_ = dateStale_ || (r.dateRepaint && !shown);
+    moonStale_ = moonStale_ || (r.moonRepaint && !shown);
+    if (r.dateRepaint && shown)
         if (DisplayElement* d = element(kDateElement)) d->update();
-    if (r.moonRepaint)
+    if (r.moonRepaint && shown)
         if (DisplayElement* m = element(kMoonElement)) m->update();
     announceIfNewDay();
 }
@@ -187,6 +190,19 @@ void Desktop::announceIfNewDay() {
     const bool first = announcedDay_ < 0;
     announcedDay_ = day;
     if (!first) AnnounceDayChanged(element(kTextElement), element(kDateElement));
+}
+
+bool Desktop::onScreen() const { return onScreen_ && !window_->isMinimized(); }
+
+void Desktop::setOnScreen(bool on) {
+    onScreen_ = on;
+    if (!onScreen()) return;
+    if (dateStale_)
+        if (DisplayElement* d = element(kDateElement)) d->update();
+    if (moonStale_)
+        if (DisplayElement* m = element(kMoonElement)) m->update();
+    dateStale_ = moonStale_ = false;
+    if (anim_) anim_->resume();
 }
 
 void Desktop::refresh(int parameter) {

@@ -61,6 +61,10 @@ public:
     void setScreenSaverMode(bool on) { screenSaver_ = on; }
     void entryTextPainted() override { updateTrayTip(); }
     bool ensureBackground() override;
+    bool onScreen() const override;
+    // Told by the window whether it can be seen; what changed meanwhile is
+    // painted when it can again.
+    void setOnScreen(bool on);
 
     // Window events.
     void paintBackground(QPainter& p);
@@ -136,6 +140,8 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     std::string trayTip_;
     ReminderSink reminderSink_;
+    bool onScreen_ = true;
+    bool dateStale_ = false, moonStale_ = false;  // changed while off screen
     int reminderDay_ = -1;  // the date last announced (or found without a personal day)
     void trayReminder();
     void announceIfNewDay();

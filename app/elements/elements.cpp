@@ -205,6 +205,8 @@ AnimationElement::~AnimationElement() { release(); }
 
 void AnimationElement::release() {
     timer_.stop();
+    waiting_ = false;
+    frameImages_.clear();
     composer_.reset();
     composed_ = 0;
     if (animation_) FreeGifAnimation(animation_);
@@ -277,6 +279,11 @@ void AnimationElement::dropComposites() {
 }
 
 void AnimationElement::nextFrame() {
+    if (host_ && !host_->onScreen()) {
+        timer_.stop();
+        waiting_ = true;
+        return;
+    }
     int frame = 0;
     {
         q::Locked<GifAnimation> a(animation_);
@@ -287,6 +294,12 @@ void AnimationElement::nextFrame() {
     timer_.stop();
     repaint();
     startTimer(frame);
+}
+
+void AnimationElement::resume() {
+    if (!waiting_) return;
+    waiting_ = false;
+    nextFrame();
 }
 
 void AnimationElement::paintEvent(QPaintEvent*) {
@@ -319,8 +332,12 @@ void AnimationElement::paintEvent(QPaintEvent*) {
         // Every frame composed: from now on the element only copies.
         if (++composed_ >= a->frameCount) composer_.reset();
     }
+    // Each frame is converted for the screen once, then only drawn.
+    if (frameImages_.size() != size_t(a->frameCount)) frameImages_.assign(size_t(a->frameCount), QImage());
+    QImage& shown = frameImages_[size_t(current)];
+    if (shown.isNull()) shown = DibToQImage(f.composite);
     QPainter p(this);
-    PaintDib(p, 0, 0, f.composite);
+    p.drawImage(0, 0, shown);
 }
 
 // ---- placement handles ------------------------------------------------------------------

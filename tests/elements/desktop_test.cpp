@@ -336,6 +336,38 @@ TEST_F(DesktopTest, ElementsCutTheirPiecesFromTheNewBackground) {
     ASSERT_TRUE(s.BackgroundImage);
 }
 
+TEST_F(DesktopTest, ClockTickRepaintsTheDateOnlyForANewText) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    q::MainState& s = *w.desktop.mainState();
+    std::tm tm{};
+    tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 7, tm.tm_hour = 16, tm.tm_min = 35, tm.tm_sec = 10;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    struct Case {
+        int supressSeconds;
+        std::time_t at;
+        bool repaint;
+    } cases[] = {
+        {0, t, false},       // the same second: the same text
+        {0, t + 1, true},    // seconds shown: a new text every second
+        {1, t + 2, true},    // the seconds go: the text changes once
+        {1, t + 3, false},   // within the minute, nothing
+        {1, t + 50, true},   // 16:36
+        {1, t + 86400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at - t);
+        Config().SupressSeconds = c.supressSeconds;
+        q::SetClockSource([at = c.at] { return at; });
+        const int moonBefore = s.MoonPhase;
+        const q::TickResult r = q::ClockTick(s);
+        EXPECT_EQ(r.dateRepaint, c.repaint);
+        EXPECT_EQ(r.moonRepaint, s.MoonPhase != moonBefore);
+        EXPECT_GE(s.MoonPhase, 0);
+    }
+}
+
 TEST_F(DesktopTest, MissingYearFileIsRetriedAtTheNextPaint) {
     std::filesystem::remove(root_ + "/program/Quellary3.year");
     Window w;
