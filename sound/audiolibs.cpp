@@ -106,4 +106,6 @@ QUELLARY_FORWARD(Sndfile, SNDFILE*, sf_open, (const char* path, int mode, SF_INF
                  nullptr)
 QUELLARY_FORWARD(Sndfile, sf_count_t, sf_readf_short, (SNDFILE * sndfile, short* ptr, sf_count_t frames),
                  (sndfile, ptr, frames), 0)
+QUELLARY_FORWARD(Sndfile, sf_count_t, sf_readf_float, (SNDFILE * sndfile, float* ptr, sf_count_t frames),
+                 (sndfile, ptr, frames), 0)
 QUELLARY_FORWARD(Sndfile, int, sf_close, (SNDFILE * sndfile), (sndfile), 0)
