@@ -61,7 +61,7 @@ DibHandle EnlargeCanvas(DibHandle dib, int percent) {
     q::Locked<BitmapInfoHeader> h(dib);
     if (!h || h->biBitCount != 24 || h->biWidth <= 0 || h->biHeight <= 0) return nullptr;
     const int w = h->biWidth, ht = h->biHeight;
-    const int W = int(std::lround(w * percent / 100.0)), H = int(std::lround(ht * percent / 100.0));
+    const int W = int(std::lround(double(w) * percent / 100.0)), H = int(std::lround(double(ht) * percent / 100.0));
     DibHandle big = CreateDib(W, H, nullptr, 24);
     q::Locked<BitmapInfoHeader> b(big);
     if (!b) {
@@ -131,10 +131,10 @@ void PictureElement::drawContent(DibHandle& canvas, MainState& state) {
     if (!state.Entry.EntryPicture) LoadEntry(state);
     if (state.Entry.EntryPicture) {
         PictureLook look;
-        look.frameSize = state.Theme.frameSize;
+        look.frameSize = UsableFrameSize(state.Theme.frameSize);
         look.frameColour = state.PlacementMode ? 0x202020 : state.Theme.frameColour;
         look.shadowColour = state.Theme.shadowColour;
-        look.shadowOpacity = state.Theme.shadowOpacity;
+        look.shadowOpacity = UsableShadowOpacity(state.Theme.shadowOpacity);
         DrawFramedPicture(canvas, state.Entry.EntryPicture.get(), look);
     }
     if (state.PlacementMode) MakeGrey(canvas);
@@ -152,7 +152,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
         q::Locked<char> t(state.DayInfoText.get());
         if (t) text.assign(t.get(), strnlen(t.get(), t.size()));
     }
-    const TextStyle& style = entry ? state.Theme.observanceStyle : state.Theme.dateStyle;
+    const TextStyle style = UsableStyle(entry ? state.Theme.observanceStyle : state.Theme.dateStyle);
     if (style.background) FillCanvas(canvas, style.backgroundColour);
     if (text.empty()) return;
     // On a high-DPI screen the text is laid out in device pixels so it stays crisp;
@@ -163,7 +163,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
             MemFree(canvas);
             canvas = big;
         }
-    auto px = [percent](int v) { return int(std::lround(v * percent / 100.0)); };
+    auto px = [percent](int v) { return int(std::lround(double(v) * percent / 100.0)); };
     const DibRect r = clientRect();
     const DibRect inner{px(2), px(2), px(r.right - r.left) - px(2), px(r.bottom - r.top) - px(2)};
     const std::string face(style.fontFace, strnlen(style.fontFace, sizeof style.fontFace));

@@ -122,8 +122,10 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     // A previewed track that ends by itself leaves nothing to silence.
     connect(endpoint_, &MusicEndpoint::trackEnded, this, [this] { silence_->setEnabled(false); });
 
-    model_.load(ListMusicFiles(MusicPath()), ReadPlaylistFile(PlaylistPath()));
+    const PlaylistRead list = ReadPlaylist(PlaylistPath());
+    model_.load(ListMusicFiles(MusicPath()), list.entries);
     fill();
+    if (const std::string problem = PlaylistProblem(list); !problem.empty()) ShowMessage(owner, problem);
     const Settings& s = Config();
     visible_->setChecked(s.MusicPlay != 0);
     saver_->setChecked(s.MusicScreensaver != 0);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -229,4 +230,36 @@ TEST_F(Widgets, PictureShadowAndFrameOnTheElement) {
     EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(146, 0), qRgb(255, 255, 255));
     EXPECT_LT(qRed(img.pixel(125, 150)), 128);  // in the shadow beside the picture
+}
+
+TEST_F(Widgets, ThemeNumbersBeyondTheEditorsRangesAreHeldToThem) {
+    // Sizes that overflow when scaled, and switches and places the editor never sets.
+    for (int32_t size : {21474837, 5368710, INT32_MAX, INT32_MIN, -4, 0}) {
+        SCOPED_TRACE(size);
+        Host host(200, 120, 0x000000);
+        TextStyle& style = host.state.Theme.dateStyle;
+        style.fontSize = size;
+        style.justification = 7;
+        style.textColour = 0xFFFFFF;
+        style.outline = 0;
+        style.background = 0;
+        host.state.DayInfoText.reset(MemAlloc(8));
+        std::memcpy(q::Locked<char>(host.state.DayInfoText.get()).get(), "MWMW", 5);
+        TextElement date(kDateElement, &host, &host);
+        date.setGeometry(0, 0, 200, 120);
+        const QImage img = date.grab().toImage();
+        int lit = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) lit += qRed(img.pixel(x, y)) > 128;
+        const TextStyle used = UsableStyle(style);
+        EXPECT_EQ(used.fontSize, size > 0 ? kMaxFontSize : kMinFontSize);
+        EXPECT_EQ(used.justification, kJustifyRight);
+        // Held to 96 the text is large; to 4 it is small but drawn.
+        if (size > 0) EXPECT_GT(lit, 400);
+        else EXPECT_GT(lit, 0);
+    }
+    EXPECT_EQ(UsableFrameSize(INT32_MAX), kMaxFrameSize);
+    EXPECT_EQ(UsableFrameSize(-1), 0);
+    EXPECT_EQ(UsableShadowOpacity(INT32_MIN), 0);
+    EXPECT_EQ(UsableShadowOpacity(300), kMaxShadowOpacity);
 }
