@@ -31,7 +31,7 @@ void MusicSequencer::tick() {
     if (q::MainState* s = state_ ? state_() : nullptr; s && s->MusicDialogOpen) return;
     const bool saver = screenSaverMode_ && screenSaverMode_();
     const Settings& c = Config();
-    if (saver ? c.MusicScreensaver : c.MusicPlay) q::sound::PlayNextInPlaylist(endpoint_);
+    if (saver ? c.MusicScreensaver : c.MusicPlay) endpoint_->playNextInPlaylist();
 }
 
 void MusicSequencer::trackEnded() {

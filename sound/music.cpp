@@ -18,6 +18,21 @@
 
 namespace q::sound {
 
+// One track's source audio, fed to the converter on the audio thread.
+struct Track {
+    virtual ~Track() = default;
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    int channels = 2;
+    int rate = 44100;
+    // Puts the next piece into the stream; false when the source has nothing more.
+    virtual bool feed(SDL_AudioStream* stream) = 0;
+};
+
+LoadedTrack::LoadedTrack() = default;
+LoadedTrack::~LoadedTrack() = default;
+LoadedTrack::LoadedTrack(LoadedTrack&&) noexcept = default;
+LoadedTrack& LoadedTrack::operator=(LoadedTrack&&) noexcept = default;
+
 namespace {
 
 // Source frames handed to the converter per step: small enough that the first buffer
@@ -31,15 +46,6 @@ constexpr int kOutputRate = 44100;
 // FluidSynth's own default (0.2) leaves a piano some 30 dB below full scale.
 constexpr double kMidiGain = 0.4;
 
-// One track's source audio, fed to the converter on the audio thread.
-struct Track {
-    virtual ~Track() = default;
-    SDL_AudioFormat format = AUDIO_S16SYS;
-    int channels = 2;
-    int rate = 44100;
-    // Puts the next piece into the stream; false when the source has nothing more.
-    virtual bool feed(SDL_AudioStream* stream) = 0;
-};
 
 // Samples in memory: a loaded Wave block (locked while it plays) or decoded data.
 struct PcmTrack : Track {
@@ -281,29 +287,26 @@ std::unique_ptr<MidiTrack> MakeMidiTrack(const std::vector<uint8_t>& bytes, int 
     return t;
 }
 
-bool PlayWave(MusicWindow* window, const std::string& path) {
+LoadedTrack Loaded(std::unique_ptr<Track> t) {
+    LoadedTrack r;
+    r.ok = t != nullptr;
+    r.track = std::move(t);
+    return r;
+}
+
+LoadedTrack LoadWaveTrack(const std::string& path) {
     WaveLoad w = LoadWaveFile(path);
-    if (!w) return false;
-    std::unique_ptr<PcmTrack> t = WaveTrack(std::move(w.block));
-    if (!t || !OpenOutput()) return false;
-    return Start(window, std::move(t));
+    if (!w) return {};
+    return Loaded(WaveTrack(std::move(w.block)));
 }
 
-bool PlayDecoded(MusicWindow* window, const std::string& path) {
-    std::unique_ptr<PcmTrack> t = DecodedTrack(path);
-    if (!t || !OpenOutput()) return false;
-    return Start(window, std::move(t));
-}
-
-bool PlayMidi(MusicWindow* window, const std::string& path) {
+LoadedTrack LoadMidiTrack(const std::string& path) {
     auto bytes = ReadFileBytes(path, kMidiFileLimit);
     MidiHeader h;
-    if (!bytes || !ReadMidiHeader(*bytes, h)) return false;
+    if (!bytes || !ReadMidiHeader(*bytes, h)) return {};
     // The synthesizer (and its sound font) is ready before the output opens, so the
     // song starts with the output's first buffer.
-    std::unique_ptr<MidiTrack> t = MakeMidiTrack(*bytes, kOutputRate);
-    if (!t || !OpenOutput()) return false;
-    return Start(window, std::move(t));
+    return Loaded(MakeMidiTrack(*bytes, kOutputRate));
 }
 
 }  // namespace
@@ -314,23 +317,46 @@ void ReleaseMusicWindow(MusicWindow* window) {
     if (window && Out().window == window) CloseOutput();
 }
 
-bool PlayMusicFile(MusicWindow* window, const std::string& path) {
+LoadedTrack LoadMusicTrack(const std::string& path) {
     const std::string ext = ExtensionOf(path);
-    StopMusic(window);
-    if (EqualsNoCase(ext, "wav")) return PlayWave(window, path);
-    if (EqualsNoCase(ext, "mid")) return PlayMidi(window, path);
-    if (IsMusicExtension(ext)) return PlayDecoded(window, path);
-    return true;
+    if (EqualsNoCase(ext, "wav")) return LoadWaveTrack(path);
+    if (EqualsNoCase(ext, "mid")) return LoadMidiTrack(path);
+    if (IsMusicExtension(ext)) return Loaded(DecodedTrack(path));
+    LoadedTrack nothing;
+    nothing.ok = true;
+    return nothing;
 }
 
-void StopMusic(MusicWindow*) { CloseOutput(); }
+bool StartLoadedTrack(MusicWindow* window, LoadedTrack t) {
+    CloseOutput();
+    if (!t.ok) return false;
+    if (!t.track) return true;
+    if (!OpenOutput()) return false;
+    return Start(window, std::move(t.track));
+}
+
+bool PlayMusicFile(MusicWindow* window, const std::string& path) {
+    StopMusic(window);
+    return StartLoadedTrack(window, LoadMusicTrack(path));
+}
+
+void StopMusic(MusicWindow* window) {
+    if (window) window->musicStopped();
+    CloseOutput();
+}
+
+std::optional<std::string> NextPlaylistFile(std::string* problem) {
+    const std::string folder = MusicPath();
+    const PlaylistRead list = ReadPlaylist(PlaylistPath());
+    if (problem) *problem = PlaylistProblem(list);
+    const std::vector<std::string> entries = PlayableEntries(list.entries, folder);
+    if (entries.empty()) return std::nullopt;
+    const size_t k = TakeNextTrack(position, entries.size());
+    return MusicFileIn(folder, entries[k]);
+}
 
 bool PlayNextInPlaylist(MusicWindow* window) {
-    const std::string folder = MusicPath();
-    const std::vector<std::string> entries = PlayableEntries(ReadPlaylistFile(PlaylistPath()), folder);
-    if (entries.empty()) return false;
-    const size_t k = TakeNextTrack(position, entries.size());
-    auto file = MusicFileIn(folder, entries[k]);
+    auto file = NextPlaylistFile();
     return file && PlayMusicFile(window, *file);
 }
 

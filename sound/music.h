@@ -5,6 +5,8 @@
 // only hands the end of a track to the window that started it.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace q::sound {
@@ -24,7 +26,32 @@ public:
     virtual void postDeviceDone(DeviceDone done) = 0;
     // Called by MusicNotify on the user-interface thread: the track-ended message.
     virtual void postTrackEnded() = 0;
+    // Called by StopMusic on the user-interface thread: a track still loading for
+    // this window is not to start.
+    virtual void musicStopped() {}
 };
+
+// One track's source audio, made ready on any thread.
+struct Track;
+// A track read and decoded off the user-interface thread, to be started on it.
+struct LoadedTrack {
+    LoadedTrack();
+    ~LoadedTrack();
+    LoadedTrack(LoadedTrack&&) noexcept;
+    LoadedTrack& operator=(LoadedTrack&&) noexcept;
+    // Loaded, or a file of a kind nothing plays (which starts nothing and is no failure).
+    bool ok = false;
+    std::unique_ptr<Track> track;
+};
+// Reads and decodes the file by its extension; touches no output, so any thread may.
+LoadedTrack LoadMusicTrack(const std::string& path);
+// On the user-interface thread: stops whatever plays and starts the loaded track,
+// its end reported to `window`. True when it plays (or there was nothing to play).
+bool StartLoadedTrack(MusicWindow* window, LoadedTrack track);
+
+// The file the playlist plays next (the position moved on), or nothing; `problem`
+// gets what to tell about a playlist that could not be read whole.
+std::optional<std::string> NextPlaylistFile(std::string* problem = nullptr);
 
 // Stops whatever plays and starts the file by its extension (".wav", ".mid", ".ogg",
 // ".flac", ".mp3", any case). True when it plays; an unknown extension is true and

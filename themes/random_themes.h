@@ -15,9 +15,10 @@ std::string RandomThemesPath();
 // The names of a list file by its reading rules: pieces of at most 259
 // characters, leading characters of code 32 or less skipped, a name ending at its
 // first line feed or carriage return. Empty names are left out; nothing when the
-// file cannot be read.
-std::vector<std::string> ReadRandomThemeList(const std::string& path);
-std::vector<std::string> ParseRandomThemeList(std::string_view text);
+// file cannot be read. At most kRandomThemeLimit names (`cut` is set when there were more).
+inline constexpr size_t kRandomThemeLimit = 4096;
+std::vector<std::string> ReadRandomThemeList(const std::string& path, bool* cut = nullptr);
+std::vector<std::string> ParseRandomThemeList(std::string_view text, bool* cut = nullptr);
 // The names that can be picked: plain file names whose theme file exists in the
 // Themes folder (matched without regard to case), in list order. The full paths
 // go to `paths` when given.

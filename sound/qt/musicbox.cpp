@@ -192,7 +192,7 @@ void MusicBox::runCommand(int command, int row) {
 
 void MusicBox::play(int row) {
     if (row < 0 || size_t(row) >= model_.entries().size()) return;
-    if (auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name)) PlayMusicFile(endpoint_, *file);
+    if (auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name)) endpoint_->play(*file);
     silence_->setEnabled(true);
 }
 

@@ -168,7 +168,7 @@ TEST_F(MusicDialog, PreviewEndsBySelfAndClosingSilences) {
     EXPECT_TRUE(WaitFor([&] { return !silence->isEnabled(); })) << "the preview's end never arrived";
     EXPECT_FALSE(MusicPlaying());
     box.runCommand(104, 1);
-    ASSERT_TRUE(MusicPlaying());
+    ASSERT_TRUE(WaitFor([] { return MusicPlaying(); }));
     box.reject();
     EXPECT_FALSE(MusicPlaying());
 }
@@ -220,6 +220,7 @@ TEST_F(MusicDialog, SequencerPlaysByModeAndPausesForTheDialog) {
         seq.timer()->start(100000);
         seq.tick();
         EXPECT_FALSE(seq.timer()->isActive());
+        ASSERT_TRUE(WaitFor([&] { return !seq.endpoint()->loading(); }));
         EXPECT_EQ(MusicPlaying(), c.plays) << c.saver << c.play << c.screensaver << c.dialogOpen;
         StopMusic(nullptr);
     }
@@ -257,5 +258,24 @@ TEST_F(MusicDialog, SaverMusicStartsAndStops) {
     StartSaverMusic(&saverWindow);
     EXPECT_TRUE(WaitFor([] { return MusicPlaying(); }, 2000));
     StopSaverMusic(&saverWindow);
+    EXPECT_FALSE(MusicPlaying());
+}
+
+TEST_F(MusicDialog, TracksLoadOffTheInterfaceThread) {
+    // Some seconds of sound: the call returns before the file is read, and the
+    // track starts once it is.
+    const std::string path = q::JoinPath(MusicPath(), "long.wav");
+    soundtest::Write(path, soundtest::ToneWave(440, 44100, 20.0));
+    MusicEndpoint endpoint;
+    endpoint.play(path);
+    EXPECT_TRUE(endpoint.loading());
+    EXPECT_FALSE(MusicPlaying());
+    ASSERT_TRUE(WaitFor([] { return MusicPlaying(); }));
+    EXPECT_FALSE(endpoint.loading());
+    // Stopped while loading: the loaded track never starts.
+    endpoint.play(path);
+    StopMusic(&endpoint);
+    ASSERT_TRUE(WaitFor([&] { return !endpoint.loading(); }));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(MusicPlaying());
 }
