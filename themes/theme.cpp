@@ -179,8 +179,10 @@ std::vector<std::string> ListThemeNames() {
 
 TextStyle UsableStyle(const TextStyle& style) {
     TextStyle s = style;
-    s.fontSize = std::clamp(s.fontSize, kMinFontSize, kMaxFontSize);
-    s.justification = std::clamp(s.justification, int32_t(kJustifyLeft), int32_t(kJustifyRight));
+    // The record is packed: its fields are copied out before they are compared.
+    const int32_t size = s.fontSize, justification = s.justification;
+    s.fontSize = std::clamp(size, kMinFontSize, kMaxFontSize);
+    s.justification = std::clamp(justification, int32_t(kJustifyLeft), int32_t(kJustifyRight));
     s.outline = s.outline != 0;
     s.bold = s.bold != 0;
     s.italic = s.italic != 0;
