@@ -10,8 +10,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <cstdio>
 
 #include "config/paths.h"
+#include "themes/theme.h"
+#include "dialogs/messages.h"
+#include "config/config.h"
 #include "config/placement.h"
 #include "config/settings.h"
 #include "config/strings.h"
@@ -110,7 +114,19 @@ void MainWindow::destruction() {
         if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible()) box->reject();
     // current.theme saved, the state released, the clock stopped.
     desktop_->shutdown();
-    if (!screenSaverMode_) WriteConfiguration();
+    const bool settingsNotSaved = !screenSaverMode_ && !WriteConfiguration();
+    if (settingsNotSaved || desktop_->themeNotSaved()) {
+        // Nothing else would tell: the next start would simply show the old settings.
+        std::string what = settingsNotSaved && desktop_->themeNotSaved() ? "The settings and the current theme were"
+                           : settingsNotSaved                             ? "The settings were"
+                                                                          : "The current theme was";
+        const std::string where = settingsNotSaved ? ConfigurationFilePath() : ThemesPath(kCurrentThemeFile);
+        const std::string text = what + " not saved: " + where +
+                                 " cannot be written (the folder may be read-only or full). This session's "
+                                 "changes are lost.";
+        if (interactive && !screenSaverMode_) ShowMessage(nullptr, text);
+        else std::fprintf(stderr, "quellary3: %s\n", text.c_str());
+    }
     emit finished();
     QCoreApplication::quit();
 }

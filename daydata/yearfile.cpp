@@ -285,6 +285,27 @@ DibHandle LoadYearPicture(EntrySource& src, const YearHeader& h, int p, uint8_t 
     return dib.release();
 }
 
+std::string YearFileProblem(const std::string& path, int dayIndex) {
+    struct stat st {};
+    if (path.empty() || (::stat(path.c_str(), &st) != 0 && errno == ENOENT)) return {};
+    const std::string name = "The year file " + path;
+    if (::stat(path.c_str(), &st) != 0) return name + " cannot be read: " + std::strerror(errno) + ".";
+    if (!S_ISREG(st.st_mode)) return name + " cannot be read: it is not a regular file.";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return name + " cannot be read: " + std::strerror(errno) + ".";
+    ::close(fd);
+    YearFile file(path);
+    YearHeader header;
+    if (!file.IsOpen() || !ReadYearHeader(file, header)) return name + " is damaged: it is shorter than its header.";
+    if (Block text(ReadEntryText(file, header, dayIndex)); !text) return name + " is damaged: the day's entry cannot be read.";
+    const int p = dayIndex >= 0 && dayIndex < kYearSlots ? header.DayPicture[dayIndex] : -1;
+    if (p >= 0) {
+        if (Block picture(LoadYearPicture(file, header, p, header.Flags, {})); !picture)
+            return name + " is damaged: the day's picture cannot be read.";
+    }
+    return {};
+}
+
 int DayIndexOfDate(int month, int day) { return DayOfYear(0, month - 1, day); }
 
 }  // namespace q

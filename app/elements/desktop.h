@@ -51,6 +51,8 @@ public:
     void removeTrayIcon();
     // Exit: current.theme saved, the state released, the clock stopped.
     void shutdown();
+    // Whether shutdown could not save current.theme (a read-only or full folder).
+    bool themeNotSaved() const { return themeNotSaved_; }
 
     // ElementHost (element positions are relative to the client area widget)
     MainState* mainState() override { return state_.get(); }
@@ -103,6 +105,7 @@ signals:
     void exitRequested();
 
 private:
+    bool themeNotSaved_ = false;
     void applyZOrder();
     QRect elementGeometry(int id) const;
 

@@ -12,6 +12,8 @@
 #include "app/elements/paint.h"
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"
+#include "daydata/dayentry.h"
+#include "daydata/yearfile.h"
 #include "dialogs/messages.h"
 #include "imaging/gifplay.h"
 #include "imaging/qt/dibdraw.h"
@@ -127,8 +129,21 @@ void DisplayElement::paintEvent(QPaintEvent*) {
 
 // ---- picture, text, date, moon -----------------------------------------------------
 
+namespace {
+
+// A year file that exists but gives no entry is said once per start; a missing one
+// (no year file installed) shows the empty day without a word, as it always did.
+void LoadEntryOrSay(QWidget* element, MainState& state) {
+    if (LoadEntry(state)) return;
+    const std::string path = DayLoadOptionsFromSettings(state.Browsing).yearPath;
+    const std::string problem = YearFileProblem(path, state.Entry.DayIndex);
+    if (!problem.empty()) ShowMessageOnce(element, "year:" + path, problem);
+}
+
+}  // namespace
+
 void PictureElement::drawContent(DibHandle& canvas, MainState& state) {
-    if (!state.Entry.EntryPicture) LoadEntry(state);
+    if (!state.Entry.EntryPicture) LoadEntryOrSay(this, state);
     if (state.Entry.EntryPicture) {
         PictureLook look;
         look.frameSize = UsableFrameSize(state.Theme.frameSize);
@@ -144,7 +159,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
     const bool entry = id() == kTextElement;
     std::string text;
     if (entry) {
-        if (!state.Entry.EntryText) LoadEntry(state);
+        if (!state.Entry.EntryText) LoadEntryOrSay(this, state);
         if (host_) host_->entryTextPainted();
         text = DayTextOf(state);
     } else {

@@ -78,11 +78,7 @@ void MusicEndpoint::play(const std::string& path) {
 void MusicEndpoint::playNextInPlaylist() {
     std::string problem;
     auto file = NextPlaylistFile(&problem);
-    static bool told = false;
-    if (!problem.empty() && !told) {
-        told = true;
-        ShowMessage(nullptr, problem);
-    }
+    if (!problem.empty()) ShowMessageOnce(nullptr, "playlist", problem);
     if (file) play(*file);
     else StopMusic(this);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -383,3 +384,24 @@ TEST(PackedDib, Validation) {
 }
 
 }  // namespace
+
+TEST_F(TempDir, WhyAYearFileGivesNoEntry) {
+    const std::string path = dir + "/problem.year";
+    // Missing: nothing to tell.
+    EXPECT_EQ(q::YearFileProblem(path, 0), "");
+    // A named pipe, a device, a folder: refused at once, never waited on.
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(q::YearFileProblem(path, 0), "The year file " + path + " cannot be read: it is not a regular file.");
+    EXPECT_NE(q::YearFileProblem("/dev/zero", 0).find("it is not a regular file"), std::string::npos);
+    std::filesystem::remove(path);
+    // Shorter than its header; then a sparse file of zeros, header and all.
+    ASSERT_TRUE(q::WriteFileAtomic(path, std::string(100, 'x')));
+    EXPECT_EQ(q::YearFileProblem(path, 0), "The year file " + path + " is damaged: it is shorter than its header.");
+    ASSERT_EQ(::truncate(path.c_str(), off_t(64) << 20), 0);
+    EXPECT_EQ(q::YearFileProblem(path, 0), "The year file " + path + " is damaged: the day's entry cannot be read.");
+    // A good one: nothing to tell.
+    fixture::Year y;
+    y.Text(0, Bytes("fine"));
+    ASSERT_TRUE(q::WriteFileAtomic(path, y.f));
+    EXPECT_EQ(q::YearFileProblem(path, 0), "");
+}

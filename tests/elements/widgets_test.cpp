@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,6 +13,7 @@
 
 #include "config/settings.h"
 #include "app/elements/elements.h"
+#include "dialogs/messages.h"
 #include "tests/support/application.h"
 #include "themes/theme.h"
 
@@ -262,4 +265,35 @@ TEST_F(Widgets, ThemeNumbersBeyondTheEditorsRangesAreHeldToThem) {
     EXPECT_EQ(UsableFrameSize(-1), 0);
     EXPECT_EQ(UsableShadowOpacity(INT32_MIN), 0);
     EXPECT_EQ(UsableShadowOpacity(300), kMaxShadowOpacity);
+}
+
+TEST_F(Widgets, AYearFileThatCannotBeReadIsSaidOncePerStart) {
+    // A named pipe where the year file should be: the day stays empty, and the box
+    // comes once, after the paint, however often the elements paint.
+    char folder[] = "/tmp/quellary-yearpipe-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(folder));
+    const std::string pipe = std::string(folder) + "/pipe.year";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Config().ApplicationPath = std::string(folder) + "/";
+    Config().YearPath = "pipe.year";
+    std::vector<std::string> boxes;
+    SetMessageHook([&](const char*, const std::string& text) {
+        boxes.push_back(text);
+        return kAnswerNo;
+    });
+    Host host(200, 120, 0x000000);
+    TextElement text(kTextElement, &host, &host);
+    PictureElement picture(&host, &host);
+    text.setGeometry(0, 0, 200, 120);
+    for (int i = 0; i < 3; ++i) {
+        text.grab();
+        picture.grab();
+        EXPECT_TRUE(boxes.empty());  // never from inside a paint
+    }
+    QCoreApplication::processEvents();
+    SetMessageHook({});
+    ::unlink(pipe.c_str());
+    ::rmdir(folder);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "The year file " + pipe + " cannot be read: it is not a regular file.");
 }
