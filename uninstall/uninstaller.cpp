@@ -336,7 +336,7 @@ void Uninstaller::registryEntries(std::vector<std::string>& notes) {
     if (!in.good() && !in.eof()) return;
     std::string changed = DisableSaverHack(text, *hack);
     if (changed == text) return;
-    if (ReplaceFileSafely(places_.saverSettings, changed, st.st_mode & 07777))
+    if (ReplaceFileSafely(places_.saverSettings, changed, st.st_mode & 07777, st.st_uid, st.st_gid))
         notes.push_back("switched off " + *hack + " in " + places_.saverSettings);
     else
         leave(notes, "could not write " + places_.saverSettings + ": " + *hack + " is still listed there");
@@ -434,7 +434,7 @@ std::string SumOfFile(const std::string& path) {
     return Describe(total, h);
 }
 
-bool ReplaceFileSafely(const std::string& path, std::string_view text, mode_t mode) {
+bool ReplaceFileSafely(const std::string& path, std::string_view text, mode_t mode, uid_t uid, gid_t gid) {
     std::string temp = path + ".quellary-XXXXXX";
     // mkstemp opens with O_CREAT | O_EXCL: a name that exists, a link among them, is never used.
     Fd f(::mkstemp(temp.data()));
@@ -447,6 +447,8 @@ bool ReplaceFileSafely(const std::string& path, std::string_view text, mode_t mo
         ok = n > 0;
         if (ok) done += size_t(n);
     }
+    // An uninstall run as root leaves the user's file the user's.
+    if (ok && (uid != uid_t(-1) || gid != gid_t(-1)) && ::geteuid() == 0) ok = ::fchown(f.fd, uid, gid) == 0;
     ok = ok && ::fchmod(f.fd, mode) == 0 && ::fsync(f.fd) == 0;
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());

@@ -92,8 +92,10 @@ std::string SumOfFile(const std::string& path);
 
 // Rewrites `path` through a new temporary file in its folder, made with mkstemp
 // (never through a name that exists: a symbolic link planted there is no way in),
-// with `mode`, renamed over it. False when that cannot be done; nothing is left.
-bool ReplaceFileSafely(const std::string& path, std::string_view text, mode_t mode);
+// with `mode` and, when it can be given (run as root), the owner `uid`:`gid` of the
+// file it replaces, renamed over it. False when that cannot be done; nothing is left.
+bool ReplaceFileSafely(const std::string& path, std::string_view text, mode_t mode, uid_t uid = uid_t(-1),
+                       gid_t gid = gid_t(-1));
 
 // Disables (a "-" in front) the entries of the programs list of an
 // xscreensaver settings text that run `hack`. The new text, or the old one

@@ -2,6 +2,9 @@
 // what they must not touch.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -270,6 +273,9 @@ TEST(Uninstaller, ASymbolicLinkAtTheTemporaryNameIsNoWayIn) {
     Tree::Write(victim, "precious");
     Tree::Write(t.home / ".xscreensaver", "programs: \\\n  quellary3 -root \\n\n");
     fs::create_symlink(victim, t.home / ".xscreensaver.quellary-new");
+    // Run as root, the user's file stays the user's.
+    const bool root = ::geteuid() == 0;
+    if (root) ASSERT_EQ(::chown((t.home / ".xscreensaver").c_str(), 12345, 23456), 0);
     const std::vector<std::string> left =
         t.RunLeft("*APPLICATION:Q\r\n*INSTALLPATH:" + t.P(t.install) + "\r\n*SCREENSAVER:quellary3\r\n*" +
                   t.P(t.install / "uninstall.dat") + "\r\n");
@@ -278,6 +284,10 @@ TEST(Uninstaller, ASymbolicLinkAtTheTemporaryNameIsNoWayIn) {
     std::ifstream s(t.home / ".xscreensaver", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(s), {}), "programs: \\\n  -quellary3 -root \\n\n");
     EXPECT_TRUE(left.empty());
+    struct stat st {};
+    ASSERT_EQ(::stat((t.home / ".xscreensaver").c_str(), &st), 0);
+    if (root) EXPECT_EQ(st.st_uid, 12345u);
+    if (root) EXPECT_EQ(st.st_gid, 23456u);
     // No temporary file is left beside it.
     int files = 0;
     for (const auto& e : fs::directory_iterator(t.home)) files += e.path().filename().string().rfind(".xscreensaver", 0) == 0;
