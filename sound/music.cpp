@@ -46,7 +46,6 @@ constexpr int kOutputRate = 44100;
 // FluidSynth's own default (0.2) leaves a piano some 30 dB below full scale.
 constexpr double kMidiGain = 0.4;
 
-
 // Samples in memory: a loaded Wave block (locked while it plays) or decoded data.
 struct PcmTrack : Track {
     Block block;

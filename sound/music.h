@@ -1,8 +1,8 @@
 // Playback: one audio output (SDL), opened when a track starts and closed when it
 // ends or is stopped; Wave data from memory, MIDI through the FluidSynth synthesizer,
 // Ogg Vorbis, FLAC and MP3 decoded whole by libsndfile. One track at a time, for the
-// whole program. Every call is made on the user-interface thread; the audio thread
-// only hands the end of a track to the window that started it.
+// whole program. Every call but LoadMusicTrack is made on the user-interface thread;
+// the audio thread only hands the end of a track to the window that started it.
 #pragma once
 #include <cstdint>
 #include <memory>
