@@ -66,7 +66,14 @@ void MainWindow::creationStep() {
 
 void MainWindow::finishCreation() {
     // A theme picked at random from the user's list replaces current.theme before it is loaded.
-    PickRandomTheme();
+    bool cut = false;
+    PickRandomTheme({}, &cut);
+    if (cut) {
+        const std::string text = "The random theme list " + RandomThemesPath() + " is longer than any list of themes: "
+                                 "only its first " + std::to_string(kRandomThemeLimit) + " names are used.";
+        if (interactive) ShowMessage(this, text);
+        else std::fprintf(stderr, "quellary3: %s\n", text.c_str());
+    }
     if (interactive && Config().ShowInitialCopyright) {
         q::elements::NoticeBox notice(this);
         // A close request (SIGTERM, the session ending) takes the notice down too.

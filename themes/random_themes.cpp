@@ -76,10 +76,11 @@ std::vector<std::string> PickableRandomThemes(const std::vector<std::string>& na
     return out;
 }
 
-std::string PickRandomTheme(std::function<uint32_t()> draw) {
+std::string PickRandomTheme(std::function<uint32_t()> draw, bool* cut) {
+    if (cut) *cut = false;
     if (Config().RandomTheme == 0) return {};
     std::vector<std::string> paths;
-    std::vector<std::string> names = PickableRandomThemes(ReadRandomThemeList(RandomThemesPath()), &paths);
+    std::vector<std::string> names = PickableRandomThemes(ReadRandomThemeList(RandomThemesPath(), cut), &paths);
     if (names.empty()) return {};
     uint32_t r = 0;
     if (draw) {

@@ -29,7 +29,8 @@ std::vector<std::string> PickableRandomThemes(const std::vector<std::string>& na
 // over current.theme, atomically (a failed copy leaves the old one whole). The
 // chosen name, or empty when nothing was picked. `draw` gives the random number
 // (tests fix it); by default a generator seeded from the clock.
-std::string PickRandomTheme(std::function<uint32_t()> draw = {});
+// `cut` is set when the list was longer than kRandomThemeLimit.
+std::string PickRandomTheme(std::function<uint32_t()> draw = {}, bool* cut = nullptr);
 
 // The selector's data: every theme of the Themes folder, sorted, and whether the
 // list file names it (exact comparison).
