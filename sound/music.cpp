@@ -313,7 +313,10 @@ LoadedTrack LoadMidiTrack(const std::string& path) {
 MusicWindow::~MusicWindow() { ReleaseMusicWindow(this); }
 
 void ReleaseMusicWindow(MusicWindow* window) {
-    if (window && Out().window == window) CloseOutput();
+    if (!window) return;
+    // A track still loading for a window that goes away never starts.
+    window->musicStopped();
+    if (Out().window == window) CloseOutput();
 }
 
 LoadedTrack LoadMusicTrack(const std::string& path) {

@@ -272,10 +272,13 @@ TEST_F(MusicDialog, TracksLoadOffTheInterfaceThread) {
     EXPECT_FALSE(MusicPlaying());
     ASSERT_TRUE(WaitFor([] { return MusicPlaying(); }));
     EXPECT_FALSE(endpoint.loading());
-    // Stopped while loading: the loaded track never starts.
-    endpoint.play(path);
-    StopMusic(&endpoint);
-    ASSERT_TRUE(WaitFor([&] { return !endpoint.loading(); }));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(MusicPlaying());
+    // Stopped or released while loading: the loaded track never starts.
+    for (bool release : {false, true}) {
+        endpoint.play(path);
+        if (release) ReleaseMusicWindow(&endpoint);
+        else StopMusic(&endpoint);
+        ASSERT_TRUE(WaitFor([&] { return !endpoint.loading(); }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(MusicPlaying()) << release;
+    }
 }
