@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -66,8 +67,10 @@ void FinishSaverMainWindow(MainWindow* w, QPoint at) {
 
 // ---- full screen ---------------------------------------------------------------------
 
-SaverWindow::SaverWindow(const QRect& screen) : session_(*this, true) {
+SaverWindow::SaverWindow(const QRect& screen) : lock_(DecideSaverLock()), session_(*this, true) {
     setObjectName("WindowsScreenSaverClass");
+    // Decided once: a lock that cannot be checked is said now, not found out at the prompt.
+    if (lock_.mode == LockMode::CannotCheck) std::fprintf(stderr, "quellary3: %s\n", CannotLockText(lock_).c_str());
     setWindowTitle(QStringLiteral("Quellary 3"));
     setWindowIcon(q::elements::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -123,9 +126,11 @@ void SaverWindow::startTimers() {
 }
 
 bool SaverWindow::verifyPassword() {
-    releaseMouse();
-    return VerifySaverPassword(this);
+    // The pointer stays grabbed: a click during the prompt reaches no other window.
+    return VerifySaverPassword(this, lock_);
 }
+
+void SaverWindow::addCover(QWidget* cover) { covers_.push_back(cover); }
 
 void SaverWindow::discardPendingInput() {
     discarding_ = true;
@@ -154,6 +159,7 @@ void SaverWindow::finish() {
     releaseKeyboard();
     releaseMouse();
     qApp->removeEventFilter(this);
+    for (QWidget* c : covers_) c->hide();
     // Its end (current theme saved, nothing else written) ends the loop.
     main_->close();
     hide();
@@ -161,7 +167,7 @@ void SaverWindow::finish() {
 
 bool SaverWindow::ours(QObject* o) const {
     for (auto* w = qobject_cast<QWidget*>(o); w; w = w->parentWidget())
-        if (w == this) return true;
+        if (w == this || std::find(covers_.begin(), covers_.end(), w) != covers_.end()) return true;
     return o == static_cast<QObject*>(windowHandle());
 }
 
@@ -242,11 +248,49 @@ void SaverWindow::showEvent(QShowEvent* e) {
     }
 }
 
+namespace {
+
+// Black over a screen the almanac does not drift on, so nothing shows beside the saver.
+class SaverCover : public QWidget {
+public:
+    explicit SaverCover(QScreen* screen) {
+        setObjectName("SaverCover");
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setGeometry(screen->geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.fillRect(e->rect(), Qt::black);
+    }
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<QWidget>> CoverOtherScreens(SaverWindow& saver, QScreen* primary) {
+    std::vector<std::unique_ptr<QWidget>> covers;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s == primary) continue;
+        auto cover = std::make_unique<SaverCover>(s);
+        saver.addCover(cover.get());
+        cover->show();
+        if (cover->windowHandle()) cover->windowHandle()->setScreen(s);
+        cover->setGeometry(s->geometry());
+        cover->raise();
+        covers.push_back(std::move(cover));
+    }
+    return covers;
+}
+
 int RunScreenSaver() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     SaverWindow saver(area);
     RouteCloseRequests(&saver);
+    const auto covers = CoverOtherScreens(saver, screen);
     saver.showFullScreen();
     saver.raise();
     saver.activateWindow();

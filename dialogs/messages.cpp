@@ -1,5 +1,9 @@
 #include "dialogs/messages.h"
 
+#include <set>
+
+#include <QPointer>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -143,6 +147,18 @@ void ShowMessage(QWidget* owner, std::string_view text) {
         box.exec();
     }
     if (owner) owner->update();
+}
+
+void ShowMessageOnce(QWidget* owner, const std::string& key, std::string_view text) {
+    static std::set<std::string> told;
+    if (!told.insert(key).second) return;
+    QPointer<QWidget> guard(owner);
+    QMetaObject::invokeMethod(
+        qApp, [guard, hadOwner = owner != nullptr, message = std::string(text)] {
+            if (hadOwner && !guard) return;
+            ShowMessage(guard.data(), message);
+        },
+        Qt::QueuedConnection);
 }
 
 int AskYesNo(QWidget* owner, std::string_view text) {

@@ -25,7 +25,8 @@ extern char** environ;
 namespace q {
 
 static std::string HomeFolder() {
-    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    // A relative HOME would put the user's data wherever the program was started.
+    if (const char* h = std::getenv("HOME"); h && *h == '/') return h;
     if (passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
     return {};
 }

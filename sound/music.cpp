@@ -21,6 +21,21 @@
 
 namespace q::sound {
 
+// One track's source audio, fed to the converter on the audio thread.
+struct Track {
+    virtual ~Track() = default;
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    int channels = 2;
+    int rate = 44100;
+    // Puts the next piece into the stream; false when the source has nothing more.
+    virtual bool feed(SDL_AudioStream* stream) = 0;
+};
+
+LoadedTrack::LoadedTrack() = default;
+LoadedTrack::~LoadedTrack() = default;
+LoadedTrack::LoadedTrack(LoadedTrack&&) noexcept = default;
+LoadedTrack& LoadedTrack::operator=(LoadedTrack&&) noexcept = default;
+
 namespace {
 
 // Source frames handed to the converter per step: small enough that the first buffer
@@ -33,16 +48,6 @@ constexpr size_t kMidiFileLimit = size_t(16) << 20;
 constexpr int kOutputRate = 44100;
 // FluidSynth's own default (0.2) leaves a piano some 30 dB below full scale.
 constexpr double kMidiGain = 0.4;
-
-// One track's source audio, fed to the converter on the audio thread.
-struct Track {
-    virtual ~Track() = default;
-    SDL_AudioFormat format = AUDIO_S16SYS;
-    int channels = 2;
-    int rate = 44100;
-    // Puts the next piece into the stream; false when the source has nothing more.
-    virtual bool feed(SDL_AudioStream* stream) = 0;
-};
 
 // Samples in memory: a loaded Wave block (locked while it plays) or decoded data.
 struct PcmTrack : Track {
@@ -300,35 +305,31 @@ std::unique_ptr<MidiTrack> MakeMidiTrack(const std::vector<uint8_t>& bytes, int 
     return t;
 }
 
-bool PlayDecoded(MusicWindow* window, const std::string& path);
+LoadedTrack Loaded(std::unique_ptr<Track> t) {
+    LoadedTrack r;
+    r.ok = t != nullptr;
+    r.track = std::move(t);
+    return r;
+}
 
-bool PlayWave(MusicWindow* window, const std::string& path) {
+LoadedTrack LoadWaveTrack(const std::string& path) {
     WaveLoad w = LoadWaveFile(path);
     // A whole file in a format of its own (float, extensible) is libsndfile's to read;
     // a truncated or shapeless one stays refused.
-    if (w.failure == WaveFailure::NotPcm) return PlayDecoded(window, path);
-    if (!w) return false;
+    if (w.failure == WaveFailure::NotPcm) return Loaded(DecodedTrack(path));
+    if (!w) return {};
     std::unique_ptr<PcmTrack> t = WaveTrack(std::move(w.block));
-    if (!t) return PlayDecoded(window, path);
-    if (!OpenOutput()) return false;
-    return Start(window, std::move(t));
+    if (!t) return Loaded(DecodedTrack(path));
+    return Loaded(std::move(t));
 }
 
-bool PlayDecoded(MusicWindow* window, const std::string& path) {
-    std::unique_ptr<PcmTrack> t = DecodedTrack(path);
-    if (!t || !OpenOutput()) return false;
-    return Start(window, std::move(t));
-}
-
-bool PlayMidi(MusicWindow* window, const std::string& path) {
+LoadedTrack LoadMidiTrack(const std::string& path) {
     auto bytes = ReadFileBytes(path, kMidiFileLimit);
     MidiHeader h;
-    if (!bytes || !ReadMidiHeader(*bytes, h)) return false;
+    if (!bytes || !ReadMidiHeader(*bytes, h)) return {};
     // The synthesizer (and its sound font) is ready before the output opens, so the
     // song starts with the output's first buffer.
-    std::unique_ptr<MidiTrack> t = MakeMidiTrack(*bytes, kOutputRate);
-    if (!t || !OpenOutput()) return false;
-    return Start(window, std::move(t));
+    return Loaded(MakeMidiTrack(*bytes, kOutputRate));
 }
 
 }  // namespace
@@ -336,20 +337,39 @@ bool PlayMidi(MusicWindow* window, const std::string& path) {
 MusicWindow::~MusicWindow() { ReleaseMusicWindow(this); }
 
 void ReleaseMusicWindow(MusicWindow* window) {
-    if (window && Out().window == window) CloseOutput();
+    if (!window) return;
+    // A track still loading for a window that goes away never starts.
+    window->musicStopped();
+    if (Out().window == window) CloseOutput();
+}
+
+LoadedTrack LoadMusicTrack(const std::string& path) {
+    const std::string ext = ExtensionOf(path);
+    LoadedTrack t;
+    if (EqualsNoCase(ext, "wav")) t = LoadWaveTrack(path);
+    else if (EqualsNoCase(ext, "mid")) t = LoadMidiTrack(path);
+    else if (IsMusicExtension(ext)) t = Loaded(DecodedTrack(path));
+    else t.ok = true;
+    t.path = path;
+    return t;
+}
+
+bool StartLoadedTrack(MusicWindow* window, LoadedTrack t) {
+    CloseOutput();
+    outputFailed = false;
+    bool ok = t.ok;
+    if (ok && t.track) ok = OpenOutput() && Start(window, std::move(t.track));
+    // A file that failed is marked for the music dialog; a missing sound device marks none.
+    if (!t.path.empty()) {
+        if (ok) FailedFiles().erase(t.path);
+        else if (!outputFailed) FailedFiles().insert(t.path);
+    }
+    return ok;
 }
 
 bool PlayMusicFile(MusicWindow* window, const std::string& path) {
-    const std::string ext = ExtensionOf(path);
     StopMusic(window);
-    outputFailed = false;
-    bool ok = true;
-    if (EqualsNoCase(ext, "wav")) ok = PlayWave(window, path);
-    else if (EqualsNoCase(ext, "mid")) ok = PlayMidi(window, path);
-    else if (IsMusicExtension(ext)) ok = PlayDecoded(window, path);
-    if (ok) FailedFiles().erase(path);
-    else if (!outputFailed) FailedFiles().insert(path);
-    return ok;
+    return StartLoadedTrack(window, LoadMusicTrack(path));
 }
 
 bool CanPlayMusicFile(const std::string& path) {
@@ -368,16 +388,25 @@ bool CanPlayMusicFile(const std::string& path) {
     return info.channels >= 1 && info.channels <= 8 && info.samplerate > 0 && info.frames > 0;
 }
 
-void StopMusic(MusicWindow*) { CloseOutput(); }
+void StopMusic(MusicWindow* window) {
+    if (window) window->musicStopped();
+    CloseOutput();
+}
+
+std::optional<std::string> NextPlaylistFile(std::string* problem) {
+    const std::string folder = MusicPath();
+    const PlaylistRead list = ReadPlaylist(PlaylistPath());
+    if (problem) *problem = PlaylistProblem(list);
+    const std::vector<std::string> entries = PlayableEntries(list.entries, folder);
+    if (entries.empty()) return std::nullopt;
+    const size_t k = TakeNextTrack(position, entries.size());
+    return MusicFileIn(folder, entries[k]);
+}
 
 bool PlayNextInPlaylist(MusicWindow* window, bool* tried) {
     if (tried) *tried = false;
-    const std::string folder = MusicPath();
-    const std::vector<std::string> entries = PlayableEntries(ReadPlaylistFile(PlaylistPath()), folder);
-    if (entries.empty()) return false;
-    if (tried) *tried = true;
-    const size_t k = TakeNextTrack(position, entries.size());
-    auto file = MusicFileIn(folder, entries[k]);
+    auto file = NextPlaylistFile();
+    if (file && tried) *tried = true;
     return file && PlayMusicFile(window, *file);
 }
 

@@ -157,7 +157,7 @@ void Desktop::shutdown() {
     clock_.stop();
     setPlacementMode(false);
     if (state_) {
-        SaveCurrentTheme(state_->Theme);
+        themeNotSaved_ = !SaveCurrentTheme(state_->Theme);
         // The elements must not paint from a released state.
         for (DisplayElement* e : elements_) e->hide();
         state_.reset();

@@ -54,6 +54,8 @@ public:
     void removeTrayIcon();
     // Exit: current.theme saved, the state released, the clock stopped.
     void shutdown();
+    // Whether shutdown could not save current.theme (a read-only or full folder).
+    bool themeNotSaved() const { return themeNotSaved_; }
 
     // ElementHost (element positions are relative to the client area widget)
     MainState* mainState() override { return state_.get(); }
@@ -121,6 +123,7 @@ signals:
     void exitRequested();
 
 private:
+    bool themeNotSaved_ = false;
     void applyZOrder();
     QRect elementGeometry(int id) const;
     // Renders a released background; the elements then cut their pieces anew.

@@ -16,6 +16,8 @@
 #include "app/elements/paint.h"
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"
+#include "daydata/dayentry.h"
+#include "daydata/yearfile.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
 #include "imaging/gifplay.h"
@@ -66,7 +68,7 @@ DibHandle EnlargeCanvas(DibHandle dib, int percent) {
     q::Locked<BitmapInfoHeader> h(dib);
     if (!h || h->biBitCount != 24 || h->biWidth <= 0 || h->biHeight <= 0) return nullptr;
     const int w = h->biWidth, ht = h->biHeight;
-    const int W = int(std::lround(w * percent / 100.0)), H = int(std::lround(ht * percent / 100.0));
+    const int W = int(std::lround(double(w) * percent / 100.0)), H = int(std::lround(double(ht) * percent / 100.0));
     DibHandle big = CreateDib(W, H, nullptr, 24);
     q::Locked<BitmapInfoHeader> b(big);
     if (!b) {
@@ -140,14 +142,27 @@ void DisplayElement::paintEvent(QPaintEvent*) {
 
 // ---- picture, text, date, moon -----------------------------------------------------
 
+namespace {
+
+// A year file that exists but gives no entry is said once per start; a missing one
+// (no year file installed) shows the empty day without a word, as it always did.
+void LoadEntryOrSay(QWidget* element, MainState& state) {
+    if (LoadEntry(state)) return;
+    const std::string path = DayLoadOptionsFromSettings(state.Browsing).yearPath;
+    const std::string problem = YearFileProblem(path, state.Entry.DayIndex);
+    if (!problem.empty()) ShowMessageOnce(element, "year:" + path, problem);
+}
+
+}  // namespace
+
 void PictureElement::drawContent(DibHandle& canvas, MainState& state) {
-    if (!state.Entry.EntryPicture) LoadEntry(state);
+    if (!state.Entry.EntryPicture) LoadEntryOrSay(this, state);
     if (state.Entry.EntryPicture) {
         PictureLook look;
-        look.frameSize = state.Theme.frameSize;
+        look.frameSize = UsableFrameSize(state.Theme.frameSize);
         look.frameColour = state.PlacementMode ? 0x202020 : state.Theme.frameColour;
         look.shadowColour = state.Theme.shadowColour;
-        look.shadowOpacity = state.Theme.shadowOpacity;
+        look.shadowOpacity = UsableShadowOpacity(state.Theme.shadowOpacity);
         DrawFramedPicture(canvas, state.Entry.EntryPicture.get(), look);
     }
     if (state.PlacementMode) MakeGrey(canvas);
@@ -157,7 +172,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
     const bool entry = id() == kTextElement;
     std::string text;
     if (entry) {
-        if (!state.Entry.EntryText) LoadEntry(state);
+        if (!state.Entry.EntryText) LoadEntryOrSay(this, state);
         if (host_) host_->entryTextPainted();
         text = DayTextOf(state);
     } else {
@@ -165,7 +180,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
         q::Locked<char> t(state.DayInfoText.get());
         if (t) text.assign(t.get(), strnlen(t.get(), t.size()));
     }
-    const TextStyle& style = entry ? state.Theme.observanceStyle : state.Theme.dateStyle;
+    const TextStyle style = UsableStyle(entry ? state.Theme.observanceStyle : state.Theme.dateStyle);
     if (style.background) FillCanvas(canvas, style.backgroundColour);
     if (text.empty()) return;
     // On a high-DPI screen the text is laid out in device pixels so it stays crisp;
@@ -176,7 +191,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
             MemFree(canvas);
             canvas = big;
         }
-    auto px = [percent](int v) { return int(std::lround(v * percent / 100.0)); };
+    auto px = [percent](int v) { return int(std::lround(double(v) * percent / 100.0)); };
     const DibRect r = clientRect();
     const DibRect inner{px(2), px(2), px(r.right - r.left) - px(2), px(r.bottom - r.top) - px(2)};
     const std::string face(style.fontFace, strnlen(style.fontFace, sizeof style.fontFace));

@@ -123,9 +123,16 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
 
     // A previewed track that ends by itself leaves nothing to silence.
     connect(endpoint_, &MusicEndpoint::trackEnded, this, [this] { silence_->setEnabled(false); });
+    // A file that could not start is marked from now on; there is nothing to silence.
+    connect(endpoint_, &MusicEndpoint::trackFailed, this, [this] {
+        silence_->setEnabled(false);
+        fill();
+    });
 
-    model_.load(ListMusicFiles(MusicPath()), ReadPlaylistFile(PlaylistPath()));
+    const PlaylistRead list = ReadPlaylist(PlaylistPath());
+    model_.load(ListMusicFiles(MusicPath()), list.entries);
     fill();
+    if (const std::string problem = PlaylistProblem(list); !problem.empty()) ShowMessage(owner, problem);
     const Settings& s = Config();
     visible_->setChecked(s.MusicPlay != 0);
     saver_->setChecked(s.MusicScreensaver != 0);
@@ -200,11 +207,8 @@ void MusicBox::runCommand(int command, int row) {
 void MusicBox::play(int row) {
     if (row < 0 || size_t(row) >= model_.entries().size()) return;
     auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name);
-    if (!file || !PlayMusicFile(endpoint_, *file)) {
-        // Marked from now on; there is nothing to silence.
-        fill();
-        return;
-    }
+    if (!file) return;
+    endpoint_->play(*file);
     silence_->setEnabled(true);
 }
 

@@ -335,6 +335,34 @@ TEST(MainWindow, ScreenSaverModeWritesNothing) {
     EXPECT_FALSE(fs::exists(s.ini()));
 }
 
+TEST(MainWindow, SettingsThatCannotBeSavedAreSaidOnce) {
+    // A file where the data folder should be: nothing can be written below it, as on
+    // a read-only or full disk.
+    for (bool interactive : {false, true}) {
+        Session s;
+        Spit(s.dir.path / "Brontvale", "in the way");
+        std::vector<std::string> boxes;
+        SetMessageHook([&](const char*, const std::string& text) {
+            boxes.push_back(text);
+            return kAnswerNo;
+        });
+        MainWindow w(EarlySettings {});
+        MainWindow::setInteractive(interactive);
+        testing::internal::CaptureStderr();
+        w.close();
+        const std::string err = testing::internal::GetCapturedStderr();
+        MainWindow::setInteractive(false);
+        SetMessageHook({});
+        EXPECT_TRUE(w.shutDown());
+        const std::string said = interactive ? (boxes.size() == 1 ? boxes[0] : "") : err;
+        EXPECT_NE(said.find("The settings were not saved: " + s.ini().string() +
+                            " cannot be written"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(boxes.size(), interactive ? 1u : 0u);
+    }
+}
+
 TEST(ScreenDepthWarning, HelpFallsBackToAMessageAndTheBoxSetsShowDriverMessage) {
     Session s;
     std::vector<std::vector<std::string>> launched;

@@ -393,3 +393,29 @@ TEST(Numbers, WholeNumbersInRangeOrNothing) {
     for (const char* bad : {"760", "x570", "760x", "760x570x1", "4294967396x4294967396"})
         EXPECT_FALSE(q::ParseSize(bad, 1, 16384, w, h, why)) << bad;
 }
+
+TEST(Environment, HostileFolderValuesNeverGiveARelativeFolder) {
+    // Relative or empty values are not folders: the data, settings and cache go
+    // where the user's home says, never below wherever the program was started.
+    scratch::EnvOverride home("HOME", std::string("/home/someone"));
+    struct Case {
+        const char* value;
+        const char* data;
+    } cases[] = {
+        {"relative/dir", "/home/someone/.local/share"},
+        {"../../etc", "/home/someone/.local/share"},
+        {"", "/home/someone/.local/share"},
+        {"/srv/data", "/srv/data"},
+    };
+    for (const Case& c : cases) {
+        scratch::EnvOverride data("XDG_DATA_HOME", std::string(c.value));
+        scratch::EnvOverride cache("XDG_CACHE_HOME", std::string(c.value));
+        EXPECT_EQ(q::AppDataFolder(), c.data) << c.value;
+        EXPECT_EQ(q::CacheFolder()[0], '/') << c.value;
+    }
+    // A relative HOME is passed over for the password database's home folder.
+    scratch::EnvOverride relative("HOME", std::string("."));
+    scratch::EnvOverride data("XDG_DATA_HOME", std::nullopt);
+    const std::string folder = q::AppDataFolder();
+    EXPECT_TRUE(folder.empty() || folder[0] == '/') << folder;
+}

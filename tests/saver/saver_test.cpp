@@ -309,6 +309,27 @@ TEST(SaverPassword, ThroughALibraryLoadedByName) {
     EXPECT_EQ(CheckLoginPassword("/nonexistent/libpam.so.0", "login", "alice", "right"), PasswordVerdict::Unavailable);
     EXPECT_EQ(CheckLoginPassword(QUELLARY_DAMAGED_PAM, "login", "alice", "right"), PasswordVerdict::Unavailable);
 
+    // Whether a lock can be set up at all, as the saver decides at its start.
+    struct Probe {
+        const char* library;
+        const char* service;
+        const char* user;
+        bool possible;
+        const char* reason;
+    } probes[] = {
+        {fake.c_str(), "quellary3", "alice", true, ""},
+        {fake.c_str(), "broken", "alice", true, ""},  // "login" starts
+        {fake.c_str(), "quellary3", "", false, "the name of this user cannot be found"},
+        {fake.c_str(), "quellary3", "unstartable", false, "PAM does not start for the service quellary3 nor login"},
+        {"/nonexistent/libpam.so.0", "login", "alice", false, "cannot be loaded"},
+        {QUELLARY_DAMAGED_PAM, "login", "alice", false, "lacks pam_start, pam_authenticate or pam_end"},
+    };
+    for (const Probe& p : probes) {
+        const LockCheck c = ProbeLoginCheck(p.library, p.service, p.user);
+        EXPECT_EQ(c.possible, p.possible) << p.user << " " << p.service;
+        EXPECT_NE(c.reason.find(p.reason), std::string::npos) << c.reason;
+    }
+
     const fs::path etc = fs::temp_directory_path() / ("pamd-" + std::to_string(::getpid()));
     fs::create_directories(etc);
     EXPECT_EQ(PamServiceName({etc.string()}), "login");

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -85,32 +86,35 @@ struct QRectLike {
     int x, y, w, h;
     bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
+// Starts Xvfb on a free display number of its own choosing; the display is empty
+// when it cannot start.
+void StartServer(const char* geometry, pid_t& server, std::string& display) {
+    if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    // -noreset: the server would otherwise reset when its last client leaves between two
+    // tests, write its display number to the closed pipe again, and die of it.
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", geometry,
+                          "-nolisten", "tcp", nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) server = pid;
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    // The server writes the number and its line end in separate writes, and dies
+    // if the pipe is closed before the second: read up to the line end.
+    std::string number;
+    char c = 0;
+    while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty() && c == '\n') display = ":" + number;
+}
 
 struct X11Saver : ::testing::Test {
-    static void SetUpTestSuite() {
-        if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addclose(&fa, fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        // -noreset: the server would otherwise reset when its last client leaves between two
-        // tests, write its display number to the closed pipe again, and die of it.
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1024x768x24",
-                              "-nolisten", "tcp", nullptr};
-        pid_t pid = -1;
-        if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) g_server = pid;
-        posix_spawn_file_actions_destroy(&fa);
-        ::close(fds[1]);
-        // The server writes the number and its line end in separate writes, and dies
-        // if the pipe is closed before the second: read up to the line end.
-        std::string number;
-        char c = 0;
-        while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (!number.empty() && c == '\n') g_display = ":" + number;
-    }
+    static void SetUpTestSuite() { StartServer("1024x768x24", g_server, g_display); }
     static void TearDownTestSuite() { Stop(g_server); }
 
     Display* dpy = nullptr;
@@ -355,4 +359,88 @@ TEST_F(X11Saver, MainWindowClassIsTheMenuEntrysStartupWMClass) {
     ::kill(pid, SIGTERM);
     EXPECT_TRUE(EndsWithin(pid, 3000ms));
     Stop(pid);
+}
+
+namespace {
+
+pid_t g_wideServer = -1;
+std::string g_wideDisplay;
+
+// One X screen 1280 x 480 shown as two monitors side by side, as a desktop with two
+// displays is.
+struct X11SaverTwoScreens : X11Saver {
+    static void SetUpTestSuite() {
+        StartServer("1280x480x24", g_wideServer, g_wideDisplay);
+        Display* d = g_wideDisplay.empty() ? nullptr : XOpenDisplay(g_wideDisplay.c_str());
+        if (!d) {
+            g_wideDisplay.clear();
+            return;
+        }
+        for (int i = 0; i < 2; ++i) {
+            XRRMonitorInfo* m = XRRAllocateMonitor(d, 0);
+            m->name = XInternAtom(d, i ? "RIGHT" : "LEFT", False);
+            m->primary = i == 0;
+            m->x = i * 640;
+            m->width = 640;
+            m->height = 480;
+            m->mwidth = 170;
+            m->mheight = 130;
+            XRRSetMonitor(d, DefaultRootWindow(d), m);
+            XRRFreeMonitors(m);
+        }
+        XSync(d, False);
+        XCloseDisplay(d);
+    }
+    static void TearDownTestSuite() { Stop(g_wideServer); }
+    void SetUp() override {
+        if (g_wideDisplay.empty()) GTEST_SKIP() << "no Xvfb here";
+        g_display.swap(g_wideDisplay);
+        X11Saver::SetUp();
+    }
+    void TearDown() override {
+        X11Saver::TearDown();
+        g_display.swap(g_wideDisplay);
+    }
+};
+
+}  // namespace
+
+TEST_F(X11SaverTwoScreens, EveryScreenIsCoveredAndInputThereEndsIt) {
+    // A white window on the second screen: the saver must cover it with black.
+    Window other = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 640, 0, 640, 480, 0, 0,
+                                       WhitePixel(dpy, DefaultScreen(dpy)));
+    XSetWindowAttributes a {};
+    a.override_redirect = False;
+    XChangeWindowAttributes(dpy, other, CWOverrideRedirect, &a);
+    XMapWindow(dpy, other);
+    XSync(dpy, False);
+    const Window rootWindow = DefaultRootWindow(dpy);
+    auto rightLit = [&] {
+        XImage* im = XGetImage(dpy, rootWindow, 640, 0, 640, 480, AllPlanes, ZPixmap);
+        int n = 0;
+        if (im) {
+            for (int y = 0; y < 480; y += 4)
+                for (int x = 0; x < 640; x += 4) n += (uint32_t(XGetPixel(im, x, y)) & 0xFFFFFF) != 0;
+            XDestroyImage(im);
+        }
+        return n;
+    };
+    ASSERT_GT(rightLit(), 10000);
+    const pid_t pid = run({"/s"});
+    ASSERT_GT(pid, 0);
+    bool covered = false;
+    for (int i = 0; i < 150 && !covered; ++i) {
+        covered = rightLit() == 0;
+        if (!covered) std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(covered) << "the second screen still shows other windows";
+    std::this_thread::sleep_for(300ms);  // the grab follows the show
+    const KeyCode space = XKeysymToKeycode(dpy, XK_space);
+    XTestFakeKeyEvent(dpy, space, True, 0);
+    XTestFakeKeyEvent(dpy, space, False, 0);
+    XSync(dpy, False);
+    EXPECT_TRUE(EndsWithin(pid, 3000ms));
+    Stop(pid);
+    XDestroyWindow(dpy, other);
+    XSync(dpy, False);
 }

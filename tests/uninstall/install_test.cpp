@@ -116,10 +116,13 @@ TEST(InstallRoundTrip, DestdirPathsAreTheFinalOnes) {
     EXPECT_EQ(text.find("stage"), std::string::npos);
     EXPECT_EQ(text.find("*MKDIR:/opt\r\n"), std::string::npos);  // above the prefix
     EXPECT_TRUE(fs::exists(scratch / "stage/opt/quellary-test/lib/quellary3/html/manual.htm"));
-    // The staged copy is not where its data says: krynunin leaves it alone.
+    // The staged copy is not where its data says: krynunin leaves it alone, and says
+    // that it did.
     auto [out, rc] = Shell("'" QUELLARY_KRYNUNIN "' --yes '" +
                          (scratch / "stage/opt/quellary-test/lib/quellary3/uninstall.dat").string() + "'");
-    EXPECT_EQ(rc, 0) << out;
+    EXPECT_EQ(rc, 1) << out;
+    EXPECT_EQ(out.find("successfully"), std::string::npos) << out;
+    EXPECT_NE(out.find("The uninstallation is not complete"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(scratch / "stage/opt/quellary-test/lib/quellary3/quellary3"));
     fs::remove_all(scratch);
 }

@@ -61,7 +61,11 @@ int PlaylistCommand(int argc, char** argv) {
         std::fprintf(stderr, "quellary-tool playlist: no per-user data folder\n");
         return 1;
     }
-    for (const std::string& e : q::sound::PlayableEntries(q::sound::ReadPlaylistFile(path), MusicPath()))
+    const q::sound::PlaylistRead list = q::sound::ReadPlaylist(path);
+    if (list.status != q::sound::ListRead::Read)
+        std::fprintf(stderr, "quellary-tool playlist: %s\n", q::sound::PlaylistProblem(list).c_str());
+    if (list.status == q::sound::ListRead::Unreadable) return 1;
+    for (const std::string& e : q::sound::PlayableEntries(list.entries, MusicPath()))
         std::printf("%s\n", e.c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
