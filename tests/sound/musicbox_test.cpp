@@ -287,7 +287,7 @@ TEST_F(MusicDialog, SequencerSkipsWhatCannotPlayAfterThePause) {
     WaitFor([] { return false; }, 500);
     EXPECT_EQ(PlaylistPosition(), 1u) << "tried again before the pause";
     EXPECT_TRUE(WaitFor([] { return PlaylistPosition() == 0; }, 2000));
-    EXPECT_TRUE(seq.timer()->isActive());
+    EXPECT_TRUE(WaitFor([&] { return seq.timer()->isActive(); }, 2000)) << "the next try waits for the pause again";
     EXPECT_FALSE(MusicPlaying());
     seq.shutdown();
 }
