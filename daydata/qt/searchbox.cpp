@@ -49,7 +49,7 @@ QString ResultText(const QModelIndex& index) {
 namespace {
 
 // Date at the left, the entry's first line (and the line that matched) from 80 pixels,
-// white on the shadow colour when selected.
+// in the palette's highlight colours when selected.
 class ResultDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -57,12 +57,12 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const QRect r = option.rect;
         p->save();
-        p->fillRect(r, selected ? option.palette.color(QPalette::Dark) : QColor(Qt::white));
+        p->fillRect(r, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
         int day = 0;
         std::string title;
         const QByteArray line = index.data(kLineRole).toByteArray();
         if (ParseSearchResult(std::string_view(line.constData(), size_t(line.size())), day, title)) {
-            p->setPen(selected ? Qt::white : Qt::black);
+            p->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
             p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Q(DayIndexToDate(day)));
             const QRect text = r.adjusted(TitleIndent(option.fontMetrics), 0, 0, 0);
             const QString elided = option.fontMetrics.elidedText(ResultText(index), Qt::ElideRight, text.width());
@@ -122,6 +122,20 @@ SearchBox::SearchBox(QWidget* owner, BrowseHost& host, std::string yearPath)
     if (!field_->text().isEmpty()) QTimer::singleShot(0, this, &SearchBox::go);
 }
 
+namespace {
+
+// What a screen reader says of a result: the date and the lines the list shows.
+void SpeakResult(QListWidget* list, QListWidgetItem* item) {
+    int day = 0;
+    std::string title;
+    const QByteArray line = item->data(kLineRole).toByteArray();
+    if (!ParseSearchResult(std::string_view(line.constData(), size_t(line.size())), day, title)) return;
+    item->setData(Qt::AccessibleTextRole,
+                  Q(DayIndexToDate(day)) + ", " + ResultText(list->model()->index(list->row(item), 0)));
+}
+
+}  // namespace
+
 bool SearchBox::go() {
     if (field_->text().isEmpty()) return false;
     const std::string needle = Cp(field_->text()).substr(0, kSearchFieldLimit);
@@ -131,6 +145,7 @@ bool SearchBox::go() {
         item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
         item->setData(kMatchRole, QByteArray(matching.data(), qsizetype(matching.size())));
         item->setText(Q(line));
+        SpeakResult(results_, item);
     });
     if (!ok) ShowMessage(this, "There has been an error accessing the current Year file.");
     // The calendars' events of the year shown, after the year's entries.
@@ -138,6 +153,7 @@ bool SearchBox::go() {
         auto* item = new QListWidgetItem(results_);
         item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
         item->setText(Q(line));
+        SpeakResult(results_, item);
     });
     if (ok && results_->count() == 0) {
         auto* none = new QListWidgetItem(tr("No day contains \u201C%1\u201D").arg(Q(needle)), results_);

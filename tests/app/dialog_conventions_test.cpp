@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -128,6 +129,7 @@ struct Findings {
     std::vector<std::string> problems;
     std::map<std::string, std::string> focus;  // the control that had the focus as each dialog opened
     std::set<std::string> notes;  // controls no letter reaches: no caption names them, or none is left
+    int rowsHeard = 0, checksHeard = 0;
     void add(const std::string& dialog, const std::string& what) { problems.push_back(dialog + ": " + what); }
 };
 
@@ -186,6 +188,32 @@ void CheckAccessKeys(QDialog* d, Findings& out, const std::string& where) {
     }
 }
 
+// What a screen reader hears: a name for every control the focus reaches, and every
+// row of a list by its name, with its check state where the row has one.
+void CheckAccessibleNames(QDialog* d, Findings& out, const std::string& where) {
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+        if (!Shows(w, d) || InCompound(w, d) || !(w->focusPolicy() & Qt::TabFocus) || w->window() != d) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            out.add(where, Name(w) + " (" + w->metaObject()->className() + ") has no accessible name");
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        QAccessibleTableInterface* table = a ? a->tableInterface() : nullptr;
+        if (!view || !view->model() || !table) continue;
+        for (int r = 0; r < std::min(table->rowCount(), 40); ++r) {
+            QAccessibleInterface* cell = table->cellAt(r, 0);
+            const QModelIndex index = view->model()->index(r, 0, view->rootIndex());
+            if (!cell || !index.isValid() || !(index.flags() & Qt::ItemIsEnabled)) continue;
+            const std::string row = Name(w) + " row " + std::to_string(r);
+            ++out.rowsHeard;
+            if (cell->text(QAccessible::Name).trimmed().isEmpty()) out.add(where, row + " reads as empty");
+            const QVariant check = index.data(Qt::CheckStateRole);
+            if (check.isValid() && (!cell->state().checkable || bool(cell->state().checked) != (check.toInt() == Qt::Checked)))
+                out.add(where, row + " does not tell its check state");
+            if (check.isValid()) ++out.checksHeard;
+        }
+    }
+}
+
 void Inspect(QDialog* d, Findings& out, const std::string& font) {
     const std::string where = font + " " + d->objectName().toStdString();
     const auto tabs = d->findChildren<QTabWidget*>();
@@ -194,6 +222,7 @@ void Inspect(QDialog* d, Findings& out, const std::string& font) {
             if (Shows(w, d) && !InCompound(w, d))
                 if (std::string c = Clipped(w); !c.empty()) out.add(at, c);
         CheckAccessKeys(d, out, at);
+        CheckAccessibleNames(d, out, at);
     };
     if (tabs.empty()) page(where);
     for (QTabWidget* t : tabs)
@@ -305,6 +334,9 @@ TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
         EXPECT_EQ(watcher.findings.focus[dialog], field) << dialog;
     EXPECT_EQ(watcher.findings.focus["SysInfoBox"], "id1");  // nothing to type in: OK
     EXPECT_EQ(watcher.findings.focus["YesNoBox"], "id7");    // No
+    // The owner-drawn lists were heard, the check lists with their states.
+    EXPECT_GT(watcher.findings.rowsHeard, 50);
+    EXPECT_GT(watcher.findings.checksHeard, 5);
     std::string all;
     for (const std::string& p : watcher.findings.problems) all += p + "\n";
     EXPECT_TRUE(watcher.findings.problems.empty()) << watcher.findings.problems.size() << " problems:\n" << all;
