@@ -323,7 +323,9 @@ int NameControls(QWidget* top) {
         if (l->buddy() && IsTextLabel(l)) named[l->buddy()] = l;
     int left = 0;
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (!Focusable(w, top) || w->window() != top || !AccessibleNameOf(w).isEmpty()) continue;
+        if (!Focusable(w, top) || w->window() != top || w->focusProxy() || !w->accessibleName().isEmpty()) continue;
+        // A list's own name is the entry chosen, which says nothing of what it chooses.
+        if (!qobject_cast<QComboBox*>(w) && !named.count(w) && !AccessibleNameOf(w).isEmpty()) continue;
         QString name;
         if (auto it = named.find(w); it != named.end()) name = Spoken(it->second->text());
         if (name.isEmpty())

@@ -193,6 +193,9 @@ CalendarBox::CalendarBox(QWidget* owner, BrowseHost& host) : QDialog(owner), hos
     // The lists in the captions' face at 11 pixels, a classic dialog size: at the
     // desktop's usual size "September", both lists and both labels do not fit the box.
     for (QComboBox* c : {month_, year_}) c->setFont(captionFont(11, false));
+    // Their captions are painted on the background, so screen readers get the names here.
+    month_->setAccessibleName(tr("Month"));
+    year_->setAccessibleName(tr("Year"));
 
     // "Month:" [month] "Year:" [year], measured and centred over the grid; a box too
     // narrow for them at the desktop's fonts grows.

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "config/paths.h"
 #include "config/settings.h"
 #include "daydata/calendar.h"
 #include "daydata/dayentry.h"
@@ -148,6 +149,14 @@ bool SearchBox::go() {
         SpeakResult(results_, item);
     });
     if (!ok) ShowMessage(this, "There has been an error accessing the current Year file.");
+    // The user's own days, which the desktop shows in place of the year's entries.
+    SearchPersonalDays(PersonalPath(), needle, [this](const std::string& line, const std::string& matching) {
+        auto* item = new QListWidgetItem(results_);
+        item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
+        item->setData(kMatchRole, QByteArray(matching.data(), qsizetype(matching.size())));
+        item->setText(Q(line));
+        SpeakResult(results_, item);
+    });
     // The calendars' events of the year shown, after the year's entries.
     SearchDayEvents(host_.dateTime().year, needle, [this](const std::string& line) {
         auto* item = new QListWidgetItem(results_);
