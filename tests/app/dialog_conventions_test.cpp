@@ -322,7 +322,8 @@ double Contrast(QRgb a, QRgb b) {
 }
 
 // The text's contrast in a rectangle of a snapshot: the ground is the commonest colour,
-// the text the colour of most contrast against it that covers a few pixels.
+// the text the contrast that at least a few pixels reach (antialiased letters spread
+// over many shades).
 double TextContrast(const QImage& shot, const QRect& area, QRgb& ground, QRgb& ink) {
     std::map<QRgb, int> counts;
     const QRect r = area.intersected(shot.rect());
@@ -330,11 +331,16 @@ double TextContrast(const QImage& shot, const QRect& area, QRgb& ground, QRgb& i
         for (int x = r.left(); x <= r.right(); ++x) ++counts[shot.pixel(x, y) | 0xFF000000];
     if (counts.empty()) return 0;
     ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    ink = ground;
-    double best = 1;
-    for (const auto& [colour, n] : counts)
-        if (n >= 3 && Contrast(colour, ground) > best) best = Contrast(colour, ground), ink = colour;
-    return best;
+    std::vector<std::pair<double, QRgb>> shades;
+    for (const auto& [colour, n] : counts) shades.emplace_back(Contrast(colour, ground), colour);
+    std::sort(shades.begin(), shades.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    int covered = 0;
+    for (const auto& [contrast, colour] : shades) {
+        covered += counts[colour];
+        ink = colour;
+        if (covered >= 3) return contrast;
+    }
+    return 1;
 }
 
 std::string Hex(QRgb c) { return QColor(c).name().toStdString(); }
@@ -363,6 +369,7 @@ void CheckReadable(QDialog* d, Readability& out) {
             shot.save(out.shots + "/" + QString::fromStdString(out.round) + "-" + d->objectName() +
                       (tabs ? QString::number(page) : "") + ".png");
         std::vector<std::pair<QRect, std::string>> texts;
+        std::set<std::string> rows;  // list rows: drawn on the palette's ground, not a fixed one
         for (QWidget* w : d->findChildren<QWidget*>()) {
             if (!Shows(w, d) || InCompound(w, d) || !w->isEnabled() || w->window() != d) continue;
             if (qobject_cast<ColourButton*>(w) || qobject_cast<MaterialButton*>(w)) continue;
@@ -390,12 +397,18 @@ void CheckReadable(QDialog* d, Readability& out) {
                     if (said.trimmed().isEmpty() || rr.isEmpty() || !(i.flags() & Qt::ItemIsEnabled)) continue;
                     texts.emplace_back(QRect(v->viewport()->mapTo(d, rr.topLeft()), rr.size()),
                                        Name(w) + " row " + std::to_string(row));
+                    rows.insert(texts.back().second);
                 }
         }
         for (const auto& [rect, who] : texts) {
             QRgb ground = 0, ink = 0;
             const double c = TextContrast(shot, rect, ground, ink);
             ++out.measured;
+            const QPalette& pal = d->palette();
+            // The style may shade the highlight a little.
+            auto near = [&](QPalette::ColorRole role) { return Contrast(ground, pal.color(role).rgb()) < 1.25; };
+            if (rows.count(who) && !near(QPalette::Base) && !near(QPalette::Highlight) && !near(QPalette::AlternateBase))
+                out.problems.push_back(where + ": " + who + " is drawn on " + Hex(ground) + ", not the palette's ground");
             if (c < 4.5)
                 out.problems.push_back(where + ": " + who + " " + Hex(ink) + " on " + Hex(ground) + " reads at " +
                                        std::to_string(c).substr(0, 4) + ":1");
