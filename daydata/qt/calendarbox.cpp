@@ -59,7 +59,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         CalendarBox* box = BoxOf(this);
-        if (kind_ == Day && box && event->modifiers() == Qt::NoModifier && box->dayKey(event->key())) return;
+        if (kind_ == Day && box && event->modifiers() == Qt::NoModifier && box->dayKey(event->key(), text().toInt())) return;
         QPushButton::keyPressEvent(event);
     }
     void paintEvent(QPaintEvent*) override {
@@ -347,9 +347,10 @@ void CalendarBox::clickDay(QPushButton* button) {
     button->update();
 }
 
-bool CalendarBox::dayKey(int key) {
+bool CalendarBox::dayKey(int key, int fromDay) {
     const LocalTime& t = host_.dateTime();
-    QDate d(t.year, t.month, t.day);
+    QDate d(t.year, t.month, fromDay);
+    if (!d.isValid()) d = QDate(t.year, t.month, 1);
     switch (key) {
     case Qt::Key_Left: d = d.addDays(-1); break;
     case Qt::Key_Right: d = d.addDays(1); break;

@@ -29,9 +29,10 @@ public:
     void chooseMonth(int position);
     void clickDay(QPushButton* button);
     void done1();
-    // The keyboard's way through the grid: shows the date (clamped to the calendar's
-    // years) and puts the focus on its day. False for a key that is no grid key.
-    bool dayKey(int key);
+    // The keyboard's way through the grid from the focused day of the month shown: shows
+    // the date (clamped to the calendar's years) and puts the focus on its day. False for
+    // a key that is no grid key.
+    bool dayKey(int key, int fromDay);
     void goTo(int year, int month1, int day);
 
     BrowseHost& host() { return host_; }

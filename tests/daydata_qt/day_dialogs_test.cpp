@@ -718,9 +718,18 @@ TEST_F(DayDialogs, CalendarGridByKeyboard) {
         {Qt::Key_Down, 2024, 3, 7},     {Qt::Key_Up, 2024, 2, 29},     {Qt::Key_PageUp, 2024, 1, 29},
         {Qt::Key_Up, 2024, 1, 22},      {Qt::Key_Home, now.year, now.month, now.day},
     };
+    // Tab reaches the grid from the lists, on its first day; the keys go from the day focused.
+    box.yearList()->setFocus();
+    QTest::keyClick(box.yearList(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box.findChild<QWidget*>("id501"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(host.date.month, 12);
+    EXPECT_EQ(host.date.day, 31);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(host.date.year, 2024);
+    EXPECT_EQ(host.date.day, 31);
     for (const Step& s : steps) {
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus->window() != &box) focus = box.findChild<QWidget*>(QString("id%1").arg(500 + host.date.day));
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, s.key);
         const std::string where = QKeySequence(s.key).toString().toStdString();
