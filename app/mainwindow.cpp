@@ -48,7 +48,16 @@ MainWindow::MainWindow(const EarlySettings& early, QWidget* parent) : QWidget(pa
 
     creationStep();
 
-    Rect r = InitialWindowRect(early, kSizingFrame);
+    // Wherever the settings put it, the window starts where it can be seen (the
+    // saver's window inside another is placed by the saver).
+    std::vector<Rect> screens;
+    QList<QScreen*> all = parent ? QList<QScreen*>() : QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen(); primary && all.removeOne(primary)) all.prepend(primary);
+    for (QScreen* s : all) {
+        const QRect g = s->availableGeometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    Rect r = PlaceOnScreens(InitialWindowRect(early, kSizingFrame), screens, kMinWide, kMinDeep);
     setGeometry(r.left, r.top, r.width, r.height);
 }
 

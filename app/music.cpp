@@ -31,7 +31,11 @@ void MusicSequencer::tick() {
     if (q::MainState* s = state_ ? state_() : nullptr; s && s->MusicDialogOpen) return;
     const bool saver = screenSaverMode_ && screenSaverMode_();
     const Settings& c = Config();
-    if (saver ? c.MusicScreensaver : c.MusicPlay) q::sound::PlayNextInPlaylist(endpoint_);
+    if (!(saver ? c.MusicScreensaver : c.MusicPlay)) return;
+    // A track that cannot start ends at once: the next one waits the usual pause,
+    // which also paces a list where nothing plays.
+    bool tried = false;
+    if (!q::sound::PlayNextInPlaylist(endpoint_, &tried) && tried) timer_.start(c.MusicDelay * 1000);
 }
 
 void MusicSequencer::trackEnded() {

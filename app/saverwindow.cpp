@@ -286,7 +286,7 @@ int RunHostedSaver(const HostRequest& request) {
     std::unique_ptr<ForeignWindow> target = ForeignWindow::open(request.window);
     if (!target) return 0;
     ReadConfiguration();
-    if (target->size().width() < Config().MainWide || target->size().height() < Config().MainDeep)
+    if (target->size().width() < kHostAlmanacMinWide || target->size().height() < kHostAlmanacMinDeep)
         return PlayPreview(*target);
 
     MainWindow* main = MakeSaverMainWindow(nullptr);
@@ -296,9 +296,19 @@ int RunHostedSaver(const HostRequest& request) {
     main->show();
 
     const int32_t stepMs = SaverStepMilliseconds(request.stepMs ? request.stepMs : Config().AnimationSpeed);
-    SaverPath path = BuildSaverPath(target->size().width(), target->size().height(), Config().MainWide,
-                                    Config().MainDeep, RandomStart());
-    QSize pathFor = target->size();
+    // The almanac as the host's window shows it: its own size, or scaled down to fit
+    // a smaller window (xscreensaver's preview pane); the path is for that size.
+    QSize shown;
+    SaverPath path;
+    QSize pathFor;
+    auto layout = [&] {
+        pathFor = target->size();
+        const SaverSize fit = FitSaverWindow(pathFor.width(), pathFor.height(), main->width(), main->height());
+        shown = QSize(fit.wide, fit.deep);
+        path = BuildSaverPath(pathFor.width(), pathFor.height(), std::max(1, fit.wide), std::max(1, fit.deep),
+                              RandomStart());
+    };
+    layout();
     const SaverPoint first = path.next();
     QPoint at(first.x, first.y);
     QRect dirty;
@@ -309,10 +319,17 @@ int RunHostedSaver(const HostRequest& request) {
     auto upload = [&] {
         queued = false;
         if (!target->alive()) return;
+        if (shown.isEmpty()) {
+            dirty = QRect();
+            return;
+        }
+        const bool scaled = shown != main->size();
         watcher->grabbing = true;
-        if (whole) {
-            target->setPicture(main->grab().toImage());
-            dirty = main->rect();
+        if (whole || scaled) {
+            // A scaled copy is made whole again: a piece scaled alone would not match its edges.
+            const QImage image = main->grab().toImage();
+            target->setPicture(scaled ? image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+            dirty = QRect(QPoint(0, 0), shown);
         } else if (!dirty.isEmpty()) {
             target->updatePicture(main->grab(dirty).toImage(), dirty.topLeft());
         }
@@ -334,7 +351,7 @@ int RunHostedSaver(const HostRequest& request) {
 
     auto redrawAll = [&] {
         target->fillBlack(QRect(QPoint(0, 0), target->size()));
-        target->showPicture(at, main->rect());
+        target->showPicture(at, QRect(QPoint(0, 0), shown));
     };
     auto check = [&] {
         if (!target->alive()) {
@@ -343,9 +360,15 @@ int RunHostedSaver(const HostRequest& request) {
         }
         if (target->takeExposed()) {
             if (target->size() != pathFor) {
-                pathFor = target->size();
-                path = BuildSaverPath(pathFor.width(), pathFor.height(), Config().MainWide, Config().MainDeep,
-                                      RandomStart());
+                // Resized: a new scale and path, and the copy made again for it.
+                const QSize before = shown;
+                layout();
+                const SaverPoint p = path.next();
+                at = QPoint(p.x, p.y);
+                if (shown != before) {
+                    whole = true;
+                    upload();
+                }
             }
             redrawAll();
         }
@@ -353,12 +376,12 @@ int RunHostedSaver(const HostRequest& request) {
     };
     QTimer step, tick;
     QObject::connect(&step, &QTimer::timeout, main, [&] {
-        if (!check()) return;
-        const QRect old(at, main->size());
+        if (!check() || shown.isEmpty()) return;
+        const QRect old(at, shown);
         const SaverPoint p = path.next();
         at = QPoint(p.x, p.y);
-        target->showPicture(at, main->rect());
-        for (const QRect& r : QRegion(old).subtracted(QRegion(QRect(at, main->size())))) target->fillBlack(r);
+        target->showPicture(at, QRect(QPoint(0, 0), shown));
+        for (const QRect& r : QRegion(old).subtracted(QRegion(QRect(at, shown)))) target->fillBlack(r);
         target->flush();
     });
     QObject::connect(&tick, &QTimer::timeout, main, [&] {

@@ -60,7 +60,8 @@ private:
 // /S: returns when the saver has ended.
 int RunScreenSaver();
 // -root, -window-id: the almanac drifting in the host's window until it goes away
-// or SIGTERM comes. A window smaller than the almanac shows the preview instead.
+// or SIGTERM comes, scaled down in a window smaller than itself. A window below
+// 100 x 75 shows the preview instead.
 int RunHostedSaver(const HostRequest& request);
 // /P: the preview strip in the host's window until it goes away.
 int RunPreview(unsigned long window);

@@ -298,3 +298,18 @@ std::string RegisteredOrganisation() {
 }
 
 }  // namespace q
+
+#include <sched.h>
+
+namespace q {
+unsigned UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return unsigned(n);
+    }
+    const unsigned hw = std::thread::hardware_concurrency();
+    return hw > 0 ? hw : 1;
+}
+}  // namespace q

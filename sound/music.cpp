@@ -4,9 +4,12 @@
 #include <fluidsynth.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "config/paths.h"
@@ -118,6 +121,13 @@ Output& Out() {
 uint64_t nextToken = 0;
 unsigned position = 0;
 std::string soundFontOverride;
+// Files that failed to start in this run, for the dialog's marks; a failure of
+// the output device itself says nothing about the file.
+std::set<std::string>& FailedFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+bool outputFailed = false;
 
 void Fill(void* userdata, Uint8* out, int len) {
     auto& o = *static_cast<Output*>(userdata);
@@ -160,7 +170,10 @@ void CloseOutput() {
 }
 
 bool OpenOutput() {
-    if (!AudioReady()) return false;
+    if (!AudioReady()) {
+        outputFailed = true;
+        return false;
+    }
     Output& o = Out();
     SDL_AudioSpec want{};
     want.freq = kOutputRate;
@@ -171,6 +184,7 @@ bool OpenOutput() {
     want.userdata = &o;
     o.device = SDL_OpenAudioDevice(nullptr, 0, &want, &o.spec,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    outputFailed = o.device == 0;
     return o.device != 0;
 }
 
@@ -226,16 +240,21 @@ std::unique_ptr<PcmTrack> DecodedTrack(const std::string& path) {
         t->frameBytes = size_t(info.channels) * 2;
         const size_t limit = MEM_BLOCK_LIMIT / 2;
         std::vector<int16_t>& s = t->decoded;
+        // Read as floats of -1..1 whatever the file holds: float files read as
+        // integers would come out as 0 and 1, or scaled to their peak.
+        std::vector<float> piece(size_t(65536) * size_t(info.channels));
         for (;;) {
             const size_t at = s.size();
             if (at >= limit) {
                 t.reset();  // longer than any block the program would load
                 break;
             }
-            s.resize(at + size_t(65536) * size_t(info.channels));
-            const sf_count_t got = sf_readf_short(f, s.data() + at, 65536);
-            s.resize(at + size_t(std::max<sf_count_t>(got, 0)) * size_t(info.channels));
+            const sf_count_t got = sf_readf_float(f, piece.data(), 65536);
             if (got <= 0) break;
+            const size_t n = size_t(got) * size_t(info.channels);
+            s.resize(at + n);
+            for (size_t i = 0; i < n; ++i)
+                s[at + i] = int16_t(std::lrint(std::clamp(piece[i], -1.0f, 1.0f) * 32767.0f));
         }
         if (t && s.empty()) t.reset();
         if (t) {
@@ -281,11 +300,17 @@ std::unique_ptr<MidiTrack> MakeMidiTrack(const std::vector<uint8_t>& bytes, int 
     return t;
 }
 
+bool PlayDecoded(MusicWindow* window, const std::string& path);
+
 bool PlayWave(MusicWindow* window, const std::string& path) {
     WaveLoad w = LoadWaveFile(path);
+    // A whole file in a format of its own (float, extensible) is libsndfile's to read;
+    // a truncated or shapeless one stays refused.
+    if (w.failure == WaveFailure::NotPcm) return PlayDecoded(window, path);
     if (!w) return false;
     std::unique_ptr<PcmTrack> t = WaveTrack(std::move(w.block));
-    if (!t || !OpenOutput()) return false;
+    if (!t) return PlayDecoded(window, path);
+    if (!OpenOutput()) return false;
     return Start(window, std::move(t));
 }
 
@@ -317,18 +342,40 @@ void ReleaseMusicWindow(MusicWindow* window) {
 bool PlayMusicFile(MusicWindow* window, const std::string& path) {
     const std::string ext = ExtensionOf(path);
     StopMusic(window);
-    if (EqualsNoCase(ext, "wav")) return PlayWave(window, path);
-    if (EqualsNoCase(ext, "mid")) return PlayMidi(window, path);
-    if (IsMusicExtension(ext)) return PlayDecoded(window, path);
-    return true;
+    outputFailed = false;
+    bool ok = true;
+    if (EqualsNoCase(ext, "wav")) ok = PlayWave(window, path);
+    else if (EqualsNoCase(ext, "mid")) ok = PlayMidi(window, path);
+    else if (IsMusicExtension(ext)) ok = PlayDecoded(window, path);
+    if (ok) FailedFiles().erase(path);
+    else if (!outputFailed) FailedFiles().insert(path);
+    return ok;
+}
+
+bool CanPlayMusicFile(const std::string& path) {
+    if (FailedFiles().count(path)) return false;
+    const std::string ext = ExtensionOf(path);
+    if (EqualsNoCase(ext, "mid")) {
+        auto bytes = ReadFileBytes(path, kMidiFileLimit);
+        MidiHeader h;
+        return bytes && ReadMidiHeader(*bytes, h) && !SoundFontPath().empty();
+    }
+    if (!IsMusicExtension(ext)) return true;
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return false;
+    sf_close(f);
+    return info.channels >= 1 && info.channels <= 8 && info.samplerate > 0 && info.frames > 0;
 }
 
 void StopMusic(MusicWindow*) { CloseOutput(); }
 
-bool PlayNextInPlaylist(MusicWindow* window) {
+bool PlayNextInPlaylist(MusicWindow* window, bool* tried) {
+    if (tried) *tried = false;
     const std::string folder = MusicPath();
     const std::vector<std::string> entries = PlayableEntries(ReadPlaylistFile(PlaylistPath()), folder);
     if (entries.empty()) return false;
+    if (tried) *tried = true;
     const size_t k = TakeNextTrack(position, entries.size());
     auto file = MusicFileIn(folder, entries[k]);
     return file && PlayMusicFile(window, *file);

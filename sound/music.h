@@ -27,13 +27,19 @@ public:
 };
 
 // Stops whatever plays and starts the file by its extension (".wav", ".mid", ".ogg",
-// ".flac", ".mp3", any case). True when it plays; an unknown extension is true and
+// ".oga", ".flac", ".mp3", any case). Wave files our reader refuses for their format
+// (float, extensible, 24-bit) go through libsndfile. True when it plays; an unknown extension is true and
 // plays nothing. Its end is reported to `window`.
 bool PlayMusicFile(MusicWindow* window, const std::string& path);
 // Stops and releases whatever plays; no end is reported.
 void StopMusic(MusicWindow* window);
 // The next entry of the playlist that exists, played; true when a track started.
-bool PlayNextInPlaylist(MusicWindow* window);
+// `tried` (when given) tells whether there was an entry to try: false with an entry
+// tried means that entry cannot play, and the caller waits its pause before the next.
+bool PlayNextInPlaylist(MusicWindow* window, bool* tried = nullptr);
+// Whether the file looks playable, by a look at its header (MIDI: and a sound font),
+// and did not fail to start in this run. For marking entries; playing decides.
+bool CanPlayMusicFile(const std::string& path);
 // The device-done message of the current track: the output is closed and the
 // track-ended message posted to `window`. False (not handled) for any other.
 bool MusicNotify(MusicWindow* window, DeviceDone done);

@@ -1,5 +1,6 @@
 #include "sound/playlist.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "config/paths.h"
@@ -73,23 +74,32 @@ size_t TakeNextTrack(unsigned& position, size_t count) {
 }
 
 const MusicKind kMusicKinds[] = {
-    {"mid", "MIDI files"},       {"wav", "Wave files"}, {"ogg", "Ogg Vorbis files"},
+    {"mid", "MIDI files"},       {"wav", "Wave files"}, {"ogg", "Ogg Vorbis files", "oga"},
     {"flac", "FLAC files"},      {"mp3", "MP3 files"},
 };
 const size_t kMusicKindCount = sizeof(kMusicKinds) / sizeof(kMusicKinds[0]);
 
 bool IsMusicExtension(std::string_view extension) {
     for (const MusicKind& k : kMusicKinds)
-        if (EqualsNoCase(extension, k.extension)) return true;
+        if (EqualsNoCase(extension, k.extension) || (k.alias && EqualsNoCase(extension, k.alias))) return true;
     return false;
 }
 
 std::vector<std::string> ListMusicFiles(const std::string& folder) {
     std::vector<std::string> out;
     if (folder.empty()) return out;
-    for (const MusicKind& k : kMusicKinds)
-        for (std::string& n : ListFilesNoCase(folder, std::string("*.") + k.extension))
+    for (const MusicKind& k : kMusicKinds) {
+        std::vector<std::string> kind = ListFilesNoCase(folder, std::string("*.") + k.extension);
+        if (k.alias) {
+            std::vector<std::string> more = ListFilesNoCase(folder, std::string("*.") + k.alias);
+            const size_t mid = kind.size();
+            kind.insert(kind.end(), more.begin(), more.end());
+            // One kind, one sorted run, as the folder listing sorts each pattern.
+            std::inplace_merge(kind.begin(), kind.begin() + long(mid), kind.end());
+        }
+        for (std::string& n : kind)
             if (n[0] != '.') out.push_back(std::move(n));
+    }
     return out;
 }
 

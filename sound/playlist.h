@@ -41,6 +41,7 @@ size_t TakeNextTrack(unsigned& position, size_t count);
 struct MusicKind {
     const char* extension;  // without the dot, lower case
     const char* filterName;
+    const char* alias = nullptr;  // a second extension of the same kind ("oga" for Ogg)
 };
 extern const MusicKind kMusicKinds[];
 extern const size_t kMusicKindCount;

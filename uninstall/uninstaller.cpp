@@ -158,6 +158,8 @@ Uninstaller::Uninstaller(UninstallData data, const std::string& dataFilePath, Us
         fileRoots_.push_back({prefix_, installPath_});
         for (std::string_view f : kIntegrationFolders)
             fileRoots_.push_back({prefix_, CleanAbsolutePath(prefix_ + "/" + std::string(f))});
+        if (prefix_ == "/usr/local")
+            for (std::string_view f : kXscreensaverSystemFolders) fileRoots_.push_back({"/usr", std::string(f)});
         entryRoots_.push_back({prefix_, CleanAbsolutePath(prefix_ + "/share/applications")});
         menuRoots_.push_back({prefix_, CleanAbsolutePath(prefix_ + "/share/desktop-directories")});
     }

@@ -29,7 +29,14 @@ const char* StepLabel(int step);
 inline constexpr std::string_view kIntegrationFolders[] = {
     "bin", "share/applications", "share/icons/hicolor", "share/metainfo", "share/man/man1",
     "share/desktop-directories", "libexec/xscreensaver", "share/xscreensaver/config",
+    "share/doc/quellary3",
 };
+
+// xscreensaver's own folders, where an installation into /usr/local puts its hack
+// (xscreensaver never looks below /usr/local); files there are removed, the
+// folders stay.
+inline constexpr std::string_view kXscreensaverSystemFolders[] = {
+    "/usr/libexec/xscreensaver", "/usr/lib/xscreensaver", "/usr/share/xscreensaver/config"};
 
 // The user's places: where the desktop entries and settings live.
 struct UserPlaces {

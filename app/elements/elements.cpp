@@ -107,6 +107,7 @@ DibRect DisplayElement::clientRect() const {
 
 DibHandle DisplayElement::renderCanvas() {
     MainState* state = host_ ? host_->mainState() : nullptr;
+    if (state && !state->BackgroundImage) host_->ensureBackground();
     if (!state || !state->BackgroundImage) return nullptr;
     DibHandle canvas = CropDib(state->BackgroundImage.get(), clientRect(), 0);
     if (!canvas) return nullptr;
@@ -204,6 +205,8 @@ AnimationElement::~AnimationElement() { release(); }
 
 void AnimationElement::release() {
     timer_.stop();
+    waiting_ = false;
+    frameImages_.clear();
     composer_.reset();
     composed_ = 0;
     if (animation_) FreeGifAnimation(animation_);
@@ -267,7 +270,20 @@ void AnimationElement::startTimer(int frame) {
     a->timer = 12;
 }
 
+void AnimationElement::dropComposites() {
+    composer_.reset();
+    composed_ = 0;
+    if (q::Locked<GifAnimation> a(animation_); a)
+        for (int i = 0; i < a->frameCount; ++i) GifFrames(a.get())[i].composite = MemFree(GifFrames(a.get())[i].composite);
+    update();
+}
+
 void AnimationElement::nextFrame() {
+    if (host_ && !host_->onScreen()) {
+        timer_.stop();
+        waiting_ = true;
+        return;
+    }
     int frame = 0;
     {
         q::Locked<GifAnimation> a(animation_);
@@ -280,11 +296,18 @@ void AnimationElement::nextFrame() {
     startTimer(frame);
 }
 
+void AnimationElement::resume() {
+    if (!waiting_) return;
+    waiting_ = false;
+    nextFrame();
+}
+
 void AnimationElement::paintEvent(QPaintEvent*) {
     q::Locked<GifAnimation> a(animation_);
     MainState* state = host_ ? host_->mainState() : nullptr;
     if (!a || a->frameCount <= 0) {
         // Nothing to play: the background alone.
+        if (state && !state->BackgroundImage) host_->ensureBackground();
         q::Block canvas(state && state->BackgroundImage ? CropDib(state->BackgroundImage.get(), clientRect(), 0)
                                                         : nullptr);
         if (!canvas) return FillPlain(this, host_);
@@ -295,6 +318,7 @@ void AnimationElement::paintEvent(QPaintEvent*) {
     const int current = std::clamp(int(a->currentFrame), 0, int(a->frameCount) - 1);
     GifFrame& f = GifFrames(a.get())[current];
     if (!f.composite) {
+        if (state && !state->BackgroundImage) host_->ensureBackground();
         if (!state || !state->BackgroundImage) return FillPlain(this, host_);
         if (!composer_) {
             q::Block canvas(CropDib(state->BackgroundImage.get(), clientRect(), 0));
@@ -308,8 +332,12 @@ void AnimationElement::paintEvent(QPaintEvent*) {
         // Every frame composed: from now on the element only copies.
         if (++composed_ >= a->frameCount) composer_.reset();
     }
+    // Each frame is converted for the screen once, then only drawn.
+    if (frameImages_.size() != size_t(a->frameCount)) frameImages_.assign(size_t(a->frameCount), QImage());
+    QImage& shown = frameImages_[size_t(current)];
+    if (shown.isNull()) shown = DibToQImage(f.composite);
     QPainter p(this);
-    PaintDib(p, 0, 0, f.composite);
+    p.drawImage(0, 0, shown);
 }
 
 // ---- placement handles ------------------------------------------------------------------

@@ -71,9 +71,10 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     list_->setGeometry(12, 60, buttonsLeft - 24, 174);
     CaptionAbove(list_, "Songs:");
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
-    list_->setItemDelegate(new CheckListDelegate(list_, [](const QString& name) {
+    list_->setItemDelegate(new CheckListDelegate(list_, [this](const QString& name) {
         const int dot = name.lastIndexOf('.');
-        return dot > 0 ? name.left(dot) : name;
+        const QString shown = dot > 0 ? name.left(dot) : name;
+        return unplayable_.contains(name) ? tr("%1 (cannot play)").arg(shown) : shown;
     }));
     list_->setUniformItemSizes(true);
     list_->viewport()->installEventFilter(this);
@@ -140,9 +141,16 @@ MusicBox::~MusicBox() = default;
 void MusicBox::fill() {
     const QSignalBlocker block(list_);
     list_->clear();
+    unplayable_.clear();
+    const std::string folder = MusicPath();
     for (const MusicBoxEntry& e : model_.entries()) {
         auto* item = new QListWidgetItem(Shown(e.name), list_);
         item->setSelected(e.selected);
+        auto file = MusicFileIn(folder, e.name);
+        if (!file || !CanPlayMusicFile(*file)) {
+            unplayable_.insert(item->text());
+            item->setToolTip(tr("This file cannot be played: its format is not supported or it is damaged."));
+        }
     }
 }
 
@@ -191,7 +199,12 @@ void MusicBox::runCommand(int command, int row) {
 
 void MusicBox::play(int row) {
     if (row < 0 || size_t(row) >= model_.entries().size()) return;
-    if (auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name)) PlayMusicFile(endpoint_, *file);
+    auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name);
+    if (!file || !PlayMusicFile(endpoint_, *file)) {
+        // Marked from now on; there is nothing to silence.
+        fill();
+        return;
+    }
     silence_->setEnabled(true);
 }
 

@@ -89,7 +89,9 @@ public:
         MakeBuiltInTheme(state.Theme);
     }
     q::MainState* mainState() override { return &state; }
+    bool onScreen() const override { return shown; }
     q::MainState state;
+    bool shown = true;
 };
 
 QRgb Rgb(uint32_t colourValue) { return qRgb(colourValue & 0xFF, (colourValue >> 8) & 0xFF, colourValue >> 16); }
@@ -167,6 +169,30 @@ TEST_F(Widgets, AnimationTimerFollowsTheFrames) {
         EXPECT_EQ(anim.frameInterval(), c.interval);
         EXPECT_EQ(anim.currentFrame(), c.images.size() > 1 ? 1 : 0);
     }
+}
+
+TEST_F(Widgets, AnimationWaitsWhileNobodyCanSeeIt) {
+    Host host(2, 2, 0x808080);
+    AnimationElement anim(&host, &host);
+    const std::vector<GifImage> frames = {{0, 0, 2, 2, {1, 2, 3, 1}, 2, -1}, {0, 0, 2, 2, {3, 3, 3, 3}, 2, -1},
+                                          {0, 0, 2, 2, {1, 1, 1, 1}, 2, -1}};
+    ASSERT_TRUE(anim.loadAnimationFile(WriteTemp("wait.gif", Gif(2, 2, frames))));
+    anim.nextFrame();
+    ASSERT_EQ(anim.currentFrame(), 1);
+    // Covered, minimised or hidden: the frame stays and no timer runs.
+    host.shown = false;
+    anim.nextFrame();
+    EXPECT_EQ(anim.currentFrame(), 1);
+    EXPECT_EQ(anim.frameInterval(), -1);
+    anim.resume();  // still not to be seen
+    EXPECT_EQ(anim.currentFrame(), 1);
+    // Seen again: on from where it stopped, the timer running.
+    host.shown = true;
+    anim.resume();
+    EXPECT_EQ(anim.currentFrame(), 2);
+    EXPECT_EQ(anim.frameInterval(), 20);
+    anim.resume();  // nothing was waiting
+    EXPECT_EQ(anim.currentFrame(), 2);
 }
 
 TEST_F(Widgets, AnimationWithoutFramesShowsTheBackground) {

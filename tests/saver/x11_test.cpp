@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -56,6 +57,17 @@ bool EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
     return false;
 }
 
+// The status of `pid` once it ended within `limit`, or nothing.
+std::optional<int> StatusWithin(pid_t pid, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        int st = 0;
+        if (::waitpid(pid, &st, WNOHANG) == pid) return st;
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
 void Stop(pid_t pid) {
     if (pid <= 0) return;
     ::kill(pid, SIGKILL);
@@ -68,6 +80,11 @@ std::string Slurp(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
+
+struct QRectLike {
+    int x, y, w, h;
+    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
 
 struct X11Saver : ::testing::Test {
     static void SetUpTestSuite() {
@@ -241,4 +258,101 @@ TEST_F(X11Saver, FullScreenEndsOnAKeyPress) {
     EXPECT_TRUE(EndsWithin(pid, 3000ms));
     Stop(pid);
     EXPECT_EQ(config(), ini);
+}
+
+// xscreensaver's settings show the hack in a pane smaller than the almanac: it is
+// drawn there scaled down (not the small placeholder), follows the pane's size
+// while it draws, and a SIGTERM ends it by the signal, as other hacks end.
+TEST_F(X11Saver, PreviewPaneShowsTheAlmanacScaledAndSigtermEndsByTheSignal) {
+    const Window win = makeWindow(725, 390);
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%lx", static_cast<unsigned long>(win));
+    const pid_t pid = run({"--root"}, std::string("XSCREENSAVER_WINDOW=") + id);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForPicture(win, 40000)) << "nothing drawn";
+    std::this_thread::sleep_for(300ms);
+    const std::vector<uint32_t> px = grab(win);
+    ASSERT_EQ(px.size(), size_t(725 * 390));
+    // The placeholder would light only its 105 x 105 frame in the middle.
+    const QRectLike frame{(725 - 105) / 2, (390 - 105) / 2, 105, 105};
+    int outside = 0, rows = 0;
+    for (int y = 0; y < 390; ++y) {
+        bool lit = false;
+        for (int x = 0; x < 725; ++x) {
+            const bool on = px[size_t(y) * 725 + size_t(x)] != 0;
+            lit = lit || on;
+            if (on && !frame.contains(x, y)) ++outside;
+        }
+        rows += lit;
+    }
+    EXPECT_GT(outside, 60000) << "the placeholder, not the almanac";
+    EXPECT_GT(rows, 350) << "the scaled almanac takes the pane's height";
+
+    // Resized while it draws: smaller, then below the almanac's smallest, then larger.
+    for (auto [w, h] : {std::pair{300, 200}, std::pair{60, 40}, std::pair{1000, 740}}) {
+        XResizeWindow(dpy, win, unsigned(w), unsigned(h));
+        XSync(dpy, False);
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "ended when resized to " << w << "x" << h;
+    }
+    int lit = 0;
+    for (int i = 0; i < 40 && lit < 200000; ++i) {
+        std::this_thread::sleep_for(50ms);
+        grab(win, &lit);
+    }
+    EXPECT_GT(lit, 200000) << "the almanac at its own size again";
+
+    ::kill(pid, SIGTERM);
+    const std::optional<int> status = StatusWithin(pid, 2000ms);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "status " << *status;
+    XDestroyWindow(dpy, win);
+    EXPECT_EQ(config(), ini);
+}
+
+// Destroyed in the middle of drawing the scaled copy: the hack ends, quietly.
+TEST_F(X11Saver, HostWindowDestroyedWhileDrawingEndsTheHack) {
+    for (int delayMs : {0, 150, 600}) {
+        const Window win = makeWindow(400, 300);
+        const pid_t pid = run({"-window-id", std::to_string(win)});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        XDestroyWindow(dpy, win);
+        XSync(dpy, False);
+        const std::optional<int> status = StatusWithin(pid, 5000ms);
+        ASSERT_TRUE(status.has_value()) << delayMs;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << delayMs << ": status " << *status;
+    }
+}
+
+// Docks tie the window to its menu entry by the window's class.
+TEST_F(X11Saver, MainWindowClassIsTheMenuEntrysStartupWMClass) {
+    const std::string entry = Slurp(QUELLARY_SOURCE_DIR "/data/desktop/com.brontvale.Quellary3.desktop");
+    const size_t at = entry.find("\nStartupWMClass=");
+    ASSERT_NE(at, std::string::npos);
+    const std::string wanted = entry.substr(at + 16, entry.find('\n', at + 1) - at - 16);
+    const pid_t pid = run({});
+    ASSERT_GT(pid, 0);
+    std::string found;
+    for (int i = 0; i < 200 && found.empty(); ++i) {
+        std::this_thread::sleep_for(50ms);
+        Window rootReturn, parent, *children = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(dpy, DefaultRootWindow(dpy), &rootReturn, &parent, &children, &n)) continue;
+        for (unsigned k = 0; k < n && found.empty(); ++k) {
+            XWindowAttributes a {};
+            XClassHint hint {};
+            if (XGetWindowAttributes(dpy, children[k], &a) && a.map_state == IsViewable &&
+                XGetClassHint(dpy, children[k], &hint)) {
+                found = hint.res_class ? hint.res_class : "";
+                XFree(hint.res_name);
+                XFree(hint.res_class);
+            }
+        }
+        if (children) XFree(children);
+    }
+    EXPECT_EQ(found, wanted);
+    ::kill(pid, SIGTERM);
+    EXPECT_TRUE(EndsWithin(pid, 3000ms));
+    Stop(pid);
 }

@@ -259,3 +259,44 @@ TEST_F(MusicDialog, SaverMusicStartsAndStops) {
     StopSaverMusic(&saverWindow);
     EXPECT_FALSE(MusicPlaying());
 }
+
+// An entry that cannot start is skipped after the pause: the next one plays; a list
+// of nothing playable is tried once a pause, never in a loop.
+TEST_F(MusicDialog, SequencerSkipsWhatCannotPlayAfterThePause) {
+    Put("broken.wav", Bytes(64, 0x41));
+    Put("silent.ogg", Bytes(300, 0x11));
+    Config().MusicPlay = 1;
+    Config().MusicDelay = 1;
+    QObject window;
+    MusicSequencer seq(&window, {}, {});
+    ASSERT_TRUE(WritePlaylistFile(PlaylistPath(), {"broken.wav", "a.wav"}));
+    seq.tick();
+    EXPECT_FALSE(MusicPlaying());
+    EXPECT_TRUE(seq.timer()->isActive());
+    EXPECT_EQ(seq.timer()->interval(), 1000);
+    EXPECT_TRUE(WaitFor([] { return MusicPlaying(); }, 3000));
+    EXPECT_EQ(PlaylistPosition(), 0u);  // the second entry plays, the first comes next
+    StopMusic(nullptr);
+
+    ASSERT_TRUE(WritePlaylistFile(PlaylistPath(), {"broken.wav", "silent.ogg"}));
+    SetPlaylistPosition(0);
+    seq.tick();
+    EXPECT_EQ(PlaylistPosition(), 1u);
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(PlaylistPosition(), 1u) << "tried again before the pause";
+    EXPECT_TRUE(WaitFor([] { return PlaylistPosition() == 0; }, 2000));
+    EXPECT_TRUE(seq.timer()->isActive());
+    EXPECT_FALSE(MusicPlaying());
+    seq.shutdown();
+}
+
+TEST_F(MusicDialog, MarksEntriesThatCannotPlay) {
+    Put("broken.wav", Bytes(64, 0x41));
+    MusicBox box(nullptr);
+    QListWidget* list = Child<QListWidget>(&box, "id103");
+    ASSERT_TRUE(list);
+    QStringList marked;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->toolTip().isEmpty()) marked << list->item(i)->text();
+    EXPECT_EQ(marked, QStringList{"broken.wav"});
+}

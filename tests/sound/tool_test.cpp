@@ -31,6 +31,7 @@ TEST(SoundTool, WavInfoPrintsTheRecordOrTheFailure) {
     const std::string dir = tmp.str();
     Write(dir + "tone.wav", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16, 18)), Chunk("data", Bytes(400))}));
     Write(dir + "float.wav", Riff({Chunk("fmt ", Fmt(3, 1, 8000, 32)), Chunk("data", Bytes(8))}));
+    Write(dir + "odd.wav", Riff({Chunk("fmt ", Fmt(0x1234, 1, 8000, 16)), Chunk("data", Bytes(8))}));
     Write(dir + "cut.wav", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8)), Chunk("data", Bytes(8), 5000)}));
     struct Case {
         const char* file;
@@ -38,7 +39,9 @@ TEST(SoundTool, WavInfoPrintsTheRecordOrTheFailure) {
         std::string out;
     } cases[] = {
         {"tone.wav", 0, "format 1 channels 2 rate 22050 bytes_per_second 88200 block_align 4 bits 16 data 400\n"},
-        {"float.wav", 1, "quellary-tool wav: " + dir + "float.wav: not PCM (format 3)\n"},
+        {"float.wav", 1,
+         "quellary-tool wav: " + dir + "float.wav: not PCM (format 3); the player decodes it through libsndfile\n"},
+        {"odd.wav", 1, "quellary-tool wav: " + dir + "odd.wav: not PCM (format 4660)\n"},
         {"cut.wav", 1, "quellary-tool wav: " + dir + "cut.wav: the data chunk is truncated\n"},
     };
     for (const Case& c : cases) {

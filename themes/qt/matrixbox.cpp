@@ -1,3 +1,4 @@
+#include "dialogs/chosenrow.h"
 #include "dialogs/qtext.h"
 #include "themes/qt/matrixbox.h"
 
@@ -153,7 +154,7 @@ MatrixBox::MatrixBox(QWidget* owner, const TileLink& link)
     connect(help, &QPushButton::clicked, this, [this] { OpenHelpTopic(this, "MATERIALTILE"); });
     connect(add, &QPushButton::clicked, this, &MatrixBox::plus);
     connect(remove_, &QPushButton::clicked, this, &MatrixBox::minus);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    q::OnRowChosen(list_, this, [this](int row) {
         if (filling_ || row < 0) return;
         model_->select(row);
         showSelection();
