@@ -572,6 +572,12 @@ TEST(DialogConventions, FirstFieldHasTheFocusAndACentredDialogSitsOverItsWindow)
     label->setGeometry(10, 12, 60, 20);
     auto* field = new QLineEdit(&d);
     field->setGeometry(80, 10, 120, 24);
+    // A list named by the word beside it, which is no caption of its own (no colon).
+    auto* shade = new QLabel("Shade", &d);
+    shade->setGeometry(10, 52, 60, 20);
+    auto* shades = new QComboBox(&d);
+    shades->addItem("Red");
+    shades->setGeometry(80, 50, 120, 24);
     ok->setFocus();
     CentreOnScreen(&d);
     QRect placed;
@@ -584,6 +590,9 @@ TEST(DialogConventions, FirstFieldHasTheFocusAndACentredDialogSitsOverItsWindow)
     d.exec();
     EXPECT_EQ(focus, field);
     EXPECT_EQ(label->buddy(), field);
+    // Screen readers hear each field by its label, without the colon and the access key.
+    EXPECT_EQ(field->accessibleName(), "Search for");
+    EXPECT_EQ(shades->accessibleName(), "Shade");
     EXPECT_FALSE(Letter(label->text()).isNull());
     EXPECT_NE(Letter(label->text()), Letter(ok->text()));
     // The label grew the dialog until it fits: "Search for:" is wider than 60 pixels.
