@@ -297,7 +297,7 @@ void OpensInside(Watcher& watcher) {
 
 // Every dialog of the menus once, and the message boxes.
 void OpenEveryDialog(MainWindow& w, const fs::path& home) {
-    for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 997, 999}) w.desktop()->command(command);
+    for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 75, 80, 997, 999}) w.desktop()->command(command);
     for (auto kind : {MessageBoxDialog::Kind::Message, MessageBoxDialog::Kind::YesNo, MessageBoxDialog::Kind::Warning}) {
         int flag = 1;
         MessageBoxDialog box(&w, kind, "There has been an error adding the selected animation.", &flag);
@@ -488,7 +488,7 @@ TEST(DialogConventions, EveryDialogReadsOnDarkAndHighContrastDesktops) {
 
     for (const char* name : {"Setup", "EditThemeBox", "COMMONColourSelectBox", "CalendarBox", "PersonalDaysBox",
                              "EditPersonalDaysBox", "MusicBox", "SearchBox", "AboutBox", "MessageBox",
-                             "RandomThemeSelectBox", "YearSelectBox"})
+                             "RandomThemeSelectBox", "YearSelectBox", "PrintBox", "CalendarsBox"})
         EXPECT_TRUE(read.seen.count(name)) << name << " was not looked at";
     EXPECT_GT(read.measured, 200);
     std::string all;
