@@ -755,5 +755,15 @@ TEST_F(DayDialogs, CalendarGridByKeyboard) {
     EXPECT_EQ(host.date.year, 2582);
     EXPECT_EQ(host.date.month, 12);
     EXPECT_EQ(host.date.day, 31);
+    // The theme-coloured "Done" shows where the keyboard is, in the theme's text colour.
+    auto* done = box.findChild<QPushButton*>("id1");
+    const QImage plain = done->grab().toImage();
+    done->setFocus();
+    const QImage focused = done->grab().toImage();
+    EXPECT_NE(plain, focused);
+    // Its left side: dots of the text colour over a line of the outline colour.
+    const QRgb side = focused.pixel(3, done->height() / 2) | 0xFF000000;
+    EXPECT_TRUE(side == qRgb(0xFF, 0xFF, 0xFF) || side == qRgb(0, 0, 0)) << std::hex << side;
+    EXPECT_NE(side, plain.pixel(3, done->height() / 2) | 0xFF000000);
     box.done1();
 }
