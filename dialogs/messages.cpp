@@ -214,7 +214,7 @@ QBrush DialogColours(QWidget* dialog) {
     if (dialog) {
         QPalette p = dialog->palette();
         p.setBrush(QPalette::Window, face);
-        p.setColor(QPalette::WindowText, system.color(QPalette::Text));
+        p.setColor(QPalette::WindowText, system.color(QPalette::ButtonText));
         dialog->setPalette(p);
         dialog->setAutoFillBackground(true);
     }

@@ -1,6 +1,7 @@
 // The tile and texture editors and the random theme selector, driven offscreen
 // through their object names.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -179,6 +180,14 @@ TEST_F(Editors, TwoTilesAddedToANewGroupAndOneRemoved) {
     }
     EXPECT_EQ(Find<QLabel>(&box, 105)->text(), "20 x 10");
     Picture(&box, "MatrixBox");
+    // The arrow keys walk the tiles (in columns) and the selection follows; screen readers hear each one.
+    auto* tiles = Find<QListWidget>(&box, 102);
+    { QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier); QApplication::sendEvent(tiles, &key); }
+    EXPECT_EQ(box.model().selected(), 1);
+    EXPECT_EQ(Find<QLabel>(&box, 105)->text(), "600 x 100");
+    { QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier); QApplication::sendEvent(tiles, &key); }
+    EXPECT_EQ(box.model().selected(), 2);
+    EXPECT_EQ(tiles->item(2)->data(Qt::AccessibleTextRole).toString(), "Tile 3");
 
     // "-" removes the selected (the last added); the one before it is selected.
     box.minus();

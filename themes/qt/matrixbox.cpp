@@ -40,7 +40,7 @@ public:
         const QRect r = option.rect;
         const bool selected = option.state & QStyle::State_Selected;
         p->save();
-        p->fillRect(r, Qt::white);
+        p->fillRect(r, option.palette.color(QPalette::Base));
         const auto& tiles = model_.tiles();
         if (index.row() >= 0 && index.row() < int(tiles.size()) && IsUsableTile(tiles[size_t(index.row())].get())) {
             const QImage image = DibToQImage(tiles[size_t(index.row())].get());
@@ -186,6 +186,7 @@ void MatrixBox::fill() {
     for (size_t i = 0; i < model_->tiles().size(); ++i) {
         auto* item = new QListWidgetItem(list_);
         item->setSizeHint(QSize(kItemSide, kItemSide));
+        item->setData(Qt::AccessibleTextRole, tr("Tile %1").arg(int(i) + 1));
     }
     list_->setCurrentRow(model_->selected());
     filling_ = false;
