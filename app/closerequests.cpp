@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -80,4 +81,19 @@ void RouteCloseRequests(QWidget* window) {
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, window, [request](QSessionManager&) { request(); },
                      Qt::DirectConnection);
 #endif
+}
+
+int CloseRequestSignal() { return int(g_request); }
+
+void EndBySignal(int sig) {
+    ::alarm(0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::signal(sig, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(sig);
+    ::_exit(128 + sig);
 }

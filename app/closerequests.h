@@ -12,3 +12,9 @@ void InstallCloseSignalHandlers();
 // Routes the kept and future requests to `window` (its close()), once the
 // application object exists.
 void RouteCloseRequests(QWidget* window);
+
+// The signal that asked the program to close (SIGTERM, SIGINT, SIGHUP), or 0.
+int CloseRequestSignal();
+// Ends the process by that signal's default action, as a screen-saver host expects
+// of a hack it stopped: called after the orderly close.
+[[noreturn]] void EndBySignal(int sig);

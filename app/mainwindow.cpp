@@ -13,8 +13,12 @@
 #include <QSystemTrayIcon>
 #include <QToolTip>
 #include <QWindow>
+#include <cstdio>
 
 #include "config/paths.h"
+#include "themes/theme.h"
+#include "dialogs/messages.h"
+#include "config/config.h"
 #include "config/placement.h"
 #include "config/settings.h"
 #include "config/strings.h"
@@ -48,7 +52,16 @@ MainWindow::MainWindow(const EarlySettings& early, QWidget* parent) : QWidget(pa
 
     creationStep();
 
-    Rect r = InitialWindowRect(early, kSizingFrame);
+    // Wherever the settings put it, the window starts where it can be seen (the
+    // saver's window inside another is placed by the saver).
+    std::vector<Rect> screens;
+    QList<QScreen*> all = parent ? QList<QScreen*>() : QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen(); primary && all.removeOne(primary)) all.prepend(primary);
+    for (QScreen* s : all) {
+        const QRect g = s->availableGeometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    Rect r = PlaceOnScreens(InitialWindowRect(early, kSizingFrame), screens, kMinWide, kMinDeep);
     setGeometry(r.left, r.top, r.width, r.height);
 }
 
@@ -67,7 +80,14 @@ void MainWindow::creationStep() {
 
 void MainWindow::finishCreation() {
     // A theme picked at random from the user's list replaces current.theme before it is loaded.
-    PickRandomTheme();
+    bool cut = false;
+    PickRandomTheme({}, &cut);
+    if (cut) {
+        const std::string text = "The random theme list " + RandomThemesPath() + " is longer than any list of themes: "
+                                 "only its first " + std::to_string(kRandomThemeLimit) + " names are used.";
+        if (interactive) ShowMessage(this, text);
+        else std::fprintf(stderr, "quellary3: %s\n", text.c_str());
+    }
     if (interactive && Config().ShowInitialCopyright) {
         q::elements::NoticeBox notice(this);
         // A close request (SIGTERM, the session ending) takes the notice down too.
@@ -115,7 +135,19 @@ void MainWindow::destruction() {
         if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible()) box->reject();
     // current.theme saved, the state released, the clock stopped.
     desktop_->shutdown();
-    if (!screenSaverMode_) WriteConfiguration();
+    const bool settingsNotSaved = !screenSaverMode_ && !WriteConfiguration();
+    if (settingsNotSaved || desktop_->themeNotSaved()) {
+        // Nothing else would tell: the next start would simply show the old settings.
+        std::string what = settingsNotSaved && desktop_->themeNotSaved() ? "The settings and the current theme were"
+                           : settingsNotSaved                             ? "The settings were"
+                                                                          : "The current theme was";
+        const std::string where = settingsNotSaved ? ConfigurationFilePath() : ThemesPath(kCurrentThemeFile);
+        const std::string text = what + " not saved: " + where +
+                                 " cannot be written (the folder may be read-only or full). This session's "
+                                 "changes are lost.";
+        if (interactive && !screenSaverMode_) ShowMessage(nullptr, text);
+        else std::fprintf(stderr, "quellary3: %s\n", text.c_str());
+    }
     emit finished();
     QCoreApplication::quit();
 }

@@ -16,6 +16,7 @@ MusicSequencer::MusicSequencer(QObject* owner, std::function<q::MainState*()> st
     timer_.setObjectName("Timer13");
     connect(&timer_, &QTimer::timeout, this, &MusicSequencer::tick);
     connect(endpoint_, &q::sound::MusicEndpoint::trackEnded, this, &MusicSequencer::trackEnded);
+    connect(endpoint_, &q::sound::MusicEndpoint::trackFailed, this, &MusicSequencer::trackEnded);
 }
 
 MusicSequencer::~MusicSequencer() { shutdown(); }
@@ -31,7 +32,9 @@ void MusicSequencer::tick() {
     if (q::MainState* s = state_ ? state_() : nullptr; s && s->MusicDialogOpen) return;
     const bool saver = screenSaverMode_ && screenSaverMode_();
     const Settings& c = Config();
-    if (saver ? c.MusicScreensaver : c.MusicPlay) q::sound::PlayNextInPlaylist(endpoint_);
+    // A track that cannot start reports it at once: the next one waits the usual
+    // pause, which also paces a list where nothing plays.
+    if (saver ? c.MusicScreensaver : c.MusicPlay) endpoint_->playNextInPlaylist();
 }
 
 void MusicSequencer::trackEnded() {

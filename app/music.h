@@ -25,7 +25,8 @@ public:
     // Posts the timer-13 message: the tick runs once the event loop gets to it.
     void postTick();
     // Timer 13: the timer stops, the music stops, and unless the dialog is open the
-    // next track plays when the mode's setting asks for music.
+    // next track plays when the mode's setting asks for music; one that cannot start
+    // is skipped after the pause, as if it had ended.
     void tick();
     // A track ended: timer 13 starts with MusicDelay x 1000 milliseconds.
     void trackEnded();

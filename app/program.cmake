@@ -16,12 +16,18 @@ if(QUELLARY_GUI)
              quellary_dialogs quellary_desktop quellary_desktop_qt quellary_saver quellary_saver_qt DRVKWRPR
              quellary_print quellary_print_qt
              quellary_notify quellary_notify_qt
-             quellary_calendars quellary_calendars_qt)
+             quellary_calendars quellary_calendars_qt quellary_notify_calendars)
     if(TARGET ${_l})
       target_link_libraries(quellary_app PUBLIC ${_l})
     endif()
   endforeach()
   target_link_libraries(quellary_app PUBLIC Qt6::Widgets)
+  # Told when the window is covered (X11), so nothing is painted then.
+  pkg_check_modules(XCB IMPORTED_TARGET xcb)
+  if(XCB_FOUND)
+    target_link_libraries(quellary_app PUBLIC PkgConfig::XCB)
+    target_compile_definitions(quellary_app PRIVATE QUELLARY_HAVE_XCB)
+  endif()
   target_compile_definitions(quellary_app PRIVATE QUELLARY_VERSION="${PROJECT_VERSION}")
   add_executable(quellary3 ${CMAKE_SOURCE_DIR}/app/main.cpp)
   target_link_libraries(quellary3 PRIVATE quellary_app)

@@ -25,6 +25,9 @@ int RunSaverConfiguration(unsigned long window) {
     QWindow* owner = QWindow::fromWinId(WId(window));
     if (owner && sheet.windowHandle()) sheet.windowHandle()->setTransientParent(owner);
     CentreOnScreen(&sheet);
+    // A lock that is wanted but cannot be checked here is said where the saver is set up.
+    if (const LockDecision lock = DecideSaverLock(); lock.mode == LockMode::CannotCheck)
+        ShowMessage(&sheet, CannotLockText(lock));
     // A close request ends the sheet as Cancel; the configuration is still written.
     RouteCloseRequests(&sheet);
     sheet.exec();

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -66,8 +67,10 @@ void FinishSaverMainWindow(MainWindow* w, QPoint at) {
 
 // ---- full screen ---------------------------------------------------------------------
 
-SaverWindow::SaverWindow(const QRect& screen) : session_(*this, true) {
+SaverWindow::SaverWindow(const QRect& screen) : lock_(DecideSaverLock()), session_(*this, true) {
     setObjectName("WindowsScreenSaverClass");
+    // Decided once: a lock that cannot be checked is said now, not found out at the prompt.
+    if (lock_.mode == LockMode::CannotCheck) std::fprintf(stderr, "quellary3: %s\n", CannotLockText(lock_).c_str());
     setWindowTitle(QStringLiteral("Quellary 3"));
     setWindowIcon(q::elements::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -123,9 +126,11 @@ void SaverWindow::startTimers() {
 }
 
 bool SaverWindow::verifyPassword() {
-    releaseMouse();
-    return VerifySaverPassword(this);
+    // The pointer stays grabbed: a click during the prompt reaches no other window.
+    return VerifySaverPassword(this, lock_);
 }
+
+void SaverWindow::addCover(QWidget* cover) { covers_.push_back(cover); }
 
 void SaverWindow::discardPendingInput() {
     discarding_ = true;
@@ -154,6 +159,7 @@ void SaverWindow::finish() {
     releaseKeyboard();
     releaseMouse();
     qApp->removeEventFilter(this);
+    for (QWidget* c : covers_) c->hide();
     // Its end (current theme saved, nothing else written) ends the loop.
     main_->close();
     hide();
@@ -161,7 +167,7 @@ void SaverWindow::finish() {
 
 bool SaverWindow::ours(QObject* o) const {
     for (auto* w = qobject_cast<QWidget*>(o); w; w = w->parentWidget())
-        if (w == this) return true;
+        if (w == this || std::find(covers_.begin(), covers_.end(), w) != covers_.end()) return true;
     return o == static_cast<QObject*>(windowHandle());
 }
 
@@ -242,11 +248,49 @@ void SaverWindow::showEvent(QShowEvent* e) {
     }
 }
 
+namespace {
+
+// Black over a screen the almanac does not drift on, so nothing shows beside the saver.
+class SaverCover : public QWidget {
+public:
+    explicit SaverCover(QScreen* screen) {
+        setObjectName("SaverCover");
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setGeometry(screen->geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.fillRect(e->rect(), Qt::black);
+    }
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<QWidget>> CoverOtherScreens(SaverWindow& saver, QScreen* primary) {
+    std::vector<std::unique_ptr<QWidget>> covers;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s == primary) continue;
+        auto cover = std::make_unique<SaverCover>(s);
+        saver.addCover(cover.get());
+        cover->show();
+        if (cover->windowHandle()) cover->windowHandle()->setScreen(s);
+        cover->setGeometry(s->geometry());
+        cover->raise();
+        covers.push_back(std::move(cover));
+    }
+    return covers;
+}
+
 int RunScreenSaver() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     SaverWindow saver(area);
     RouteCloseRequests(&saver);
+    const auto covers = CoverOtherScreens(saver, screen);
     saver.showFullScreen();
     saver.raise();
     saver.activateWindow();
@@ -286,7 +330,7 @@ int RunHostedSaver(const HostRequest& request) {
     std::unique_ptr<ForeignWindow> target = ForeignWindow::open(request.window);
     if (!target) return 0;
     ReadConfiguration();
-    if (target->size().width() < Config().MainWide || target->size().height() < Config().MainDeep)
+    if (target->size().width() < kHostAlmanacMinWide || target->size().height() < kHostAlmanacMinDeep)
         return PlayPreview(*target);
 
     MainWindow* main = MakeSaverMainWindow(nullptr);
@@ -296,9 +340,19 @@ int RunHostedSaver(const HostRequest& request) {
     main->show();
 
     const int32_t stepMs = SaverStepMilliseconds(request.stepMs ? request.stepMs : Config().AnimationSpeed);
-    SaverPath path = BuildSaverPath(target->size().width(), target->size().height(), Config().MainWide,
-                                    Config().MainDeep, RandomStart());
-    QSize pathFor = target->size();
+    // The almanac as the host's window shows it: its own size, or scaled down to fit
+    // a smaller window (xscreensaver's preview pane); the path is for that size.
+    QSize shown;
+    SaverPath path;
+    QSize pathFor;
+    auto layout = [&] {
+        pathFor = target->size();
+        const SaverSize fit = FitSaverWindow(pathFor.width(), pathFor.height(), main->width(), main->height());
+        shown = QSize(fit.wide, fit.deep);
+        path = BuildSaverPath(pathFor.width(), pathFor.height(), std::max(1, fit.wide), std::max(1, fit.deep),
+                              RandomStart());
+    };
+    layout();
     const SaverPoint first = path.next();
     QPoint at(first.x, first.y);
     QRect dirty;
@@ -309,10 +363,17 @@ int RunHostedSaver(const HostRequest& request) {
     auto upload = [&] {
         queued = false;
         if (!target->alive()) return;
+        if (shown.isEmpty()) {
+            dirty = QRect();
+            return;
+        }
+        const bool scaled = shown != main->size();
         watcher->grabbing = true;
-        if (whole) {
-            target->setPicture(main->grab().toImage());
-            dirty = main->rect();
+        if (whole || scaled) {
+            // A scaled copy is made whole again: a piece scaled alone would not match its edges.
+            const QImage image = main->grab().toImage();
+            target->setPicture(scaled ? image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+            dirty = QRect(QPoint(0, 0), shown);
         } else if (!dirty.isEmpty()) {
             target->updatePicture(main->grab(dirty).toImage(), dirty.topLeft());
         }
@@ -334,7 +395,7 @@ int RunHostedSaver(const HostRequest& request) {
 
     auto redrawAll = [&] {
         target->fillBlack(QRect(QPoint(0, 0), target->size()));
-        target->showPicture(at, main->rect());
+        target->showPicture(at, QRect(QPoint(0, 0), shown));
     };
     auto check = [&] {
         if (!target->alive()) {
@@ -343,9 +404,15 @@ int RunHostedSaver(const HostRequest& request) {
         }
         if (target->takeExposed()) {
             if (target->size() != pathFor) {
-                pathFor = target->size();
-                path = BuildSaverPath(pathFor.width(), pathFor.height(), Config().MainWide, Config().MainDeep,
-                                      RandomStart());
+                // Resized: a new scale and path, and the copy made again for it.
+                const QSize before = shown;
+                layout();
+                const SaverPoint p = path.next();
+                at = QPoint(p.x, p.y);
+                if (shown != before) {
+                    whole = true;
+                    upload();
+                }
             }
             redrawAll();
         }
@@ -353,12 +420,12 @@ int RunHostedSaver(const HostRequest& request) {
     };
     QTimer step, tick;
     QObject::connect(&step, &QTimer::timeout, main, [&] {
-        if (!check()) return;
-        const QRect old(at, main->size());
+        if (!check() || shown.isEmpty()) return;
+        const QRect old(at, shown);
         const SaverPoint p = path.next();
         at = QPoint(p.x, p.y);
-        target->showPicture(at, main->rect());
-        for (const QRect& r : QRegion(old).subtracted(QRegion(QRect(at, main->size())))) target->fillBlack(r);
+        target->showPicture(at, QRect(QPoint(0, 0), shown));
+        for (const QRect& r : QRegion(old).subtracted(QRegion(QRect(at, shown)))) target->fillBlack(r);
         target->flush();
     });
     QObject::connect(&tick, &QTimer::timeout, main, [&] {

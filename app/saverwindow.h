@@ -8,11 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
+#include "saver/lock.h"
 #include "saver/path.h"
 #include "saver/session.h"
 
 class MainWindow;
+class QScreen;
 class ForeignWindow;
 struct HostRequest;
 
@@ -23,6 +26,10 @@ public:
     ~SaverWindow() override;
 
     MainWindow* mainWindow() const { return main_; }
+    // The lock as decided when the saver started.
+    const LockDecision& lock() const { return lock_; }
+    // Black windows over the other screens: their input ends the saver as this one's does.
+    void addCover(QWidget* cover);
     SaverSession& session() { return session_; }
     const SaverPath& path() const { return path_; }
     bool running() const { return step_.isActive(); }
@@ -50,6 +57,8 @@ private:
     bool ours(QObject* o) const;
 
     MainWindow* main_ = nullptr;
+    LockDecision lock_;
+    std::vector<QWidget*> covers_;
     SaverPath path_;
     SaverSession session_;
     QTimer step_, tick_;
@@ -59,8 +68,11 @@ private:
 
 // /S: returns when the saver has ended.
 int RunScreenSaver();
+// A black cover on every screen but `primary`, each reporting its input to `saver`.
+std::vector<std::unique_ptr<QWidget>> CoverOtherScreens(SaverWindow& saver, QScreen* primary);
 // -root, -window-id: the almanac drifting in the host's window until it goes away
-// or SIGTERM comes. A window smaller than the almanac shows the preview instead.
+// or SIGTERM comes, scaled down in a window smaller than itself. A window below
+// 100 x 75 shows the preview instead.
 int RunHostedSaver(const HostRequest& request);
 // /P: the preview strip in the host's window until it goes away.
 int RunPreview(unsigned long window);

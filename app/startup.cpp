@@ -38,8 +38,11 @@
 #include "app/savermodes.h"
 #include "themes/theme.h"
 #include "dialogs/conventions.h"
+#include "app/testseams.h"
+#include "app/visibility.h"
 #include "dialogs/language.h"
 #include "dialogs/messages.h"
+#include "notify/calendars/calendarreminders.h"
 #include "dialogs/qtext.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -101,6 +104,10 @@ int RunQuellary(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (options.version && options.error.empty()) {
+        std::fputs(VersionText(), stdout);
+        return 0;
+    }
     if (!options.error.empty()) {
         std::fprintf(stderr, "quellary3: %s\n%s", options.error.c_str(), UsageText());
         return 2;
@@ -116,6 +123,8 @@ int RunQuellary(int argc, char** argv) {
     // values), so a value such as a path with "/s" in it is not read as a switch.
     options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
     QApplication::setApplicationName(QString::fromLatin1("Quellary 3"));
+    // Wayland docks tie the window to the menu entry by its name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1("com.brontvale.Quellary3"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's end quits
     const QString language = InstallTranslations(ProgramTranslationsFolder());
     q::SetDateLineHook(&LocaleDateLine);
@@ -129,6 +138,8 @@ int RunQuellary(int argc, char** argv) {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
         return q::KeyModifiers {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier)};
     });
+
+    if (!InstallTestSeams()) return 2;
 
     QScreen* screen = QGuiApplication::primaryScreen();
     ScreenDepth = MeasureScreenDepth(screen);
@@ -181,7 +192,13 @@ int RunQuellary(int argc, char** argv) {
     }
     ApplyEarlySettings(early, Config());
 
-    if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) return RunSaverMode(host);
+    if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) {
+        const int rc = RunSaverMode(host);
+        // A hack that xscreensaver stopped ends by the signal, as other hacks do: an
+        // exit status would read as a hack that failed.
+        if (const int sig = CloseRequestSignal()) EndBySignal(sig);
+        return rc;
+    }
     SaverRequest saver = ParseSaverSwitch(options.commandLine);
     if (!saver.error.empty()) {
         std::fprintf(stderr, "quellary3: %s\n", saver.error.c_str());
@@ -219,6 +236,8 @@ int RunQuellary(int argc, char** argv) {
         window.update();
     });
     q::calqt::Refresher::instance().start(!unattended, !unattended);
+    q::notify::UseCalendarEventsForReminders();
+    WatchVisibility(&window, [desktop](bool on) { desktop->setOnScreen(on); });
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;

@@ -65,14 +65,27 @@ public:
         // --benchmark_repetitions the median of the repetitions counts.
         for (const Run& r : runs) {
             const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            // Also by function, arguments and time kind ("BM_X/8192/real_time"), the
+            // same with repetitions or without.
+            std::string key = r.run_name.function_name;
+            if (!r.run_name.args.empty()) key += "/" + r.run_name.args;
+            if (!r.run_name.time_type.empty()) key += "/" + r.run_name.time_type;
             if (r.run_type == Run::RT_Iteration) {
                 times_[r.benchmark_name()] = seconds;
                 times_[r.run_name.function_name] = seconds;
+                times_[key] = seconds;
             } else if (r.aggregate_name == "median") {
                 times_[r.run_name.function_name] = seconds;
+                times_[key] = seconds;
             }
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The time of one benchmark per iteration, -1 when it did not run.
+    double Seconds(const char* name) const {
+        auto a = times_.find(name);
+        return a == times_.end() ? -1 : a->second;
     }
 
     // "WHAT ours / AGAINST = R" for the times of `ours` and `theirs`, with the aim

@@ -143,6 +143,23 @@ void BM_Bmp8_Stb(benchmark::State& s) { Stb(s, TheFiles().idx8); }
 // stb_image has no run-length BMP decoder: our RLE8 read is measured against
 // its read of the same picture stored uncompressed.
 void BM_Rle8_Ours(benchmark::State& s) { Ours(s, TheFiles().rle8); }
+// stb_image expands an 8-bit file to 24-bit pixels (three times our output): the
+// equal comparison is our read followed by the same expansion.
+void OursTo24(benchmark::State& state, const std::string& path) {
+    for (auto _ : state) {
+        MemHandle h = BMPReadGraphicFile(path.c_str());
+        MemHandle t = h ? DibToTrueColour(h) : nullptr;
+        if (!t) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(t);
+        MemFree(t);
+        MemFree(h);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kPixels);
+}
+void BM_Bmp8_OursTo24(benchmark::State& s) { OursTo24(s, TheFiles().idx8); }
+void BM_Rle8_OursTo24(benchmark::State& s) { OursTo24(s, TheFiles().rle8); }
+BENCHMARK(BM_Bmp8_OursTo24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rle8_OursTo24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bmp24_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bmp24_Stb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bmp8_Ours)->Unit(benchmark::kMillisecond);
@@ -218,8 +235,13 @@ int main(int argc, char** argv) {
     return bench::RunWithRatios(
         argc, argv, [] { TheFiles(); },
         [](const bench::RatioReporter& r) {
-            r.Print("BMP 4096x4096 24-bit:", "BM_Bmp24_Ours", "BM_Bmp24_Stb", "stb_image");
-            r.Print("BMP 4096x4096 8-bit:", "BM_Bmp8_Ours", "BM_Bmp8_Stb", "stb_image");
-            r.Print("RLE8 4096x4096 (stb: uncompressed):", "BM_Rle8_Ours", "BM_Bmp8_Stb", "stb_image");
+            // Each line says what both sides make; only equal outputs get a ratio.
+            r.Print("BMP 24-bit -> 24-bit, both:", "BM_Bmp24_Ours", "BM_Bmp24_Stb", "stb_image");
+            r.Print("BMP 8-bit -> 24-bit, both:", "BM_Bmp8_OursTo24", "BM_Bmp8_Stb", "stb_image");
+            r.Print("RLE8 -> 24-bit (stb: from the uncompressed file, it has no RLE):", "BM_Rle8_OursTo24",
+                    "BM_Bmp8_Stb", "stb_image");
+            std::printf("8-bit and RLE8 reads keep 8-bit indexed pixels (%.1f / %.1f ms); stb_image has no such "
+                        "output, so no ratio\n",
+                        r.Seconds("BM_Bmp8_Ours") * 1e3, r.Seconds("BM_Rle8_Ours") * 1e3);
         });
 }

@@ -47,7 +47,7 @@ void BM_Fractal_FourTransforms_1024(benchmark::State& state) {
     SynthesizeFractalSpectrum(s, 10000, 2.15f);
     for (auto _ : state) {
         for (int k = 0; k < 4; ++k) s.transform();
-        benchmark::DoNotOptimize(s.data());
+        benchmark::DoNotOptimize(&s.value(0, 0));
     }
 }
 BENCHMARK(BM_Fractal_FourTransforms_1024)->Unit(benchmark::kMillisecond);

@@ -22,9 +22,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUELLARY_PROGRAM_DIR})
 # Arial's metric twin for the themes' fonts, and the platform plugins (xcb).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm, xdg-utils, qt6-translations-l10n")
+# The music libraries are loaded when music first plays (sound/audiolibs.cpp), so
+# the binaries do not name them: they are named here.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libsdl2-2.0-0, libfluidsynth3, libsndfile1")
+# The General MIDI sound font comes with libfluidsynth3, which depends on one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_CUSTOM_INSTALL_VARIABLES "QUELLARY_PACKAGE=ON")
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
+# The libraries are private: no ldconfig in the maintainer scripts.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebNoLdconfig.cmake)
 include(CPack)

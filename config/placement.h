@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/config.h"
 
@@ -17,6 +18,17 @@ void ClampToScreen(EarlySettings& e, int32_t screenWidth, int32_t screenHeight);
 
 // The window's outer rectangle: the position is measured inside the sizing frame.
 Rect InitialWindowRect(const EarlySettings& e, int32_t frameWidth);
+
+// How much of a window must show at start: its top strip (where the date and the
+// clock are), this many pixels high and a third of the window's width.
+inline constexpr int32_t kVisibleStripDeep = 48;
+// The window's outer rectangle at start on the screens given (their usable areas,
+// the primary first), for any values, wrapped or huge ones included. It is at least
+// the smallest window. A window whose top strip shows on a screen stays where it is
+// and keeps its size (left of or above the primary included; its height at most
+// three times the desktop's); any other moves onto the nearest screen, as little as
+// it can, no larger than that screen. Without screens only the smallest size applies.
+Rect PlaceOnScreens(const Rect& outer, const std::vector<Rect>& screens, int32_t minWide, int32_t minDeep);
 
 // The position to store at exit for a window with outer rectangle `outer`: inside
 // its sizing frame (frameWidth 0 when it has none), moved left or up as far as

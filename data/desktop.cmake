@@ -51,3 +51,8 @@ install(CODE "
       FILES \"${CMAKE_CURRENT_LIST_DIR}/package/copyright\" \"${_changelog}\")
   endif()
 ")
+
+# The terminal greeting, an example to copy or source (see the file).
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/examples/quellary-greeting.sh DESTINATION share/doc/quellary3/examples
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+quellary_install_folder(share/doc/quellary3/examples)

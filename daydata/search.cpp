@@ -4,6 +4,9 @@
 
 #include "daydata/calendar.h"
 #include "daydata/daytext.h"
+#include "daydata/dialog_models.h"
+#include "daydata/personal.h"
+#include "platform/files.h"
 #include "daydata/yearfile.h"
 
 namespace q {
@@ -81,6 +84,21 @@ bool SearchYearLines(const std::string& yearPath, std::string_view needle,
         if (TextContains(t, needle)) sink(SearchResultLine(d, t), MatchingLine(t, needle));
     }
     return true;
+}
+
+void SearchPersonalDays(const std::string& folder, std::string_view needle,
+                        const std::function<void(const std::string& result, const std::string& matching)>& sink) {
+    needle = needle.substr(0, kSearchFieldLimit);
+    if (needle.empty()) return;
+    for (int d = 0; d < kYearSlots; ++d) {
+        int month = -1, day = -1;
+        DayIndexToDate(d, &month, &day);
+        if (month < 0 || day < 1) continue;
+        const auto path = FindFileNoCase(folder, PersonalLookupName(month, day));
+        PersonalDay entry;
+        if (!path || !ReadPersonalDayFile(*path, entry)) continue;
+        if (TextContains(entry.text, needle)) sink(SearchResultLine(d, entry.text), MatchingLine(entry.text, needle));
+    }
 }
 
 void SearchDayEvents(int year, std::string_view needle, const std::function<void(const std::string&)>& sink) {

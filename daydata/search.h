@@ -30,6 +30,11 @@ bool SearchYear(const std::string& yearPath, std::string_view needle,
 bool SearchYearLines(const std::string& yearPath, std::string_view needle,
                      const std::function<void(const std::string& result, const std::string& matching)>& sink);
 
+// The personal days in `folder` whose text holds the needle, in date order, as result
+// lines with their matching line: the day's own text is what the desktop shows.
+void SearchPersonalDays(const std::string& folder, std::string_view needle,
+                        const std::function<void(const std::string& result, const std::string& matching)>& sink);
+
 // The events of each day of `year` (the day text's events section): every line
 // holding the needle goes to the sink as "dayIndex,line", in date order.
 void SearchDayEvents(int year, std::string_view needle, const std::function<void(const std::string&)>& sink);

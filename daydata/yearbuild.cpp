@@ -263,6 +263,10 @@ bool LoadYearSource(const std::string& folder, const std::string& picturesFolder
                     error = path + ": jpeg-pictures needs .jpg pictures";
                     return false;
                 }
+                if (bytes->size() > kDayPictureLimit) {
+                    error = path + ": the picture is larger than a day's picture may be (16 MB)";
+                    return false;
+                }
                 out.days[d].picture = std::move(*bytes);
                 continue;
             }
@@ -275,6 +279,10 @@ bool LoadYearSource(const std::string& folder, const std::string& picturesFolder
             }
             if (dib.empty() || !IsUsablePackedDib(dib.data(), dib.size())) {
                 error = path + ": not an image this builder can store";
+                return false;
+            }
+            if (dib.size() > kDayPictureLimit) {
+                error = path + ": the picture is larger than a day's picture may be (16 MB decoded)";
                 return false;
             }
             out.days[d].picture = std::move(dib);

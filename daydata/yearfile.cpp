@@ -1,6 +1,7 @@
 #include "daydata/yearfile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -239,18 +240,10 @@ bool IsUsablePackedDib(const uint8_t* data, size_t size) {
 
 namespace {
 
-DibHandle ReadJpegThroughTempFile(const std::vector<uint8_t>& bytes, const std::string& tempFolder) {
-    // A private file of our own (mkstemps, mode 0600), never a fixed name another
-    // user could plant; the codec picks its reader from the ".jpg" ending.
-    std::string folder = tempFolder;
-    if (folder.empty() || !FolderExists(folder)) {
-        const char* t = std::getenv("TMPDIR");
-        folder = (t && *t) ? t : "/tmp";
-    }
-    std::string path = JoinPath(folder, "quellary-XXXXXX.jpg");
-    std::vector<char> name(path.begin(), path.end());
-    name.push_back('\0');
-    int fd = ::mkstemps(name.data(), 4);
+DibHandle ReadJpegFromMemory(const std::vector<uint8_t>& bytes) {
+    // An anonymous file in memory, read through its descriptor's name: no folder of
+    // anybody's gets a copy of the picture, and nothing is left when it closes.
+    const int fd = ::memfd_create("quellary-picture", MFD_CLOEXEC);
     if (fd < 0) return nullptr;
     bool written = true;
     size_t done = 0;
@@ -263,16 +256,17 @@ DibHandle ReadJpegThroughTempFile(const std::vector<uint8_t>& bytes, const std::
         }
         done += size_t(w);
     }
-    if (::close(fd) != 0) written = false;
-    DibHandle dib = written ? ReadImageFile(name.data()) : nullptr;
-    ::unlink(name.data());
+    const std::string name = "/proc/self/fd/" + std::to_string(fd);
+    DibHandle dib = written ? ReadImageFileAs(name.c_str(), "jpg") : nullptr;
+    ::close(fd);
     return dib;
 }
 
 }  // namespace
 
-DibHandle LoadYearPicture(EntrySource& src, const YearHeader& h, int p, uint8_t flags, const std::string& tempFolder) {
+DibHandle LoadYearPicture(EntrySource& src, const YearHeader& h, int p, uint8_t flags, const std::string&) {
     if (p < 0 || p >= kYearSlots || h.PictureOffset[p] == 0) return nullptr;
+    if (h.PictureSize[p] > kDayPictureLimit) return nullptr;
     if (!src.Seek(h.PictureOffset[p])) return nullptr;
     if (flags & kJpegPictures) {
         uint32_t n = h.PictureSize[p];
@@ -280,7 +274,7 @@ DibHandle LoadYearPicture(EntrySource& src, const YearHeader& h, int p, uint8_t 
         std::vector<uint8_t> bytes(n);
         if (src.Read(bytes.data(), n) != n) return nullptr;
         if (flags & kScrambledPictures) UnscrambleEntry(bytes.data(), n, p);
-        return ReadJpegThroughTempFile(bytes, tempFolder);
+        return ReadJpegFromMemory(bytes);
     }
     Block dib(InflateEntry(src, h.PictureStoredSize[p], h.PictureSize[p]));
     if (!dib) return nullptr;
@@ -289,6 +283,27 @@ DibHandle LoadYearPicture(EntrySource& src, const YearHeader& h, int p, uint8_t 
     if (flags & kScrambledPictures) UnscrambleEntry(bytes.get(), MemSize(dib.get()), p);
     if (!IsUsablePackedDib(bytes.get(), MemSize(dib.get()))) return nullptr;
     return dib.release();
+}
+
+std::string YearFileProblem(const std::string& path, int dayIndex) {
+    struct stat st {};
+    if (path.empty() || (::stat(path.c_str(), &st) != 0 && errno == ENOENT)) return {};
+    const std::string name = "The year file " + path;
+    if (::stat(path.c_str(), &st) != 0) return name + " cannot be read: " + std::strerror(errno) + ".";
+    if (!S_ISREG(st.st_mode)) return name + " cannot be read: it is not a regular file.";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return name + " cannot be read: " + std::strerror(errno) + ".";
+    ::close(fd);
+    YearFile file(path);
+    YearHeader header;
+    if (!file.IsOpen() || !ReadYearHeader(file, header)) return name + " is damaged: it is shorter than its header.";
+    if (Block text(ReadEntryText(file, header, dayIndex)); !text) return name + " is damaged: the day's entry cannot be read.";
+    const int p = dayIndex >= 0 && dayIndex < kYearSlots ? header.DayPicture[dayIndex] : -1;
+    if (p >= 0) {
+        if (Block picture(LoadYearPicture(file, header, p, header.Flags, {})); !picture)
+            return name + " is damaged: the day's picture cannot be read.";
+    }
+    return {};
 }
 
 int DayIndexOfDate(int month, int day) { return DayOfYear(0, month - 1, day); }

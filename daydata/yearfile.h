@@ -121,11 +121,21 @@ MemHandle ReadEntryText(EntrySource& src, const YearHeader& header, int dayIndex
 // size, uncompressed 1/4/8/16/24/32 bits, table and rows inside the block.
 bool IsUsablePackedDib(const uint8_t* data, size_t size);
 
-// Picture slot `slot`: a compressed packed DIB, or a JPEG file read through the
-// image-format table by way of a temporary file in tempFolder (the system's
-// temporary folder when that is empty or unusable); the file is always removed.
+// No day's picture needs more: a larger one (decoded, or a JPEG's own bytes) is
+// refused before anything is inflated or read.
+inline constexpr size_t kDayPictureLimit = size_t(16) << 20;
+
+// Picture slot `slot`: a compressed packed DIB, or a JPEG decoded from memory
+// through the image-format table (an anonymous memory file: nothing is written to
+// any folder; `tempFolder` is no longer used).
 DibHandle LoadYearPicture(EntrySource& src, const YearHeader& header, int slot, uint8_t flags,
                           const std::string& tempFolder);
+
+// Why the year file at `path` gives no day entry, as a sentence to show: it is no
+// regular file (a pipe, a device), cannot be opened, is shorter than its header, or
+// its entry for day index `dayIndex` cannot be read. Empty when the file is simply
+// not there (nothing to tell) or the entry reads.
+std::string YearFileProblem(const std::string& path, int dayIndex);
 
 // Day index of a date (month 1..12, day 1..31).
 int DayIndexOfDate(int month, int day);

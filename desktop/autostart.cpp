@@ -46,11 +46,13 @@ std::string StartupEntryText(const std::string& programPath, const std::string& 
     std::string text = "[Desktop Entry]\n";
     text += "Type=Application\n";
     text += "Name=" + EscapeDesktopValue(title) + "\n";
-    text += "Comment=" + EscapeDesktopValue(title) + "\n";
+    text += "Comment=" + EscapeDesktopValue(kDesktopEntryComment) + "\n";
+    text += "TryExec=" + EscapeDesktopValue(programPath) + "\n";
     text += "Exec=" + EscapeDesktopValue(QuoteExecArgument(programPath)) + "\n";
     if (!folder.empty()) text += "Path=" + EscapeDesktopValue(folder) + "\n";
     if (!icon.empty()) text += "Icon=" + EscapeDesktopValue(icon) + "\n";
     text += "Terminal=false\n";
+    text += "StartupWMClass=" + EscapeDesktopValue(kWindowClass) + "\n";
     return text;
 }
 

@@ -16,8 +16,16 @@ std::string QuoteExecArgument(const std::string& argument);
 // A value with the format's string escapes (\\, \n, \t, \r).
 std::string EscapeDesktopValue(const std::string& value);
 
-// The entry's text: the program, its folder as the working folder, the title as
-// name and comment, the icon, no arguments. Texts are UTF-8.
+// What the entries say about the program beside its name.
+inline constexpr const char* kDesktopEntryComment = "The picture and almanac text of the day, with date, clock and moon";
+// The class of the program's windows (the application name), which docks match to
+// the entry.
+inline constexpr const char* kWindowClass = "Quellary 3";
+
+// The entry's text: the program (also as TryExec, so an entry left behind by a
+// removed program is not shown), its folder as the working folder, the title as
+// name, a description as comment, the icon, the window class, no arguments. Texts
+// are UTF-8.
 std::string StartupEntryText(const std::string& programPath, const std::string& title, const std::string& icon);
 
 // 101 removes the entry (a missing one is fine); anything else writes it, atomically.

@@ -3,6 +3,7 @@
 #include "dialogs/language.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -286,6 +288,62 @@ void AssignAccessKeys(QWidget* top) {
     }
 }
 
+namespace {
+
+QString AccessibleNameOf(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name).trimmed() : w->accessibleName();
+}
+
+// The label that names a control from its left on the same line, or from just above it.
+QLabel* LabelBeside(QWidget* field, QWidget* top) {
+    const QRect f = RectIn(field, top);
+    QLabel* best = nullptr;
+    int bestScore = 1 << 30;
+    for (QLabel* l : top->findChildren<QLabel*>()) {
+        if (!IsTextLabel(l) || !Present(l, top) || ScopeOf(l, top) != ScopeOf(field, top)) continue;
+        if (l->buddy() && l->buddy() != field) continue;
+        const QRect r = RectIn(l, top);
+        int score = -1;
+        if (r.right() <= f.left() + 4 && std::abs(r.center().y() - f.center().y()) <= std::max(f.height(), 14))
+            score = f.left() - r.right();
+        else if (r.bottom() <= f.top() + 4 && r.left() < f.right() && r.right() > f.left())
+            score = 2 * (f.top() - r.bottom()) + 10;
+        if (score < 0 || score > 80) continue;
+        if (score < bestScore) bestScore = score, best = l;
+    }
+    return best;
+}
+
+QString Spoken(const QString& caption) { return Shown(caption).trimmed().remove(QRegularExpression("[:.\u2026]+$")).trimmed(); }
+
+}  // namespace
+
+int NameControls(QWidget* top) {
+    std::map<QWidget*, QLabel*> named;
+    for (QLabel* l : top->findChildren<QLabel*>())
+        if (l->buddy() && IsTextLabel(l)) named[l->buddy()] = l;
+    int left = 0;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!Focusable(w, top) || w->window() != top || w->focusProxy() || !w->accessibleName().isEmpty()) continue;
+        // A list's own name is the entry chosen, which says nothing of what it chooses.
+        if (!qobject_cast<QComboBox*>(w) && !named.count(w) && !AccessibleNameOf(w).isEmpty()) continue;
+        QString name;
+        if (auto it = named.find(w); it != named.end()) name = Spoken(it->second->text());
+        if (name.isEmpty())
+            if (QLabel* l = LabelBeside(w, top)) name = Spoken(l->text());
+        for (QWidget* p = w->parentWidget(); name.isEmpty() && p && p != top; p = p->parentWidget())
+            if (auto* g = qobject_cast<QGroupBox*>(p)) name = Spoken(g->title());
+        if (name.isEmpty()) name = w->toolTip().trimmed();
+        if (name.isEmpty()) {
+            ++left;
+            continue;
+        }
+        w->setAccessibleName(name);
+    }
+    return left;
+}
+
 bool CaptionClipped(const QWidget* w) {
     const QFontMetrics m = w->fontMetrics();
     if (auto* l = qobject_cast<const QLabel*>(w)) {
@@ -365,6 +423,7 @@ void ApplyDialogConventions(QDialog* dialog) {
     TranslateShownTexts(dialog);
     FitToFont(dialog);
     AssignAccessKeys(dialog);
+    NameControls(dialog);
     MoveToFirstField(dialog);
     if (dialog->property(kCentred).toBool() && dialog->size() != before) CentreOnScreen(dialog);
 }

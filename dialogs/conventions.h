@@ -26,6 +26,11 @@ QString WithAccessKey(const QString& text, QString& used);
 // The letter after the single '&' (lower case), or a null character.
 QChar AccessLetter(const QString& text);
 
+// Screen readers: every focusable control without a name of its own takes the caption
+// of the label whose buddy it is, else of the label beside it, of its group box, or its
+// tooltip. Returns the controls that still have none.
+int NameControls(QWidget* dialog);
+
 // Grows a dialog laid out by hand (no layout) until every caption fits. Returns the factor.
 double FitToFont(QDialog* dialog);
 // Whether the caption of a label, button or group box is cut at the widget's size.

@@ -1,5 +1,9 @@
 #include "dialogs/messages.h"
 
+#include <set>
+
+#include <QPointer>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -145,6 +149,18 @@ void ShowMessage(QWidget* owner, std::string_view text) {
     if (owner) owner->update();
 }
 
+void ShowMessageOnce(QWidget* owner, const std::string& key, std::string_view text) {
+    static std::set<std::string> told;
+    if (!told.insert(key).second) return;
+    QPointer<QWidget> guard(owner);
+    QMetaObject::invokeMethod(
+        qApp, [guard, hadOwner = owner != nullptr, message = std::string(text)] {
+            if (hadOwner && !guard) return;
+            ShowMessage(guard.data(), message);
+        },
+        Qt::QueuedConnection);
+}
+
 int AskYesNo(QWidget* owner, std::string_view text) {
     if (Hook()) return Hook()("YesNoBox", q::Cp1252ToUtf8(text)) == kAnswerYes ? kAnswerYes : kAnswerNo;
     MessageBoxDialog box(owner, MessageBoxDialog::Kind::YesNo, q::Q(text));
@@ -198,7 +214,7 @@ QBrush DialogColours(QWidget* dialog) {
     if (dialog) {
         QPalette p = dialog->palette();
         p.setBrush(QPalette::Window, face);
-        p.setColor(QPalette::WindowText, system.color(QPalette::Text));
+        p.setColor(QPalette::WindowText, system.color(QPalette::ButtonText));
         dialog->setPalette(p);
         dialog->setAutoFillBackground(true);
     }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <functional>
+#include <string>
 #include <string_view>
 
 class QAbstractItemView;
@@ -18,6 +19,10 @@ inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
 void ShowMessage(QWidget* owner, std::string_view text);
+// A failure that recurs (at every paint, every tick) is told once per start: the
+// first time `key` comes, the box is shown once the event loop gets to it (never
+// from inside a paint); later calls with the same key do nothing.
+void ShowMessageOnce(QWidget* owner, const std::string& key, std::string_view text);
 int AskYesNo(QWidget* owner, std::string_view text);
 // Does nothing while *flag is 0; the box's check box writes 1 or 0 to it at once.
 void ShowWarning(QWidget* owner, std::string_view text, int* flag);

@@ -104,6 +104,13 @@ DibHandle ReadImageFile(const char* path, uint16_t* bitsOut) {
     return dib;
 }
 
+DibHandle ReadImageFileAs(const char* path, const char* asExtension) {
+    const std::string named = std::string("image.") + (asExtension ? asExtension : "");
+    const FormatRow* row = RowOf(named.c_str());
+    if (!row || !row->read || !path) return nullptr;
+    return row->read(path);
+}
+
 int ImageFileInformation(const char* path, int32_t* width, int32_t* height, uint16_t* bits, uint8_t* rgbPaletteOut) {
     const FormatRow* row = RowOf(path);
     if (!row || !row->info) return 0;

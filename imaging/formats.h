@@ -15,6 +15,9 @@ int ImageFormatExtension(int row, char* out);
 // Reads an image through the row of its extension; null when there is none or the
 // read fails. When bitsOut is given it receives the file's depth.
 DibHandle ReadImageFile(const char* path, uint16_t* bitsOut = nullptr);
+// The same through the row of the extension `asExtension` ("jpg"), whatever the
+// path's own name: for images that are no named file (an anonymous memory file).
+DibHandle ReadImageFileAs(const char* path, const char* asExtension);
 // The file's information record: 1 and the values asked for, or 0.
 int ImageFileInformation(const char* path, int32_t* width, int32_t* height, uint16_t* bits,
                          uint8_t* rgbPaletteOut);

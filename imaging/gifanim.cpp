@@ -179,6 +179,7 @@ void FreeFrames(GifFrame* frames, size_t slots) {
         frames[i].image = MemFree(frames[i].image);
         frames[i].composite = MemFree(frames[i].composite);
         frames[i].transparency = MemFree(frames[i].transparency);
+        frames[i].mask = MemFree(frames[i].mask);
     }
 }
 
@@ -312,7 +313,9 @@ private:
         if (!r.u8(minCodeSize)) return false;
 
         const size_t stride = DibStride(desc.width, 24);
-        const size_t imageBytes = sizeof(BitmapInfoHeader) + stride * desc.height;
+        const bool transparent = control.present && (control.flags & 1);
+        const size_t maskBytes = transparent ? size_t(desc.width) * desc.height : 0;
+        const size_t imageBytes = sizeof(BitmapInfoHeader) + stride * desc.height + maskBytes;
         if (imageBytes > maxImageBytes_ - usedBytes_) return false;
         usedBytes_ += imageBytes;
         q::Block image(NewTrueColourDib(desc.width, desc.height));
@@ -323,14 +326,20 @@ private:
         if (result == kGifDecodeCorrupt) return false;
         if (result != kGifDecodeOk) rows = 0;  // the frame stays blank
         if (!Convert(image.get(), desc, palette, depth, rows)) return false;
+        q::Block mask;
+        if (transparent && maskBytes) {
+            mask.reset(MemAlloc(maskBytes));
+            if (!mask || !MarkTransparent(mask.get(), desc, control.transparent, rows)) return false;
+        }
 
         frame.image = image.release();
+        frame.mask = mask.release();
         frame.left = desc.left;
         frame.top = desc.top;
         frame.delay = control.present ? 10 * control.delay : 10;
         const int dispose = (control.flags >> 2) & 7;
         frame.disposal = dispose == 2 ? kGifDisposeBackground : dispose == 3 ? kGifDisposePrevious : kGifDisposeNone;
-        if (control.present && (control.flags & 1)) {
+        if (transparent) {
             frame.transparency = MemAlloc(sizeof(GifTransparency));
             q::Locked<GifTransparency> t(frame.transparency);
             if (!t) return false;
@@ -381,6 +390,22 @@ private:
                 uint8_t* row = bits + size_t(desc.height - 1 - y) * stride;
                 for (uint32_t x = 0; x < desc.width; ++x) std::memcpy(row + 3 * x, c0, 3);
             }
+        }
+        return true;
+    }
+
+    // The pixels whose index is the transparent one, in the frame's rows from the top;
+    // rows the data did not reach hold index 0. Convert has set order_.
+    bool MarkTransparent(MemHandle block, const GifImageDescriptor& desc, uint8_t index, size_t rows) {
+        q::Locked<uint8_t> mask(block);
+        if (!mask) return false;
+        uint8_t* m = mask.get();
+        std::memset(m, index == 0 ? 1 : 0, size_t(desc.width) * desc.height);
+        const uint8_t* src = pixels_.get();
+        for (size_t i = 0; i < rows && i < order_.size(); ++i) {
+            const uint8_t* in = src + i * desc.width;
+            uint8_t* out = m + size_t(order_[i]) * desc.width;
+            for (uint32_t x = 0; x < desc.width; ++x) out[x] = in[x] == index;
         }
         return true;
     }

@@ -28,7 +28,10 @@ struct GifFrame {
     DibHandle image;      // 24-bit packed DIB
     MemHandle transparency;  // GifTransparency block, or null
     DibHandle composite;  // the frame as last painted (the player's cache), or null
-    intptr_t reserved;
+    // Which pixels carry the transparent index: one byte a pixel of the image, rows
+    // from the top, 1 = transparent; null without a transparent index. Another index
+    // of the same colour stays opaque.
+    MemHandle mask;
 };
 
 struct GifAnimation {
@@ -68,7 +71,7 @@ MemHandle LoadGifAnimation(const char* path, const GifReport& report = {});
 // The same from bytes already in memory.
 MemHandle LoadGifAnimationFromBytes(std::span<const uint8_t> bytes, const GifReport& report = {},
                                     size_t maxImageBytes = kGifMaxAnimationBytes);
-// Frees every frame's image, composite and transparency list, then the record.
+// Frees every frame's image, composite, transparency list and mask, then the record.
 // 1, or 0 when the record cannot be locked.
 int FreeGifAnimation(MemHandle animation);
 

@@ -56,6 +56,10 @@ bool ComposeFrame(DibHandle canvas, const GifFrame& frame) {
     Rows24 c, f;
     if (!View24(ch.get(), c) || !View24(fh.get(), f)) return false;
     const std::vector<uint32_t> list = TransparencyList(frame.transparency);
+    q::Locked<uint8_t> maskLock(frame.mask);
+    const uint8_t* mask =
+        maskLock && maskLock.size() >= size_t(f.width) * size_t(f.height) ? maskLock.get() : nullptr;
+    const unsigned maskAlpha = list.empty() ? 0 : list.front() >> 24;
     // Only the part of the frame inside the canvas.
     const int x0 = std::max(0, -frame.left), x1 = std::min(f.width, c.width - frame.left);
     const int y0 = std::max(0, -frame.top), y1 = std::min(f.height, c.height - frame.top);
@@ -65,10 +69,14 @@ bool ComposeFrame(DibHandle canvas, const GifFrame& frame) {
         for (int x = x0; x < x1; ++x, s += 3, d += 3) {
             const uint32_t colour = uint32_t(s[2]) | uint32_t(s[1]) << 8 | uint32_t(s[0]) << 16;
             unsigned alpha = 255;
-            for (uint32_t e : list) {
-                if ((e & 0xFFFFFF) == colour) {
-                    alpha = e >> 24;
-                    break;
+            if (mask) {
+                if (mask[size_t(y) * size_t(f.width) + size_t(x)]) alpha = maskAlpha;
+            } else {
+                for (uint32_t e : list) {
+                    if ((e & 0xFFFFFF) == colour) {
+                        alpha = e >> 24;
+                        break;
+                    }
                 }
             }
             if (alpha == 255) {

@@ -12,9 +12,11 @@
 // than 20 ms (0 and 10 are common) play at 100 ms, as browsers play them.
 int GifPlayDelay(int32_t delay);
 
-// The frame's image over a 24-bit canvas at the frame's offsets: each pixel takes
-// the alpha of the first transparency entry of its colour, else it is opaque;
-// pixels outside the canvas are skipped.
+// The frame's image over a 24-bit canvas at the frame's offsets. With a mask (the
+// reader's frames) the pixels of the transparent index take the alpha of the first
+// transparency entry and every other pixel is opaque, whatever its colour; without
+// one each pixel takes the alpha of the first entry of its colour. Pixels outside
+// the canvas are skipped.
 bool ComposeFrame(DibHandle canvas, const GifFrame& frame);
 
 // Composes the frames of one animation, in play order, over a background the size

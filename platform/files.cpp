@@ -278,4 +278,73 @@ FolderAdd AddFileToFolder(const std::string& source, const std::string& folder, 
     return r;
 }
 
+std::optional<FileStart> ReadFileStart(const std::string& path, size_t limit) {
+    FileStart r;
+    struct stat st {};
+    if (!path.empty() && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        r.missing = true;
+        return r;
+    }
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return std::nullopt;
+    r.bytes.resize(limit);
+    size_t got = 0;
+    bool failed = false;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, r.bytes.data() + got, limit - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    if (!failed && got == limit) {
+        char one;
+        ssize_t n;
+        do n = ::read(fd, &one, 1);
+        while (n < 0 && errno == EINTR);
+        r.more = n > 0;
+        failed = n < 0;
+    }
+    ::close(fd);
+    if (failed) return std::nullopt;
+    r.bytes.resize(got);
+    return r;
+}
+
+namespace {
+std::string Folded(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+}  // namespace
+
+FolderNames::FolderNames(const std::string& folder) : folder_(folder) {
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return;
+    while (dirent* e = ::readdir(d)) {
+        std::string_view n = e->d_name;
+        if (n == "." || n == "..") continue;
+        names_.emplace_back(n);
+        folded_.emplace_back(Folded(n), std::string(n));
+    }
+    ::closedir(d);
+    std::sort(names_.begin(), names_.end());
+    std::sort(folded_.begin(), folded_.end());
+}
+
+std::optional<std::string> FolderNames::find(std::string_view name) const {
+    if (!IsPlainFileName(name)) return std::nullopt;
+    if (std::binary_search(names_.begin(), names_.end(), name, std::less<>()))
+        return JoinPath(folder_, name);
+    const std::string key = Folded(name);
+    auto it = std::lower_bound(folded_.begin(), folded_.end(), key,
+                               [](const std::pair<std::string, std::string>& e, const std::string& k) {
+                                   return e.first < k;
+                               });
+    if (it == folded_.end() || it->first != key) return std::nullopt;
+    return JoinPath(folder_, it->second);
+}
+
 }  // namespace q

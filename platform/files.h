@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace q {
@@ -84,5 +85,28 @@ struct FolderAdd {
 };
 FolderAdd AddFileToFolder(const std::string& source, const std::string& folder, const std::string& name,
                           const std::function<bool()>& confirmReplace);
+
+// The start of a list file: at most `limit` bytes of a regular file, and whether it
+// holds more. A missing file reads as empty (`missing` set); a file that exists but
+// cannot be read (a pipe, a device, a folder, no permission) gives nothing.
+struct FileStart {
+    std::vector<uint8_t> bytes;
+    bool more = false;
+    bool missing = false;
+};
+std::optional<FileStart> ReadFileStart(const std::string& path, size_t limit);
+
+// A folder's names read once, for many lookups without regard to case (an exact
+// match wins), as FindFileNoCase makes them one at a time.
+class FolderNames {
+public:
+    explicit FolderNames(const std::string& folder);
+    std::optional<std::string> find(std::string_view name) const;
+
+private:
+    std::string folder_;
+    std::vector<std::string> names_;   // as they are, sorted
+    std::vector<std::pair<std::string, std::string>> folded_;  // lower case, name; sorted
+};
 
 }  // namespace q

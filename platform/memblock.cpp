@@ -18,10 +18,29 @@ struct QMemBlock {
 
 namespace {
 constexpr uint32_t kMagic = 0x4B4C424Du;  // "MBLK"
-// From this size on a block is mapped on its own at a huge-page boundary and asks
-// for transparent huge pages: a fresh 48 MB image then takes 24 page faults, not
-// 12,000.
+// From this size on a block is mapped on its own (at a 2 MB boundary) and has
+// its pages made at once, in one call, rather than one fault at a time. Measured
+// on a 48 MB and a 201 MB image (decode after 2 s idle / back to back, against
+// small pages faulted in): small pages made at once are never slower (0.8x /
+// 0.7x at 48 MB, 0.75x / 0.6x at 201 MB); huge pages are far faster back to back
+// (0.1x) but after the machine has been idle up to three times slower, faulted in
+// or made at once alike (on a virtual machine the host takes back free 2 MB
+// pieces and gives each back at its first touch). So: small pages, made at once.
 constexpr size_t kHugePage = size_t(2) << 20;
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels refuse it and fault as before
+#endif
+
+// QUELLARY_LARGE_BLOCKS=plain (small pages, faulted in) or =lazy (huge pages,
+// faulted in): the other ways, for the benchmarks that compare them.
+enum class LargeBlocks { Prepared, Plain, Lazy };
+LargeBlocks LargeBlockWay() {
+    const char* v = std::getenv("QUELLARY_LARGE_BLOCKS");
+    if (!v) return LargeBlocks::Prepared;
+    if (!std::strcmp(v, "plain")) return LargeBlocks::Plain;
+    if (!std::strcmp(v, "lazy")) return LargeBlocks::Lazy;
+    return LargeBlocks::Prepared;
+}
 
 bool Valid(MemHandle h) { return h && h->magic == kMagic; }
 
@@ -45,7 +64,12 @@ QMemBlock* MapLarge(size_t size) {
     if (start > raw) ::munmap(p, start - raw);
     const uintptr_t end = start + length, rawEnd = raw + length + kHugePage;
     if (rawEnd > end) ::munmap(reinterpret_cast<void*>(end), rawEnd - end);
-    ::madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);  // advice only: fine if refused
+    const LargeBlocks way = LargeBlockWay();
+    if (way == LargeBlocks::Lazy) ::madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);  // advice only: fine if refused
+    if (way == LargeBlocks::Prepared) {
+        ::madvise(reinterpret_cast<void*>(start), length, MADV_NOHUGEPAGE);  // also where huge pages are the default
+        ::madvise(reinterpret_cast<void*>(start), length, MADV_POPULATE_WRITE);  // zero pages, as faults make them
+    }
     auto* b = reinterpret_cast<QMemBlock*>(start);
     b->mapped = length;
     return b;

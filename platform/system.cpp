@@ -25,7 +25,8 @@ extern char** environ;
 namespace q {
 
 static std::string HomeFolder() {
-    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    // A relative HOME would put the user's data wherever the program was started.
+    if (const char* h = std::getenv("HOME"); h && *h == '/') return h;
     if (passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
     return {};
 }
@@ -297,4 +298,19 @@ std::string RegisteredOrganisation() {
     return o ? o : "";
 }
 
+}  // namespace q
+
+#include <sched.h>
+
+namespace q {
+unsigned UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return unsigned(n);
+    }
+    const unsigned hw = std::thread::hardware_concurrency();
+    return hw > 0 ? hw : 1;
+}
 }  // namespace q

@@ -76,3 +76,8 @@ std::string RegisteredOwner();
 std::string RegisteredOrganisation();
 
 }  // namespace q
+
+namespace q {
+// Processors this process may run on (its CPU affinity, as taskset sets it), at least 1.
+unsigned UsableCores();
+}  // namespace q

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "platform/files.h"
+#include "saver/password.h"
 
 namespace {
 
@@ -51,4 +52,18 @@ bool SaverPasswordRequired(const std::string& home, const char* ownSetting) {
 bool SaverPasswordRequired() {
     const char* home = std::getenv("HOME");
     return SaverPasswordRequired(home ? home : "", std::getenv("QUELLARY3_LOCK"));
+}
+
+LockDecision DecideSaverLock() {
+    LockDecision d;
+    if (!SaverPasswordRequired()) return d;
+    const LockCheck check = ProbeUserLock();
+    d.mode = check.possible ? LockMode::Locked : LockMode::CannotCheck;
+    d.reason = check.reason;
+    return d;
+}
+
+std::string CannotLockText(const LockDecision& d) {
+    return "The screen lock is on, but the password cannot be checked here (" + d.reason +
+           "): the screen saver runs without a lock.";
 }

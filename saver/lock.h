@@ -13,3 +13,15 @@ std::optional<bool> XscreensaverLock(std::string_view text);
 bool SaverPasswordRequired(const std::string& home, const char* ownSetting);
 // The same for the running user ($HOME, $QUELLARY3_LOCK).
 bool SaverPasswordRequired();
+
+// What the full-screen saver does about the lock, decided once as it starts: no
+// lock wanted; a lock that is checked (every failure to check then refuses); or a
+// lock wanted that cannot be checked here, so the saver runs without one.
+enum class LockMode { None, Locked, CannotCheck };
+struct LockDecision {
+    LockMode mode = LockMode::None;
+    std::string reason;  // CannotCheck: why, for stderr and the saver's configuration
+};
+LockDecision DecideSaverLock();
+// The text that says so.
+std::string CannotLockText(const LockDecision& decision);

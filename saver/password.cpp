@@ -129,6 +129,58 @@ PasswordVerdict CheckLoginPassword(const char* library, const std::string& servi
 
 void SetPasswordChecker(PasswordChecker checker) { Checker() = std::move(checker); }
 
+namespace {
+
+LockProbe& Probe() {
+    static LockProbe probe;
+    return probe;
+}
+
+// A conversation that answers nothing: the probe never authenticates.
+int Silent(int, const struct pam_message**, struct pam_response**, void*) { return PAM_CONV_ERR; }
+
+}  // namespace
+
+LockCheck ProbeLoginCheck(const char* library, const std::string& service, const char* user) {
+    LockCheck r;
+    void* lib = ::dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        r.reason = std::string("the PAM library ") + library + " cannot be loaded";
+        return r;
+    }
+    auto start = reinterpret_cast<StartFn>(::dlsym(lib, "pam_start"));
+    auto authenticate = reinterpret_cast<AuthenticateFn>(::dlsym(lib, "pam_authenticate"));
+    auto end = reinterpret_cast<EndFn>(::dlsym(lib, "pam_end"));
+    if (!start || !authenticate || !end) {
+        r.reason = std::string("the PAM library ") + library + " lacks pam_start, pam_authenticate or pam_end";
+    } else if (!user || !*user) {
+        r.reason = "the name of this user cannot be found";
+    } else {
+        const struct pam_conv conv {Silent, nullptr};
+        for (const std::string& name : {service, std::string("login")}) {
+            pam_handle_t* handle = nullptr;
+            const int rc = start(name.c_str(), user, &conv, &handle);
+            if (handle) end(handle, rc);
+            if (rc == PAM_SUCCESS && handle) {
+                r.possible = true;
+                break;
+            }
+        }
+        if (!r.possible) r.reason = "PAM does not start for the service " + service + (service == "login" ? "" : " nor login");
+    }
+    ::dlclose(lib);
+    return r;
+}
+
+void SetLockProbe(LockProbe probe) { Probe() = std::move(probe); }
+
+LockCheck ProbeUserLock() {
+    if (Probe()) return Probe()();
+    if (Checker()) return {true, {}};
+    const std::string user = CurrentUserName();
+    return ProbeLoginCheck("libpam.so.0", PamServiceName(), user.c_str());
+}
+
 std::string CurrentUserName() {
     struct passwd pw {};
     struct passwd* found = nullptr;

@@ -43,6 +43,20 @@ std::string PamServiceName(const std::vector<std::string>& configFolders = {"/et
 PasswordVerdict CheckLoginPassword(const char* library, const std::string& service, const char* user,
                                    const char* password);
 
+// Whether a login password can be checked here at all: the library loads, has its
+// three entries, the user has a name and PAM starts a transaction for `service`
+// (else "login"); nothing is asked. `reason` says what is missing.
+struct LockCheck {
+    bool possible = false;
+    std::string reason;
+};
+LockCheck ProbeLoginCheck(const char* library, const std::string& service, const char* user);
+// The probe for the running user; with a checker installed (tests) and no probe of
+// its own, the checker stands for PAM.
+using LockProbe = std::function<LockCheck()>;
+void SetLockProbe(LockProbe probe);
+LockCheck ProbeUserLock();
+
 // The check the saver makes: the installed checker (tests), else PAM for the
 // user running the program.
 using PasswordChecker = std::function<PasswordVerdict(const char* password)>;

@@ -29,3 +29,21 @@ SaverPath BuildSaverPath(int32_t screenWide, int32_t screenDeep, int32_t windowW
     path.index = random % uint32_t(n);
     return path;
 }
+
+SaverSize FitSaverWindow(int32_t screenWide, int32_t screenDeep, int32_t windowWide, int32_t windowDeep) {
+    const int32_t m = screenWide < 1024 ? 1 : 32;
+    const int64_t roomWide = int64_t(screenWide) - 2 * m, roomDeep = int64_t(screenDeep) - 2 * m;
+    if (windowWide <= 0 || windowDeep <= 0 || roomWide <= 0 || roomDeep <= 0) return {};
+    if (windowWide <= roomWide && windowDeep <= roomDeep) return {windowWide, windowDeep};
+    // The smaller of the two ratios, in whole pixels that never exceed the room.
+    SaverSize s;
+    if (roomWide * windowDeep <= roomDeep * windowWide) {
+        s.wide = int32_t(roomWide);
+        s.deep = int32_t(roomWide * windowDeep / windowWide);
+    } else {
+        s.deep = int32_t(roomDeep);
+        s.wide = int32_t(roomDeep * windowWide / windowDeep);
+    }
+    if (s.wide <= 0 || s.deep <= 0) return {};
+    return s;
+}

@@ -22,3 +22,13 @@ struct SaverPath {
 // start index is `random` modulo n.
 SaverPath BuildSaverPath(int32_t screenWide, int32_t screenDeep, int32_t windowWide, int32_t windowDeep,
                          uint32_t random);
+
+// The almanac's size inside a host's window: its own where it fits with the path's
+// margins, else scaled down (the shape kept) to fit them; 0 x 0 when nothing does.
+struct SaverSize {
+    int32_t wide = 0, deep = 0;
+};
+SaverSize FitSaverWindow(int32_t screenWide, int32_t screenDeep, int32_t windowWide, int32_t windowDeep);
+// Smaller host windows show the preview picture instead of the almanac.
+inline constexpr int32_t kHostAlmanacMinWide = 100;
+inline constexpr int32_t kHostAlmanacMinDeep = 75;

@@ -4,9 +4,12 @@
 #include <fluidsynth.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "config/paths.h"
@@ -17,6 +20,21 @@
 #include "sound/wave.h"
 
 namespace q::sound {
+
+// One track's source audio, fed to the converter on the audio thread.
+struct Track {
+    virtual ~Track() = default;
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    int channels = 2;
+    int rate = 44100;
+    // Puts the next piece into the stream; false when the source has nothing more.
+    virtual bool feed(SDL_AudioStream* stream) = 0;
+};
+
+LoadedTrack::LoadedTrack() = default;
+LoadedTrack::~LoadedTrack() = default;
+LoadedTrack::LoadedTrack(LoadedTrack&&) noexcept = default;
+LoadedTrack& LoadedTrack::operator=(LoadedTrack&&) noexcept = default;
 
 namespace {
 
@@ -30,16 +48,6 @@ constexpr size_t kMidiFileLimit = size_t(16) << 20;
 constexpr int kOutputRate = 44100;
 // FluidSynth's own default (0.2) leaves a piano some 30 dB below full scale.
 constexpr double kMidiGain = 0.4;
-
-// One track's source audio, fed to the converter on the audio thread.
-struct Track {
-    virtual ~Track() = default;
-    SDL_AudioFormat format = AUDIO_S16SYS;
-    int channels = 2;
-    int rate = 44100;
-    // Puts the next piece into the stream; false when the source has nothing more.
-    virtual bool feed(SDL_AudioStream* stream) = 0;
-};
 
 // Samples in memory: a loaded Wave block (locked while it plays) or decoded data.
 struct PcmTrack : Track {
@@ -118,6 +126,13 @@ Output& Out() {
 uint64_t nextToken = 0;
 unsigned position = 0;
 std::string soundFontOverride;
+// Files that failed to start in this run, for the dialog's marks; a failure of
+// the output device itself says nothing about the file.
+std::set<std::string>& FailedFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+bool outputFailed = false;
 
 void Fill(void* userdata, Uint8* out, int len) {
     auto& o = *static_cast<Output*>(userdata);
@@ -160,7 +175,10 @@ void CloseOutput() {
 }
 
 bool OpenOutput() {
-    if (!AudioReady()) return false;
+    if (!AudioReady()) {
+        outputFailed = true;
+        return false;
+    }
     Output& o = Out();
     SDL_AudioSpec want{};
     want.freq = kOutputRate;
@@ -171,6 +189,7 @@ bool OpenOutput() {
     want.userdata = &o;
     o.device = SDL_OpenAudioDevice(nullptr, 0, &want, &o.spec,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    outputFailed = o.device == 0;
     return o.device != 0;
 }
 
@@ -226,16 +245,21 @@ std::unique_ptr<PcmTrack> DecodedTrack(const std::string& path) {
         t->frameBytes = size_t(info.channels) * 2;
         const size_t limit = MEM_BLOCK_LIMIT / 2;
         std::vector<int16_t>& s = t->decoded;
+        // Read as floats of -1..1 whatever the file holds: float files read as
+        // integers would come out as 0 and 1, or scaled to their peak.
+        std::vector<float> piece(size_t(65536) * size_t(info.channels));
         for (;;) {
             const size_t at = s.size();
             if (at >= limit) {
                 t.reset();  // longer than any block the program would load
                 break;
             }
-            s.resize(at + size_t(65536) * size_t(info.channels));
-            const sf_count_t got = sf_readf_short(f, s.data() + at, 65536);
-            s.resize(at + size_t(std::max<sf_count_t>(got, 0)) * size_t(info.channels));
+            const sf_count_t got = sf_readf_float(f, piece.data(), 65536);
             if (got <= 0) break;
+            const size_t n = size_t(got) * size_t(info.channels);
+            s.resize(at + n);
+            for (size_t i = 0; i < n; ++i)
+                s[at + i] = int16_t(std::lrint(std::clamp(piece[i], -1.0f, 1.0f) * 32767.0f));
         }
         if (t && s.empty()) t.reset();
         if (t) {
@@ -281,29 +305,31 @@ std::unique_ptr<MidiTrack> MakeMidiTrack(const std::vector<uint8_t>& bytes, int 
     return t;
 }
 
-bool PlayWave(MusicWindow* window, const std::string& path) {
+LoadedTrack Loaded(std::unique_ptr<Track> t) {
+    LoadedTrack r;
+    r.ok = t != nullptr;
+    r.track = std::move(t);
+    return r;
+}
+
+LoadedTrack LoadWaveTrack(const std::string& path) {
     WaveLoad w = LoadWaveFile(path);
-    if (!w) return false;
+    // A whole file in a format of its own (float, extensible) is libsndfile's to read;
+    // a truncated or shapeless one stays refused.
+    if (w.failure == WaveFailure::NotPcm) return Loaded(DecodedTrack(path));
+    if (!w) return {};
     std::unique_ptr<PcmTrack> t = WaveTrack(std::move(w.block));
-    if (!t || !OpenOutput()) return false;
-    return Start(window, std::move(t));
+    if (!t) return Loaded(DecodedTrack(path));
+    return Loaded(std::move(t));
 }
 
-bool PlayDecoded(MusicWindow* window, const std::string& path) {
-    std::unique_ptr<PcmTrack> t = DecodedTrack(path);
-    if (!t || !OpenOutput()) return false;
-    return Start(window, std::move(t));
-}
-
-bool PlayMidi(MusicWindow* window, const std::string& path) {
+LoadedTrack LoadMidiTrack(const std::string& path) {
     auto bytes = ReadFileBytes(path, kMidiFileLimit);
     MidiHeader h;
-    if (!bytes || !ReadMidiHeader(*bytes, h)) return false;
+    if (!bytes || !ReadMidiHeader(*bytes, h)) return {};
     // The synthesizer (and its sound font) is ready before the output opens, so the
     // song starts with the output's first buffer.
-    std::unique_ptr<MidiTrack> t = MakeMidiTrack(*bytes, kOutputRate);
-    if (!t || !OpenOutput()) return false;
-    return Start(window, std::move(t));
+    return Loaded(MakeMidiTrack(*bytes, kOutputRate));
 }
 
 }  // namespace
@@ -311,26 +337,76 @@ bool PlayMidi(MusicWindow* window, const std::string& path) {
 MusicWindow::~MusicWindow() { ReleaseMusicWindow(this); }
 
 void ReleaseMusicWindow(MusicWindow* window) {
-    if (window && Out().window == window) CloseOutput();
+    if (!window) return;
+    // A track still loading for a window that goes away never starts.
+    window->musicStopped();
+    if (Out().window == window) CloseOutput();
+}
+
+LoadedTrack LoadMusicTrack(const std::string& path) {
+    const std::string ext = ExtensionOf(path);
+    LoadedTrack t;
+    if (EqualsNoCase(ext, "wav")) t = LoadWaveTrack(path);
+    else if (EqualsNoCase(ext, "mid")) t = LoadMidiTrack(path);
+    else if (IsMusicExtension(ext)) t = Loaded(DecodedTrack(path));
+    else t.ok = true;
+    t.path = path;
+    return t;
+}
+
+bool StartLoadedTrack(MusicWindow* window, LoadedTrack t) {
+    CloseOutput();
+    outputFailed = false;
+    bool ok = t.ok;
+    if (ok && t.track) ok = OpenOutput() && Start(window, std::move(t.track));
+    // A file that failed is marked for the music dialog; a missing sound device marks none.
+    if (!t.path.empty()) {
+        if (ok) FailedFiles().erase(t.path);
+        else if (!outputFailed) FailedFiles().insert(t.path);
+    }
+    return ok;
 }
 
 bool PlayMusicFile(MusicWindow* window, const std::string& path) {
-    const std::string ext = ExtensionOf(path);
     StopMusic(window);
-    if (EqualsNoCase(ext, "wav")) return PlayWave(window, path);
-    if (EqualsNoCase(ext, "mid")) return PlayMidi(window, path);
-    if (IsMusicExtension(ext)) return PlayDecoded(window, path);
-    return true;
+    return StartLoadedTrack(window, LoadMusicTrack(path));
 }
 
-void StopMusic(MusicWindow*) { CloseOutput(); }
+bool CanPlayMusicFile(const std::string& path) {
+    if (FailedFiles().count(path)) return false;
+    const std::string ext = ExtensionOf(path);
+    if (EqualsNoCase(ext, "mid")) {
+        auto bytes = ReadFileBytes(path, kMidiFileLimit);
+        MidiHeader h;
+        return bytes && ReadMidiHeader(*bytes, h) && !SoundFontPath().empty();
+    }
+    if (!IsMusicExtension(ext)) return true;
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return false;
+    sf_close(f);
+    return info.channels >= 1 && info.channels <= 8 && info.samplerate > 0 && info.frames > 0;
+}
 
-bool PlayNextInPlaylist(MusicWindow* window) {
+void StopMusic(MusicWindow* window) {
+    if (window) window->musicStopped();
+    CloseOutput();
+}
+
+std::optional<std::string> NextPlaylistFile(std::string* problem) {
     const std::string folder = MusicPath();
-    const std::vector<std::string> entries = PlayableEntries(ReadPlaylistFile(PlaylistPath()), folder);
-    if (entries.empty()) return false;
+    const PlaylistRead list = ReadPlaylist(PlaylistPath());
+    if (problem) *problem = PlaylistProblem(list);
+    const std::vector<std::string> entries = PlayableEntries(list.entries, folder);
+    if (entries.empty()) return std::nullopt;
     const size_t k = TakeNextTrack(position, entries.size());
-    auto file = MusicFileIn(folder, entries[k]);
+    return MusicFileIn(folder, entries[k]);
+}
+
+bool PlayNextInPlaylist(MusicWindow* window, bool* tried) {
+    if (tried) *tried = false;
+    auto file = NextPlaylistFile();
+    if (file && tried) *tried = true;
     return file && PlayMusicFile(window, *file);
 }
 

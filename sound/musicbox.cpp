@@ -126,9 +126,15 @@ std::string MusicFilter::label() const {
 std::vector<MusicFilter> MusicAddFilters() {
     std::vector<MusicFilter> out;
     for (size_t i = 0; i < kMusicKindCount; ++i) {
-        std::string lower = std::string("*.") + kMusicKinds[i].extension, upper = lower;
-        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-        out.push_back({kMusicKinds[i].filterName, {upper, lower}});
+        MusicFilter f{kMusicKinds[i].filterName, {}};
+        for (const char* ext : {kMusicKinds[i].extension, kMusicKinds[i].alias}) {
+            if (!ext) continue;
+            std::string lower = std::string("*.") + ext, upper = lower;
+            for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+            f.patterns.push_back(upper);
+            f.patterns.push_back(lower);
+        }
+        out.push_back(std::move(f));
     }
     out.push_back({" All files", {"*"}});
     return out;

@@ -60,20 +60,52 @@ struct Chunk {
     uint64_t end() const { return dataOffset + size + (size & 1); }  // pad byte included
 };
 
+// Chunk headers come through a read-ahead window: a file of zeros is a chain of
+// empty 8-byte chunks, and one read per header crawled through it.
+class HeaderReader {
+public:
+    explicit HeaderReader(const ByteSource& src) : src_(src) {}
+    bool read(uint64_t at, uint8_t* out, size_t n) {
+        if (at < start_ || at - start_ + n > size_) {
+            const uint64_t total = src_.size();
+            if (at >= total || n > total - at) return false;
+            size_ = size_t(std::min<uint64_t>(sizeof buf_, total - at));
+            if (!src_.read(at, buf_, size_)) {
+                size_ = 0;
+                return false;
+            }
+            start_ = at;
+        }
+        std::memcpy(out, buf_ + (at - start_), n);
+        return true;
+    }
+
+private:
+    const ByteSource& src_;
+    uint64_t start_ = 0;
+    size_t size_ = 0;
+    uint8_t buf_[4096];
+};
+
+// No real file has more chunks at one level; past this the walk gives up.
+constexpr unsigned kMaxChunks = 4096;
+
 // The first chunk `id` (with form type `form` for RIFF chunks) whose header starts at
 // or after `from` and ends before `limit`; every other chunk is skipped whole.
 bool FindChunk(const ByteSource& src, uint64_t from, uint64_t limit, uint32_t id, uint32_t form, Chunk& out) {
+    HeaderReader reader(src);
+    limit = std::min(limit, src.size());
     uint64_t at = from;
-    while (at + 8 <= limit) {
+    for (unsigned n = 0; n < kMaxChunks && at + 8 <= limit; ++n) {
         uint8_t h[12];
-        if (!src.read(at, h, 8)) return false;
+        if (!reader.read(at, h, 8)) return false;
         Chunk c{GetLE32(h), GetLE32(h + 4), at + 8};
         if (c.id == id) {
             if (!form) {
                 out = c;
                 return true;
             }
-            if (c.dataOffset + 4 <= limit && src.read(c.dataOffset, h + 8, 4) && GetLE32(h + 8) == form) {
+            if (c.dataOffset + 4 <= limit && reader.read(c.dataOffset, h + 8, 4) && GetLE32(h + 8) == form) {
                 out = c;
                 return true;
             }

@@ -2,114 +2,27 @@
 
 #include <fftw3.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
+#include <utility>
 
-#include "config/paths.h"
-#include "platform/files.h"
 #include "platform/system.h"
 #include "themes/texture_image.h"
-#include "themes/texture_random.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
-// Measuring a plan for each side once per machine makes a 1024 x 1024 transform
-// about twenty times faster than an estimated plan. Two measured plans need not
-// be the same plan, and two plans may round differently, so the wisdom that
-// picks them is kept in the user's cache and every process takes its plans from
-// there: the same parameters then give the same image in every run. Measuring
-// happens under a lock on the cache, at the first use of a side, bounded in time.
-constexpr double kPlanningLimitSeconds = 3.0;
-constexpr size_t kWisdomLimit = size_t(1) << 20;
-constexpr const char* kWisdomName = "fftwf.wisdom";
-
-std::string WisdomFolder() {
-    std::string cache = q::CacheFolder();
-    if (cache.empty()) return {};
-    return q::JoinPath(q::JoinPath(cache, kMakerFolderName), kProductFolderName);
-}
-
-// The cache's lock, held while wisdom is read, measured and written; released
-// when it goes. Not held when the folder cannot be made or another process
-// keeps it longer than any planning takes.
-class WisdomLock {
-public:
-    explicit WisdomLock(const std::string& folder) {
-        if (folder.empty() || !q::MakeFolders(folder)) return;
-        fd_ = ::open(q::JoinPath(folder, "fftwf.wisdom.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd_ < 0) return;
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPlanningLimitSeconds + 2);
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (std::chrono::steady_clock::now() > give_up) {
-                ::close(fd_);
-                fd_ = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~WisdomLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-    }
-    WisdomLock(const WisdomLock&) = delete;
-    WisdomLock& operator=(const WisdomLock&) = delete;
-    bool held() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
-
-void ImportWisdom(const std::string& path) {
-    auto bytes = q::ReadFileBytes(path, kWisdomLimit);
-    if (!bytes || bytes->empty()) return;
-    std::string text(bytes->begin(), bytes->end());
-    fftwf_import_wisdom_from_string(text.c_str());  // a damaged file is ignored
-}
-
-bool ExportWisdom(const std::string& path) {
-    char* text = fftwf_export_wisdom_to_string();
-    if (!text) return false;
-    bool ok = q::WriteFileAtomic(path, std::string_view(text));
-    fftwf_free(text);
-    return ok;
-}
-
-// Runs fn(begin, end) over [0, count) in up to four slices, each on a thread of
-// its own. Every element is computed alone, so the result is the same however it
-// is split; a thread that cannot be started runs its slice here.
-template <class Fn>
-void InSlices(size_t count, size_t minSlice, Fn fn) {
-    const unsigned cores = std::thread::hardware_concurrency();
-    const size_t slices = std::min<size_t>(std::clamp<unsigned>(cores, 1, 4), std::max<size_t>(1, count / minSlice));
-    if (slices <= 1) return fn(size_t(0), count);
-    const size_t per = (count + slices - 1) / slices;
-    std::vector<std::thread> threads;
-    for (size_t k = 1; k < slices; ++k) {
-        const size_t b = std::min(count, k * per), e = std::min(count, (k + 1) * per);
-        try {
-            threads.emplace_back(fn, b, e);
-        } catch (...) {
-            fn(b, e);
-        }
-    }
-    fn(size_t(0), std::min(count, per));
-    for (std::thread& t : threads) t.join();
-}
-
-// The in-place forward plan for an n x n spectrum, made once per process and
-// kept; it runs on any array from fftwf_malloc (FractalSpectrum's).
+// The in-place complex-to-real plan for an n x n field, made once per process
+// and kept; it runs on any array from fftwf_malloc (FractalSpectrum's). The plan
+// is estimated, never measured: a measured plan is faster only for the full
+// complex transform, and two measurements may pick plans that round differently.
 fftwf_plan PlanFor(int n) {
     static std::mutex mutex;  // FFTW's planner is not to be entered twice at once
     // Kept for the run; released at exit, so leak checkers see nothing left behind.
@@ -119,33 +32,40 @@ fftwf_plan PlanFor(int n) {
             for (auto& [size, p] : byN) fftwf_destroy_plan(p);
         }
     } cache;
-    std::map<int, fftwf_plan>& plans = cache.byN;
     std::lock_guard<std::mutex> guard(mutex);
-    if (auto it = plans.find(n); it != plans.end()) return it->second;
-    const size_t count = size_t(n) * size_t(n);
+    if (auto it = cache.byN.find(n); it != cache.byN.end()) return it->second;
+    const size_t count = size_t(n) * size_t(n / 2 + 1);
     auto* scratch = static_cast<fftwf_complex*>(fftwf_malloc(count * sizeof(fftwf_complex)));
     if (!scratch) return nullptr;
-    const std::string folder = WisdomFolder();
-    const std::string path = folder.empty() ? std::string() : q::JoinPath(folder, kWisdomName);
-    fftwf_plan plan = nullptr;
-    {
-        WisdomLock lock(folder);
-        if (!path.empty()) ImportWisdom(path);
-        plan = fftwf_plan_dft_2d(n, n, scratch, scratch, FFTW_FORWARD, FFTW_MEASURE | FFTW_WISDOM_ONLY);
-        if (!plan && lock.held()) {
-            // Nobody measured this side yet: measure it and keep the choice.
-            fftwf_set_timelimit(kPlanningLimitSeconds);
-            plan = fftwf_plan_dft_2d(n, n, scratch, scratch, FFTW_FORWARD, FFTW_MEASURE);
-            fftwf_set_timelimit(FFTW_NO_TIMELIMIT);
-            if (plan) ExportWisdom(path);
-        }
-    }
-    // Without a cache to share a measured plan through, an estimated one: slower,
-    // but the same in every process.
-    if (!plan) plan = fftwf_plan_dft_2d(n, n, scratch, scratch, FFTW_FORWARD, FFTW_ESTIMATE);
+    fftwf_plan plan = fftwf_plan_dft_c2r_2d(n, n, scratch, reinterpret_cast<float*>(scratch),
+                                            FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
     fftwf_free(scratch);
-    if (plan) plans[n] = plan;
+    if (plan) cache.byN[n] = plan;
     return plan;
+}
+
+// Amplitudes (i^2 + j^2)^expo for 0 <= i, j <= half, row by row as the synthesis
+// reads them; kept for the next layers of the same side and dimension.
+using Amplitudes = std::vector<double>;
+std::shared_ptr<const Amplitudes> AmplitudesFor(int half, double expo) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, double>, std::shared_ptr<const Amplitudes>> kept;
+    const auto key = std::make_pair(half, expo);
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        if (auto it = kept.find(key); it != kept.end()) return it->second;
+    }
+    const size_t row = size_t(half) + 1;
+    auto a = std::make_shared<Amplitudes>(row * row);
+    for (size_t i = 0; i <= size_t(half); ++i)
+        for (size_t j = i; j <= size_t(half); ++j) {
+            const double v = std::pow(double(i * i + j * j), expo);
+            (*a)[i * row + j] = v;
+            (*a)[j * row + i] = v;
+        }
+    std::lock_guard<std::mutex> guard(mutex);
+    if (kept.size() >= 4) kept.clear();  // a few dimensions at a time are what themes use
+    return kept.emplace(key, std::move(a)).first->second;
 }
 }  // namespace
 
@@ -157,8 +77,8 @@ int FractalMatrixSide(int32_t matrixSize) {
 }
 
 FractalSpectrum::FractalSpectrum(int n) : n_(n) {
-    if (n < 2 || n > 4096) return;
-    size_t count = size_t(n) * size_t(n) + 1;
+    if (n < 2 || n > 4096 || (n & (n - 1)) != 0) return;
+    const size_t count = size_t(n) * half();  // also the n x (n + 2) floats of the field
     data_ = static_cast<std::complex<float>*>(fftwf_malloc(count * sizeof(std::complex<float>)));
     if (data_) std::memset(static_cast<void*>(data_), 0, count * sizeof(std::complex<float>));
 }
@@ -167,17 +87,28 @@ FractalSpectrum::~FractalSpectrum() {
     if (data_) fftwf_free(data_);
 }
 
+std::complex<float> FractalSpectrum::at(int i, int j) const {
+    if (size_t(j) < half()) return stored(i, j);
+    return std::conj(stored(i == 0 ? 0 : n_ - i, n_ - j));
+}
+
 bool FractalSpectrum::transform() {
     if (!data_) return false;
     fftwf_plan plan = PlanFor(n_);
     if (!plan) return false;
+    // FFTW's complex-to-real transform has the kernel exp(+2 pi i ...): on a Hermitian
+    // spectrum it gives the height at (N-p, N-q), which value() reads back in place.
     auto* d = reinterpret_cast<fftwf_complex*>(data_);
-    fftwf_execute_dft(plan, d, d);
+    fftwf_execute_dft_c2r(plan, d, reinterpret_cast<float*>(d));
     return true;
 }
 
 void SynthesizeFractalSpectrum(FractalSpectrum& s, int32_t seed, float dimension) {
-    TextureRandom& rnd = TextureState().random;
+    SynthesizeFractalSpectrum(s, TextureState().random, seed, dimension);
+}
+
+void SynthesizeFractalSpectrum(FractalSpectrum& s, TextureRandom& rnd, int32_t seed, float dimension) {
+    if (!s.ok()) return;
     rnd.seed(seed);
     const int n = s.side();
     const int half = n / 2;
@@ -198,28 +129,14 @@ void SynthesizeFractalSpectrum(FractalSpectrum& s, int32_t seed, float dimension
     static const PhaseTables phases;
     const double* cosTab = phases.c.data();
     const double* sinTab = phases.s.data();
-    // Amplitude by i*i + j*j, each value computed once, and kept for the next
-    // layer of the same side and dimension (the usual case).
-    struct Amplitudes {
-        int half = -1;
-        double expo = 0;
-        std::vector<double> values;
-    };
-    static Amplitudes kept;  // working values of the generator, as its random state
-    if (kept.half != half || kept.expo != expo) {
-        kept.values.assign(size_t(2) * half * half + 1, std::nan(""));
-        kept.half = half;
-        kept.expo = expo;
-    }
-    std::vector<double>& amp = kept.values;
-    auto amplitude = [&](int i, int j) {
-        size_t k = size_t(i) * i + size_t(j) * j;
-        double& a = amp[k];
-        if (std::isnan(a)) a = std::pow(double(k), expo);
-        return a;
-    };
+    const std::shared_ptr<const Amplitudes> amplitudes = AmplitudesFor(half, expo);
+    const size_t row = size_t(half) + 1;
 
+    // Only columns 0 to N/2 are stored; the elements beyond are the conjugates the
+    // symmetry gives, which the draws below would write there.
     for (int i = 0; i <= half; ++i) {
+        const double* amp = amplitudes->data() + size_t(i) * row;
+        const int i0 = i == 0 ? 0 : n - i;
         for (int j = 0; j <= half; ++j) {
             int r;
             double rad;
@@ -227,113 +144,294 @@ void SynthesizeFractalSpectrum(FractalSpectrum& s, int32_t seed, float dimension
                 r = rnd.draw();
                 rad = 0.0;
             } else {
-                const double g = rnd.drawThenGauss(r);
-                rad = amplitude(i, j) * g;
+                rad = amp[j] * rnd.drawThenGauss(r);
             }
-            double re = rad * cosTab[r], im = rad * sinTab[r];
-            s.at(i, j) = {float(re), float(im)};
-            int i0 = i == 0 ? 0 : n - i, j0 = j == 0 ? 0 : n - j;
-            s.at(i0, j0) = {float(re), float(-im)};
+            const float re = float(rad * cosTab[r]), im = float(rad * sinTab[r]);
+            s.stored(i, j) = {re, im};
+            if (j == 0 || j == half) s.stored(i0, j) = {re, -im};
         }
     }
-    s.at(half, 0).imag(0.0f);
-    s.at(0, half).imag(0.0f);
-    s.at(half, half).imag(0.0f);
+    s.stored(half, 0).imag(0.0f);
+    s.stored(0, half).imag(0.0f);
+    s.stored(half, half).imag(0.0f);
     for (int i = 1; i < half; ++i) {
+        const double* amp = amplitudes->data() + size_t(i) * row;
+        std::complex<float>* mirror = &s.stored(n - i, 0);
         for (int j = 1; j < half; ++j) {
             int r;
-            const double g = rnd.drawThenGauss(r);
-            double rad = amplitude(i, j) * g;
-            double re = rad * cosTab[r], im = rad * sinTab[r];
-            s.at(i, n - j) = {float(re), float(im)};
-            s.at(n - i, j) = {float(re), float(-im)};
+            const double rad = amp[j] * rnd.drawThenGauss(r);
+            mirror[j] = {float(rad * cosTab[r]), float(-rad * sinTab[r])};
         }
     }
 }
 
+namespace {
+// Floats in an order of unsigned keys that rises with their value (NaN aside).
+inline uint32_t OrderKey(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, 4);
+    // Negative values turned over, positive ones above them; no branch on the sign.
+    return b ^ (uint32_t(int32_t(b) >> 31) | 0x80000000u);
+}
+inline float FromOrderKey(uint32_t k) {
+    const uint32_t b = (k & 0x80000000u) ? (k & 0x7FFFFFFFu) : ~k;
+    float v;
+    std::memcpy(&v, &b, 4);
+    return v;
+}
+}  // namespace
+
 std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
-    const size_t count = size_t(s.side()) * size_t(s.side());
-    constexpr size_t kSlice = size_t(1) << 16;
-    std::complex<float>* d = s.data();
-    if (power != 1.0f) {
-        const double e = power;
-        InSlices(count, kSlice, [d, e](size_t b, size_t end) {
-            for (size_t k = b; k < end; ++k) {
-                float v = d[k].real();
-                if (v > 0.0f) d[k].real(float(std::pow(double(v), e)));
-            }
-        });
-    }
-    double lo = DBL_MAX, hi = -DBL_MAX;
-    for (size_t k = 0; k < count; ++k) {
-        double v = d[k].real();
-        if (v < lo) lo = v;
-        if (v > hi) hi = v;
-    }
-    const double mid = (lo + hi) / 2.0, span = (hi - lo) / 2.0;
+    const int n = s.side();
+    const size_t count = size_t(n) * size_t(n);
     std::vector<uint8_t> g(count);
-    InSlices(count, kSlice, [d, mid, span, &g](size_t b, size_t end) {
-        for (size_t k = b; k < end; ++k) {
-            float v = float((d[k].real() - mid) / span);
-            d[k].real(v);
-            g[k] = uint8_t(TruncClamp((double(v) + 1.0) * 255.0 * 0.5, 0, 255));
+    if (!s.ok()) return g;
+    // What the exponent makes of a value: v > 0 is raised to it, the rest stays.
+    const double e = power;
+    const bool raise = power != 1.0f;
+    auto apply = [raise, e](float v) { return raise && v > 0.0f ? float(std::pow(double(v), e)) : v; };
+    auto heightAt = [&](int p, int q) { return s.fieldRow(p)[q == 0 ? 0 : n - q]; };
+    auto levelFor = [](double mid, double span) {
+        return [mid, span](double w) {
+            const float v = float((w - mid) / span);
+            return uint8_t(TruncClamp((double(v) + 1.0) * 255.0 * 0.5, 0, 255));
+        };
+    };
+
+    // With no exponent, or a positive finite one, the value after it rises with the
+    // value before: the extremes come from the two extreme values, and the byte of a
+    // value is a rising step function of it. Each step's smallest value is found
+    // once by a search over the ordered floats; an element then only compares.
+    const bool rising = !raise || (e > 0 && std::isfinite(e));
+    float vLo = FLT_MAX, vHi = -FLT_MAX;
+    bool any = false;
+    if (rising) {
+        for (int p = 0; p < n; ++p) {
+            const float* row = s.fieldRow(p);
+            for (int c = 0; c < n; ++c) {
+                const float v = row[c];
+                if (v != v) continue;
+                any = true;
+                vLo = std::min(vLo, v);
+                vHi = std::max(vHi, v);
+            }
         }
-    });
+    }
+    const double lo = any ? double(apply(vLo)) : DBL_MAX, hi = any ? double(apply(vHi)) : -DBL_MAX;
+    const double mid = (lo + hi) / 2.0, span = (hi - lo) / 2.0;
+    if (!rising || !any || !std::isfinite(mid) || !std::isfinite(span) || !(span > 0)) {
+        // Every value on its own, as the steps above would give them.
+        double dlo = DBL_MAX, dhi = -DBL_MAX;
+        std::vector<float> w(count);
+        for (int p = 0; p < n; ++p)
+            for (int q = 0; q < n; ++q) {
+                const float v = apply(heightAt(p, q));
+                w[size_t(p) * n + q] = v;
+                if (v < dlo) dlo = v;
+                if (v > dhi) dhi = v;
+            }
+        auto level = levelFor((dlo + dhi) / 2.0, (dhi - dlo) / 2.0);
+        for (size_t k = 0; k < count; ++k) g[k] = level(double(w[k]));
+        return g;
+    }
+    auto level = levelFor(mid, span);
+    const uint32_t kLo = OrderKey(vLo), kHi = OrderKey(vHi);
+    uint32_t first[257];  // first[L]: the key of the smallest value of level L or above
+    first[0] = 0;
+    uint32_t from = kLo;
+    for (int L = 1; L <= 256; ++L) {
+        uint32_t a = from, z = kHi + 1;  // kHi + 1: no value reaches the level
+        if (L <= 255)
+            while (a < z) {
+                const uint32_t m = a + (z - a) / 2;
+                if (level(double(apply(FromOrderKey(m)))) >= L) z = m;
+                else a = m + 1;
+            }
+        first[L] = z;
+        from = z;
+    }
+    // Buckets of equal width in keys tell where to start comparing.
+    int shift = 0;
+    while (((kHi - kLo) >> shift) >= 65536) ++shift;
+    std::vector<uint8_t> bucket(((kHi - kLo) >> shift) + 1);
+    int L = 0;
+    for (size_t k = 0; k < bucket.size(); ++k) {
+        const uint32_t start = kLo + (uint32_t(k) << shift);
+        while (L < 255 && first[L + 1] <= start) ++L;
+        bucket[k] = uint8_t(L);
+    }
+    for (int p = 0; p < n; ++p) {
+        const float* row = s.fieldRow(p);
+        uint8_t* out = g.data() + size_t(p) * size_t(n);
+        for (int c = 0; c < n; ++c) {
+            const float v = row[c];
+            uint8_t b = 0;  // NaN
+            if (v == v) {
+                const uint32_t k = OrderKey(v);
+                int l = bucket[(k - kLo) >> shift];
+                while (l < 255 && k >= first[l + 1]) ++l;
+                b = uint8_t(l);
+            }
+            out[c == 0 ? 0 : n - c] = b;
+        }
+    }
     return g;
 }
 
+namespace {
+// x / 255 for 0 <= x <= 65025, in 16-bit steps (so the loop below runs on vectors).
+inline uint16_t Div255(uint16_t x) { return uint16_t(uint16_t(x + uint16_t(x >> 8) + 1) >> 8); }
+
+// Coverage of a row from its blended grid row (0 where the noise is not above the
+// middle, which leaves a pixel as it is; at or below it the product truncates to
+// 0 or below), once for each of the pixel's three bytes.
+void CoverRow(const double* w0, const double* w1, const int* c0, const int* c1, const double* b, int cols,
+              uint16_t* cover) {
+    for (int x = 0; x < cols; ++x) {
+        const double v = w0[x] * b[c0[x]] + w1[x] * b[c1[x]];
+        const int a = std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
+        cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(a);
+    }
+}
+
+// Per byte: (present * (255 - a)) / 255 + (tint * a) / 255, both truncating. Made
+// for AVX2 as well (the same integer arithmetic, so the same bytes).
+__attribute__((target_clones("avx2", "default"))) void BlendRow(uint8_t* bytes, const uint16_t* cover,
+                                                                 const uint16_t* tint, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t a = cover[i];
+        const uint16_t keep = uint16_t(uint16_t(bytes[i]) * uint16_t(255 - a));
+        bytes[i] = uint8_t(Div255(keep) + Div255(uint16_t(tint[i] * a)));
+    }
+}
+}  // namespace
+
 void PaintFractalLayer(void* lockedDib, const std::vector<uint8_t>& g, int n, uint32_t colour) {
     TextureRows img = TextureRowsOf(lockedDib);
-    const int w = img.width, h = img.height;
-    const int side = (std::max(w, h) + 1) & ~1;
-    const int cols = std::min(w, side);
+    PaintFractalLayer(lockedDib, g, n, colour, img.width, img.height, 0, 0);
+}
+
+void PaintFractalLayer(void* lockedDib, const std::vector<uint8_t>& g, int n, uint32_t colour, int fullWidth,
+                       int fullHeight, int left, int top) {
+    PaintFractalLayers(lockedDib, {{&g, colour}}, n, fullWidth, fullHeight, left, top);
+}
+
+void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers, int n, int fullWidth,
+                        int fullHeight, int left, int top) {
+    TextureRows img = TextureRowsOf(lockedDib);
+    if (n < 1 || layers.empty()) return;
+    for (const FractalLayer& l : layers)
+        if (!l.heights || l.heights->size() < size_t(n) * size_t(n)) return;
+    const int side = (std::max(fullWidth, fullHeight) + 1) & ~1;
+    // Columns of the window that lie inside the texture.
+    const int cols = std::max(0, std::min(img.width, std::min(fullWidth, side) - left));
     std::vector<int> ix0(cols), ix1(cols);
     std::vector<double> fx(cols), fx1(cols);
     for (int x = 0; x < cols; ++x) {
-        double px = double(x) / double(side - 1) * double(n - 1);
+        double px = double(left + x) / double(side - 1) * double(n - 1);
         int ix = std::clamp(int(std::floor(px)), 0, n - 1);
         ix0[x] = ix;
         ix1[x] = std::min(ix + 1, n - 1);  // weight 0 at the last column
         fx[x] = px - ix;
         fx1[x] = 1.0 - fx[x];
     }
-    const unsigned cr = colour & 0xFF, cg = (colour >> 8) & 0xFF, cb = (colour >> 16) & 0xFF;
-    InSlices(size_t(h), 64, [&](size_t from, size_t to) {
+    const int rows = std::max(0, std::min(img.height, fullHeight - top));
+    const size_t count = layers.size();
+    TextureSlices(size_t(rows), 64, [&](size_t from, size_t to) {
+        // Per layer, one grid row blended with the next; then only across the columns.
+        std::vector<double> blend(static_cast<size_t>(n) * count);
+        std::vector<const double*> shown;  // the layers with something on the row
+        std::vector<unsigned> colours;  // which layer each shown one is
+        std::vector<uint16_t> cover(3 * size_t(cols));
+        // Each layer's colour repeated over a row, blue, green, red.
+        std::vector<std::vector<uint16_t>> tints(count, std::vector<uint16_t>(3 * size_t(cols)));
+        for (size_t k = 0; k < count; ++k)
+            for (size_t x = 0; x < size_t(cols); ++x) {
+                tints[k][3 * x] = uint16_t((layers[k].colour >> 16) & 0xFF);
+                tints[k][3 * x + 1] = uint16_t((layers[k].colour >> 8) & 0xFF);
+                tints[k][3 * x + 2] = uint16_t(layers[k].colour & 0xFF);
+            }
+        const int* c0 = ix0.data();
+        const int* c1 = ix1.data();
+        const double* w0 = fx1.data();
+        const double* w1 = fx.data();
         for (int y = int(from); y < int(to); ++y) {
-            double py = h > 1 ? double(y) / double(h - 1) * double(n - 1) : 0.0;
+            double py = fullHeight > 1 ? double(top + y) / double(fullHeight - 1) * double(n - 1) : 0.0;
             int iy = std::clamp(int(std::floor(py)), 0, n - 1);
             double fy = py - iy, fy1 = 1.0 - fy;
-            const uint8_t* g0 = g.data() + size_t(iy) * n;
-            const uint8_t* g1 = g.data() + size_t(std::min(iy + 1, n - 1)) * n;
-            uint8_t* px = img.row(y);
-            for (int x = 0; x < cols; ++x, px += 3) {
-                int a0 = ix0[x], a1 = ix1[x];
-                double v = fy1 * fx1[x] * g0[a0] + fy * fx1[x] * g1[a0] + fy * fx[x] * g1[a1] + fy1 * fx[x] * g0[a1];
-                if (!(v > 127.0)) continue;  // coverage 0 leaves the pixel as it is
-                unsigned a = std::min(255u, unsigned((v - 127.0) * 0.0078125 * 255.0));
-                unsigned na = 255 - a;
-                px[0] = uint8_t((px[0] * na) / 255 + (cb * a) / 255);
-                px[1] = uint8_t((px[1] * na) / 255 + (cg * a) / 255);
-                px[2] = uint8_t((px[2] * na) / 255 + (cr * a) / 255);
+            shown.clear();
+            colours.clear();
+            for (size_t k = 0; k < count; ++k) {
+                const uint8_t* g0 = layers[k].heights->data() + size_t(iy) * n;
+                const uint8_t* g1 = layers[k].heights->data() + size_t(std::min(iy + 1, n - 1)) * n;
+                double* b = blend.data() + k * size_t(n);
+                // The blend of two bytes lies between them: nothing above the middle
+                // when neither row has a byte above it.
+                unsigned top = 0;
+                for (int a = 0; a < n; ++a) top |= unsigned(g0[a] | g1[a]);
+                if (top & 0x80) {
+                    for (int a = 0; a < n; ++a) b[a] = fy1 * g0[a] + fy * g1[a];
+                    shown.push_back(b);
+                    colours.push_back(unsigned(k));
+                }
+            }
+            if (shown.empty()) continue;
+            uint8_t* const row = img.row(y);
+            for (size_t k = 0; k < shown.size(); ++k) {
+                const double* b = shown[k];
+                // Coverage first (0 where the noise is not above the middle, which
+                // leaves a pixel as it is), then the blend over the row's bytes.
+                CoverRow(w0, w1, c0, c1, b, cols, cover.data());
+                BlendRow(row, cover.data(), tints[colours[k]].data(), 3 * size_t(cols));
             }
         }
     });
 }
 
-DibHandle GenerateFractalTexture(const TextureParams& p, int colours) {
-    if (colours < 2 || colours > 5) return nullptr;
-    q::Block image(NewTextureImage(p.Rect.width(), p.Rect.height(), p.BackColour));
+DibHandle GenerateFractalWindow(const TextureParams& p, int colours, int fullWidth, int fullHeight, int left, int top,
+                                int width, int height) {
+    if (colours < 2 || colours > 5 || left < 0 || top < 0) return nullptr;
+    q::Block image(NewTextureImage(width, height, p.BackColour));
     if (!image) return nullptr;
     const int n = FractalMatrixSide(p.MatrixSize);
     q::Locked<uint8_t> bits(image.get());
     if (!bits) return nullptr;
-    for (int k = 0; k < colours - 1; ++k) {
-        FractalSpectrum s(n);
-        if (!s.ok()) return nullptr;
-        SynthesizeFractalSpectrum(s, p.SeedValue[k], p.Dimension[k]);
-        if (!s.transform()) return nullptr;
-        std::vector<uint8_t> heights = FractalHeightBytes(s, p.Power[k]);
-        PaintFractalLayer(bits.get(), heights, n, p.ForeColour[k]);
-    }
+    // Each layer seeds numbers of its own, so the layers are made side by side, each
+    // with its own copy of the generator, and painted in order afterwards.
+    const int layers = colours - 1;
+    std::vector<std::vector<uint8_t>> heights(static_cast<size_t>(layers));
+    std::vector<TextureRandom> rnd(static_cast<size_t>(layers));
+    std::atomic<bool> failed{false};
+    TextureSlices(size_t(layers), 1, [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && !failed; ++k) {
+            FractalSpectrum s(n);
+            if (!s.ok()) {
+                failed = true;
+                return;
+            }
+            SynthesizeFractalSpectrum(s, rnd[k], p.SeedValue[k], p.Dimension[k]);
+            if (!s.transform()) {
+                failed = true;
+                return;
+            }
+            try {
+                heights[k] = FractalHeightBytes(s, p.Power[k]);
+            } catch (...) {
+                failed = true;
+            }
+        }
+    }, 4);
+    if (failed) return nullptr;
+    std::vector<FractalLayer> painted;
+    for (int k = 0; k < layers; ++k) painted.push_back({&heights[size_t(k)], p.ForeColour[size_t(k)]});
+    PaintFractalLayers(bits.get(), painted, n, fullWidth, fullHeight, left, top);
+    // The program-wide generator ends where the last layer left it.
+    TextureState().random = rnd.back();
     return image.release();
+}
+
+DibHandle GenerateFractalTexture(const TextureParams& p, int colours) {
+    const int64_t w = p.Rect.width(), h = p.Rect.height();
+    if (w < 1 || h < 1 || w > kTextureMaxSide || h > kTextureMaxSide) return nullptr;
+    return GenerateFractalWindow(p, colours, int(w), int(h), 0, 0, int(w), int(h));
 }

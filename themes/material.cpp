@@ -158,10 +158,12 @@ DibHandle RenderGradient(const MaterialRecord& m) {
     put(DRV_OFF_GRADIENT_TYPE, uint32_t(m.gradientType));
     put(DRV_OFF_START_COLOUR, m.startColour);
     put(DRV_OFF_END_COLOUR, m.endColour);
-    put(DRV_OFF_ANGLE, uint32_t(m.rotation));
+    // The gradient editor's ranges: a damaged record draws as its nearest editable value.
+    const int32_t rotation = m.rotation, centreX = m.centreX, centreY = m.centreY;
+    put(DRV_OFF_ANGLE, uint32_t(std::clamp(rotation, -360, 360)));
     put(DRV_OFF_BIT_DEPTH, 24);
-    put(DRV_OFF_CENTRE_X, uint32_t(m.centreX));
-    put(DRV_OFF_CENTRE_Y, uint32_t(m.centreY));
+    put(DRV_OFF_CENTRE_X, uint32_t(std::clamp(centreX, -50, 50)));
+    put(DRV_OFF_CENTRE_Y, uint32_t(std::clamp(centreY, -50, 50)));
     return reinterpret_cast<DibHandle>(DRVKWRPR_proc(block));
 }
 

@@ -150,38 +150,53 @@ std::vector<float> PerturbationBubbleMap(const TextureParams& p, int w, int h) {
     return map;
 }
 
-DibHandle GeneratePerturbationTexture(const TextureParams& p) {
-    q::Block image(NewTextureImage(p.Rect.width(), p.Rect.height(), 0));
+DibHandle GeneratePerturbationWindow(const TextureParams& p, int fullWidth, int fullHeight, int left, int top,
+                                     int width, int height) {
+    if (left < 0 || top < 0 || fullWidth < 1 || fullHeight < 1) return nullptr;
+    q::Block image(NewTextureImage(width, height, 0));
     if (!image) return nullptr;
     q::Locked<uint8_t> bits(image.get());
     if (!bits) return nullptr;
     TextureRows img = TextureRowsOf(bits.get());
-    const int w = img.width, h = img.height;
+    const int w = fullWidth, h = fullHeight;
 
     const int32_t matrix = std::clamp(p.MatrixSize, 32, 1024);
     const float octaves = float(matrix - 32) * (1.0f / 992.0f) * 8.0f + kEpsilon;
     const auto pal = PerturbationPalette(p);
+    // Bubbles wrap across the edges of the whole texture: their map is made whole.
     const std::vector<float> bubbles = PerturbationBubbleMap(p, w, h);
     const bool useNoise = p.PerturbationPower > kEpsilon;
     const bool useBubbles = p.BubblePower != 0.0f && !bubbles.empty();
     const PerturbNoiseTables* tables = useNoise ? &NoiseTables(p.SeedValue[0]) : nullptr;
     const auto& weights = FbmWeights();
+    const int rows = std::max(0, std::min(img.height, h - top)), cols = std::max(0, std::min(img.width, w - left));
 
-    for (int y = 0; y < h; ++y) {
-        const float v = float(y) / float(h);
-        uint8_t* px = img.row(y);
-        const float* brow = useBubbles ? bubbles.data() + size_t(y) * w : nullptr;
-        for (int x = 0; x < w; ++x, px += 3) {
-            const float u = float(x) / float(w);
-            float n = 0.0f, b = 0.0f;
-            if (useNoise) n = Fbm(*tables, weights, 16.0f * u, 16.0f * v, octaves) * p.PerturbationPower;
-            if (useBubbles) b = 2.0f * p.BubblePower * brow[x] - 1.0f;
-            float t = Clamp01((n + b + 1.0f) * 0.5f);
-            size_t e = size_t(TruncClamp(t * 255.0f, 0, 255)) * 3;
-            px[0] = pal[e + 2];
-            px[1] = pal[e + 1];
-            px[2] = pal[e];
+    // Every pixel depends on its place alone: rows on the cores the process may use.
+    TextureSlices(size_t(rows), 32, [&](size_t from, size_t to) {
+        for (int r = int(from); r < int(to); ++r) {
+            const int y = top + r;
+            const float v = float(y) / float(h);
+            uint8_t* px = img.row(r);
+            const float* brow = useBubbles ? bubbles.data() + size_t(y) * w : nullptr;
+            for (int c = 0; c < cols; ++c, px += 3) {
+                const int x = left + c;
+                const float u = float(x) / float(w);
+                float n = 0.0f, b = 0.0f;
+                if (useNoise) n = Fbm(*tables, weights, 16.0f * u, 16.0f * v, octaves) * p.PerturbationPower;
+                if (useBubbles) b = 2.0f * p.BubblePower * brow[x] - 1.0f;
+                float t = Clamp01((n + b + 1.0f) * 0.5f);
+                size_t e = size_t(TruncClamp(t * 255.0f, 0, 255)) * 3;
+                px[0] = pal[e + 2];
+                px[1] = pal[e + 1];
+                px[2] = pal[e];
+            }
         }
-    }
+    });
     return image.release();
+}
+
+DibHandle GeneratePerturbationTexture(const TextureParams& p) {
+    const int64_t w = p.Rect.width(), h = p.Rect.height();
+    if (w < 1 || h < 1 || w > kTextureMaxSide || h > kTextureMaxSide) return nullptr;
+    return GeneratePerturbationWindow(p, int(w), int(h), 0, 0, int(w), int(h));
 }

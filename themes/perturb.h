@@ -31,3 +31,7 @@ float PerturbFbm(float x, float y, float octaves, int32_t seed);
 
 // Type 5. Null on failure.
 DibHandle GeneratePerturbationTexture(const TextureParams& params);
+// The width x height window at (left, top) of the texture `params` make at
+// fullWidth x fullHeight, made without the rest. Null on failure.
+DibHandle GeneratePerturbationWindow(const TextureParams& params, int fullWidth, int fullHeight, int left, int top,
+                                     int width, int height);

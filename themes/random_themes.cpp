@@ -12,7 +12,7 @@
 namespace {
 
 constexpr size_t kPiece = 259;
-// A list longer than this is not a list of theme names.
+// A list longer than this is not a list of theme names: it is read no further.
 constexpr size_t kListFileLimit = size_t(4) << 20;
 
 bool IsPlainName(const std::string& name) {
@@ -23,15 +23,21 @@ bool IsPlainName(const std::string& name) {
 
 std::string RandomThemesPath() { return ProductFolderPath(kRandomThemesFile); }
 
-std::vector<std::string> ReadRandomThemeList(const std::string& path) {
-    auto bytes = q::ReadFileBytes(path, kListFileLimit);
-    if (!bytes) return {};
-    return ParseRandomThemeList(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+std::vector<std::string> ReadRandomThemeList(const std::string& path, bool* cut) {
+    if (cut) *cut = false;
+    auto start = q::ReadFileStart(path, kListFileLimit);
+    if (!start) return {};
+    std::vector<std::string> names =
+        ParseRandomThemeList(std::string_view(reinterpret_cast<const char*>(start->bytes.data()), start->bytes.size()),
+                             cut);
+    if (cut && start->more) *cut = true;
+    return names;
 }
 
-std::vector<std::string> ParseRandomThemeList(std::string_view text) {
+std::vector<std::string> ParseRandomThemeList(std::string_view text, bool* cut) {
     std::vector<std::string> names;
     size_t pos = 0;
+    if (cut) *cut = false;
     while (pos < text.size()) {
         // One read of a 260-byte line buffer: up to and including a line feed, at most 259 characters.
         size_t end = pos;
@@ -44,7 +50,12 @@ std::vector<std::string> ParseRandomThemeList(std::string_view text) {
         size_t stop = piece.find_first_of("\r\n", start);
         std::string name = piece.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
         if (const size_t nul = name.find('\0'); nul != std::string::npos) name.resize(nul);
-        if (!name.empty()) names.push_back(std::move(name));
+        if (name.empty()) continue;
+        if (names.size() == kRandomThemeLimit) {
+            if (cut) *cut = true;
+            break;
+        }
+        names.push_back(std::move(name));
     }
     return names;
 }
@@ -54,9 +65,10 @@ std::vector<std::string> PickableRandomThemes(const std::vector<std::string>& na
     std::vector<std::string> out;
     const std::string folder = ThemesPath();
     if (folder.empty()) return out;
+    const q::FolderNames files(folder);
     for (const std::string& name : names) {
         if (!IsPlainName(name)) continue;
-        auto found = q::FindFileNoCase(folder, name + ".theme");
+        auto found = files.find(name + ".theme");
         if (!found || !q::FileExists(*found)) continue;
         out.push_back(name);
         if (paths) paths->push_back(*found);
@@ -64,10 +76,11 @@ std::vector<std::string> PickableRandomThemes(const std::vector<std::string>& na
     return out;
 }
 
-std::string PickRandomTheme(std::function<uint32_t()> draw) {
+std::string PickRandomTheme(std::function<uint32_t()> draw, bool* cut) {
+    if (cut) *cut = false;
     if (Config().RandomTheme == 0) return {};
     std::vector<std::string> paths;
-    std::vector<std::string> names = PickableRandomThemes(ReadRandomThemeList(RandomThemesPath()), &paths);
+    std::vector<std::string> names = PickableRandomThemes(ReadRandomThemeList(RandomThemesPath(), cut), &paths);
     if (names.empty()) return {};
     uint32_t r = 0;
     if (draw) {

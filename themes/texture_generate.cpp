@@ -12,10 +12,16 @@
 #include "themes/perturb.h"
 #include "themes/texture_image.h"
 
-DibHandle GenerateTexture(const TextureParams& p) {
-    // The generators share their working state (and the transform planner): one at a time.
+namespace {
+// The generators share their working state (and the transform planner): one at a time.
+std::mutex& OneAtATime() {
     static std::mutex one;
-    std::lock_guard<std::mutex> hold(one);
+    return one;
+}
+}  // namespace
+
+DibHandle GenerateTexture(const TextureParams& p) {
+    std::lock_guard<std::mutex> hold(OneAtATime());
     switch (p.TextureType) {
     case kTexture2ColourFractal:
     case kTexture3ColourFractal:
@@ -31,10 +37,22 @@ DibHandle GenerateTextureCentred(const TextureParams& params, int32_t width, int
     if (width < 1 || height < 1) return nullptr;
     TextureParams p = params;
     const int32_t side = std::max(width, height);
+    const int32_t left = std::max(0, (side - width) / 2), top = std::max(0, (side - height) / 2);
+    if (p.TextureType >= kTexture2ColourFractal && p.TextureType <= kTexture5ColourFractal) {
+        // A fractal's (and a perturbation's) pixels depend only on their place in
+        // the square: the middle is painted alone, as the square would show it there.
+        if (side > kTextureMaxSide) return nullptr;
+        std::lock_guard<std::mutex> hold(OneAtATime());
+        return GenerateFractalWindow(p, p.TextureType + 2, side, side, left, top, width, height);
+    }
+    if (p.TextureType == kTexturePerturbation) {
+        if (side > kTextureMaxSide) return nullptr;
+        std::lock_guard<std::mutex> hold(OneAtATime());
+        return GeneratePerturbationWindow(p, side, side, left, top, width, height);
+    }
     p.Rect = TextureRect{0, 0, side, side};
     q::Block square(GenerateTexture(p));
     if (!square) return nullptr;
-    const int32_t left = std::max(0, (side - width) / 2), top = std::max(0, (side - height) / 2);
     q::Block cut(NewTextureImage(width, height, 0));
     q::Locked<uint8_t> from(square.get()), to(cut.get());
     if (!from || !to) return square.release();  // the uncut image serves

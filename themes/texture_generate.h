@@ -9,9 +9,11 @@
 // run one at a time.
 DibHandle GenerateTexture(const TextureParams& params);
 
-// A texture of exactly width by height as a background shows it: generated as a
+// A texture of exactly width by height as a background shows it: the middle of a
 // square of the larger side (so the pattern keeps its proportions whatever the
-// window's shape) and cut out in the middle. Null on failure.
+// window's shape). Fractal and perturbation textures paint only that middle;
+// craters, which fall anywhere on the square and shade across it, are made
+// whole and cut. Null on failure.
 DibHandle GenerateTextureCentred(const TextureParams& params, int32_t width, int32_t height);
 
 // The six type names in order, as the editor lists them.

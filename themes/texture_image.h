@@ -5,7 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "platform/dib_layout.h"
+#include "platform/system.h"
 
 // Largest side of a generated texture.
 inline constexpr int32_t kTextureMaxSide = 16384;
@@ -29,3 +34,27 @@ inline int32_t TruncClamp(double v, int32_t lo, int32_t hi) {
     if (v >= hi) return hi;
     return static_cast<int32_t>(v);
 }
+
+// Runs fn(begin, end) over [0, count) in slices, each on a thread of its own,
+// as many as the process may run on (at most `limit`). Every element is computed
+// alone, so the result is the same however it is split; a thread that cannot be
+// started runs its slice here.
+template <class Fn>
+void TextureSlices(size_t count, size_t minSlice, Fn fn, unsigned limit = 8) {
+    const unsigned cores = std::min(q::UsableCores(), limit);
+    const size_t slices = std::min<size_t>(cores, std::max<size_t>(1, count / std::max<size_t>(1, minSlice)));
+    if (slices <= 1) return fn(size_t(0), count);
+    const size_t per = (count + slices - 1) / slices;
+    std::vector<std::thread> threads;
+    for (size_t k = 1; k < slices; ++k) {
+        const size_t b = std::min(count, k * per), e = std::min(count, (k + 1) * per);
+        try {
+            threads.emplace_back(fn, b, e);
+        } catch (...) {
+            fn(b, e);
+        }
+    }
+    fn(size_t(0), std::min(count, per));
+    for (std::thread& t : threads) t.join();
+}
+

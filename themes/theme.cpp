@@ -1,5 +1,6 @@
 #include "themes/theme.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "config/paths.h"
@@ -187,3 +188,20 @@ std::vector<std::string> ListThemeNames() {
     }
     return names;
 }
+
+TextStyle UsableStyle(const TextStyle& style) {
+    TextStyle s = style;
+    // The record is packed: its fields are copied out before they are compared.
+    const int32_t size = s.fontSize, justification = s.justification;
+    s.fontSize = std::clamp(size, kMinFontSize, kMaxFontSize);
+    s.justification = std::clamp(justification, int32_t(kJustifyLeft), int32_t(kJustifyRight));
+    s.outline = s.outline != 0;
+    s.bold = s.bold != 0;
+    s.italic = s.italic != 0;
+    s.background = s.background != 0;
+    return s;
+}
+
+int32_t UsableFrameSize(int32_t frameSize) { return std::clamp(frameSize, int32_t(0), kMaxFrameSize); }
+
+int32_t UsableShadowOpacity(int32_t opacity) { return std::clamp(opacity, int32_t(0), kMaxShadowOpacity); }

@@ -43,6 +43,15 @@ struct TextStyle {
 static_assert(sizeof(TextStyle) == kTextStyleSize);
 static_assert(offsetof(TextStyle, justification) == 261 && offsetof(TextStyle, background) == 293);
 
+// The ranges the theme editor allows. A file may hold anything: where a value is
+// used it is held to these first.
+constexpr int32_t kMinFontSize = 4, kMaxFontSize = 96;
+constexpr int32_t kMaxFrameSize = 32, kMaxShadowOpacity = 255;
+// The style as it is drawn: size 4 to 96, justification 0 to 2, switches 0 or 1.
+TextStyle UsableStyle(const TextStyle& style);
+int32_t UsableFrameSize(int32_t frameSize);
+int32_t UsableShadowOpacity(int32_t opacity);
+
 // Header field offsets in the file.
 namespace theme_offsets {
 constexpr size_t kMagic = 0, kVersion = 8, kHeaderSize = 12, kName = 16, kMaterial = 277, kFrameColour = 281,

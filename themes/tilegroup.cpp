@@ -77,7 +77,9 @@ bool ReadRecordHeader(std::FILE* f, RecordHeader& out) {
 // Reads the image block that follows a record header: null when the file cannot
 // hold it, memory runs out or the read comes up short.
 DibHandle ReadImageBlock(std::FILE* f, const RecordHeader& rec, uint64_t fileSize) {
-    if (rec.dataPos > fileSize || rec.size > fileSize - rec.dataPos || rec.size > MEM_BLOCK_LIMIT) return nullptr;
+    if (rec.dataPos > fileSize || rec.size > fileSize - rec.dataPos || rec.size > MEM_BLOCK_LIMIT ||
+        rec.size > kTileRecordLimit)
+        return nullptr;
     MemHandle block = MemAlloc(rec.size);
     if (!block) return nullptr;
     void* p = MemLock(block);

@@ -32,6 +32,10 @@ void SetCurrentTileGroup(std::string_view name);
 // The current group's full path in the per-user data folder.
 std::string CurrentTileGroupPath();
 
+// The largest tile record the tile editor writes: a 24-bit DIB 512 pixels on one
+// side and at most 65535 on the other. A record claiming more is refused unread.
+inline constexpr size_t kTileRecordLimit = 40 + size_t(196608) * 512;
+
 // ---- reading ---------------------------------------------------------------------
 // Tile (position n, counting every record) of a group file, or null: a missing
 // file, short header, wrong magic, short record, missing index, a size the file

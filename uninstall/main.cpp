@@ -35,6 +35,11 @@ int RunUnattended(const std::string& file) {
         u.run(step, notes);
         for (const std::string& n : notes) std::printf("   %s\n", n.c_str());
     }
+    if (!u.left().empty()) {
+        std::printf("%s\n", unin::kTextLeft);
+        for (const std::string& n : u.left()) std::printf("   %s\n", n.c_str());
+        return 1;
+    }
     std::printf("%s\n", unin::kTextDone);
     return 0;
 }

@@ -6,6 +6,7 @@ namespace unin {
 inline constexpr const char* kTextNoData = "No uninstall data could be found.";
 inline constexpr const char* kTextDamaged = "The uninstall data is damaged or incomplete.";
 inline constexpr const char* kTextDone = "Your software has been successfully uninstalled";
+inline constexpr const char* kTextLeft = "The uninstallation is not complete. These items were left in place:";
 inline constexpr const char* kTextCaption = "Message";
 inline constexpr const char* kTextWindowTitle = "UNINSTALL";
 inline constexpr const char* kTextTitle = "Uninstall %s";

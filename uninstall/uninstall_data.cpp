@@ -79,9 +79,20 @@ std::optional<std::string> UninstallData::find(std::string_view key, bool* trunc
 }
 
 std::vector<DataLine> UninstallData::files() const {
+    constexpr std::string_view key = "FILESUM:";
     std::vector<DataLine> out;
-    for (const DataLine& l : lines_)
-        if (!IsComment(l) && l.text.size() > 1 && l.text[1] == '/') out.push_back({l.text.substr(1), l.truncated});
+    bool afterFile = false;
+    for (const DataLine& l : lines_) {
+        if (IsComment(l)) continue;
+        std::string_view entry = std::string_view(l.text).substr(1);
+        if (!entry.empty() && entry[0] == '/') {
+            out.push_back({std::string(entry), l.truncated, {}});
+            afterFile = true;
+            continue;
+        }
+        if (afterFile && !l.truncated && StartsWithNoCase(entry, key)) out.back().sum = entry.substr(key.size());
+        afterFile = false;
+    }
     return out;
 }
 

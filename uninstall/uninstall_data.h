@@ -7,6 +7,8 @@
 //
 //   *APPLICATION:Quellary 3          the name shown in the window
 //   */usr/lib/quellary3/quellary3    a file: deleted
+//   *FILESUM:1234 3a7bd3e2...        after a file: its size and SHA-256 as installed
+//                                    (a symbolic link: those of its target text)
 //   *MKDIR:/usr/lib/quellary3/html   a folder: removed if empty, in file order
 //   *INSTALLPATH:/usr/lib/quellary3  the install folder: removed last, if empty
 //   *INIFILE:name                    a settings file of the user: left alone
@@ -37,6 +39,7 @@ constexpr size_t kLineLimit = 260;
 struct DataLine {
     std::string text;        // lead character included, cut at kLineLimit
     bool truncated = false;  // the line was longer than kLineLimit
+    std::string sum;         // files(): the "FILESUM:" value after it, or empty
 };
 
 class UninstallData {
@@ -51,7 +54,8 @@ public:
     // The value of the first entry with this key ("INSTALLPATH:", any case), or nothing.
     // Truncated tells whether that line was cut.
     std::optional<std::string> find(std::string_view key, bool* truncated = nullptr) const;
-    // Every absolute path line (the files), in file order.
+    // Every absolute path line (the files), in file order, each with the sum that
+    // follows it.
     std::vector<DataLine> files() const;
     // Every "MKDIR:" value, in file order.
     std::vector<DataLine> folders() const;

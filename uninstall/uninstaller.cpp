@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "uninstall/sha256.h"
 
 namespace unin {
 
@@ -148,7 +152,9 @@ Uninstaller::Uninstaller(UninstallData data, const std::string& dataFilePath, Us
     // elsewhere cannot name a folder of somebody else's to empty.
     std::error_code ec;
     fs::path dataFolder = fs::absolute(fs::path(dataFilePath), ec).parent_path();
-    if (install.size() > 1 && fs::equivalent(install, dataFolder, ec) && !ec) {
+    // PREFIX/lib/quellary3: the prefix is taken from that layout and no other.
+    const bool laidOut = install.size() > 14 && install.compare(install.size() - 14, 14, "/lib/quellary3") == 0;
+    if (laidOut && fs::equivalent(install, dataFolder, ec) && !ec) {
         installPath_ = install;
         std::string parent = ParentOf(install);
         if (parent != "/") prefix_ = ParentOf(parent);
@@ -158,10 +164,29 @@ Uninstaller::Uninstaller(UninstallData data, const std::string& dataFilePath, Us
         fileRoots_.push_back({prefix_, installPath_});
         for (std::string_view f : kIntegrationFolders)
             fileRoots_.push_back({prefix_, CleanAbsolutePath(prefix_ + "/" + std::string(f))});
+        if (prefix_ == "/usr/local")
+            for (std::string_view f : kXscreensaverSystemFolders) fileRoots_.push_back({"/usr", std::string(f)});
         entryRoots_.push_back({prefix_, CleanAbsolutePath(prefix_ + "/share/applications")});
         menuRoots_.push_back({prefix_, CleanAbsolutePath(prefix_ + "/share/desktop-directories")});
     }
-    if (!places_.dataHome.empty()) {
+    for (const DataLine& f : data_.files())
+        if (!f.sum.empty() && !f.truncated) sums_.emplace_back(CleanAbsolutePath(f.text), f.sum);
+    // A desktop entry named only by LINKPATH carries its sum on the line after it.
+    const std::vector<DataLine>& lines = data_.lines();
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        auto value = [&](const DataLine& l, std::string_view key) -> std::optional<std::string> {
+            if (l.truncated || l.text.size() < 1 + key.size() || l.text[0] == ';') return std::nullopt;
+            std::string k = l.text.substr(1, key.size());
+            for (char& c : k) c = char(std::toupper(static_cast<unsigned char>(c)));
+            if (k != key) return std::nullopt;
+            return l.text.substr(1 + key.size());
+        };
+        auto link = value(lines[i], "LINKPATH:");
+        auto sum = value(lines[i + 1], "FILESUM:");
+        if (link && sum) sums_.emplace_back(CleanAbsolutePath(*link), *sum);
+    }
+    // Without a verified installation nothing of the user's desktop folders is touched either.
+    if (!installPath_.empty() && !places_.dataHome.empty()) {
         Root apps {places_.dataHome, places_.dataHome + "/applications"};
         fileRoots_.push_back(apps);
         entryRoots_.push_back(apps);
@@ -169,19 +194,24 @@ Uninstaller::Uninstaller(UninstallData data, const std::string& dataFilePath, Us
     }
 }
 
+void Uninstaller::leave(std::vector<std::string>& notes, std::string note) {
+    notes.push_back(note);
+    left_.push_back(std::move(note));
+}
+
 void Uninstaller::removeFile(const std::string& listed, bool truncated, const std::vector<Root>& roots,
                              std::vector<std::string>& notes) {
     if (truncated) {
-        notes.push_back("skipped " + listed + ": the line is longer than 260 characters");
+        leave(notes, "skipped " + listed + ": the line is longer than 260 characters");
         return;
     }
     const std::string path = CleanAbsolutePath(listed);
     if (path.empty() || path == "/") {
-        notes.push_back("skipped " + listed + ": not a plain absolute path");
+        leave(notes, "skipped " + listed + ": not a plain absolute path");
         return;
     }
     if (!places_.dataFolder.empty() && Within(path, places_.dataFolder)) {
-        notes.push_back("skipped " + path + ": the user's data");
+        leave(notes, "skipped " + path + ": the user's data");
         return;
     }
     const Root* root = nullptr;
@@ -191,14 +221,14 @@ void Uninstaller::removeFile(const std::string& listed, bool truncated, const st
             break;
         }
     if (!root) {
-        notes.push_back("skipped " + path + ": outside the installation");
+        leave(notes, "skipped " + path + ": outside the installation");
         return;
     }
     std::string why;
     Fd dir(OpenFolderBelow(root->anchor, ParentOf(path), IdentityOf(places_.dataFolder), why));
     if (dir.fd < 0) {
-        notes.push_back((why == "not found" ? "not found " : "skipped ") + path +
-                        (why == "not found" ? "" : ": " + why));
+        if (why == "not found") notes.push_back("not found " + path);
+        else leave(notes, "skipped " + path + ": " + why);
         return;
     }
     const std::string name = path.substr(path.rfind('/') + 1);
@@ -208,21 +238,33 @@ void Uninstaller::removeFile(const std::string& listed, bool truncated, const st
         return;
     }
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        notes.push_back("skipped " + path + ": not a file or symbolic link");
+        leave(notes, "skipped " + path + ": not a file or symbolic link");
+        return;
+    }
+    // Only what the installation wrote, as it wrote it.
+    std::string sum;
+    for (const auto& [p, s] : sums_)
+        if (p == path) sum = s;
+    if (sum.empty() && !(installPath_.size() && Within(path, installPath_))) {
+        leave(notes, "kept " + path + ": no record of what the installation wrote there");
+        return;
+    }
+    if (!sum.empty() && !MatchesSum(dir.fd, name, sum, why)) {
+        leave(notes, "kept " + path + ": " + why);
         return;
     }
     if (::unlinkat(dir.fd, name.c_str(), 0) == 0) notes.push_back("removed " + path);
-    else notes.push_back("not removed " + path + ": " + std::strerror(errno));
+    else leave(notes, "not removed " + path + ": " + std::strerror(errno));
 }
 
 void Uninstaller::removeFolder(const std::string& listed, bool truncated, std::vector<std::string>& notes) {
     const std::string path = truncated ? std::string() : CleanAbsolutePath(listed);
     if (path.empty() || prefix_.empty() || !Within(path, prefix_) || path == "/") {
-        notes.push_back("skipped folder " + listed + ": outside the installation");
+        leave(notes, "skipped folder " + listed + ": outside the installation");
         return;
     }
     if (!places_.dataFolder.empty() && (Within(path, places_.dataFolder) || Within(places_.dataFolder, path))) {
-        notes.push_back("skipped folder " + path + ": holds the user's data");
+        leave(notes, "skipped folder " + path + ": holds the user's data");
         return;
     }
     // Only an empty folder goes; rmdir refuses a symbolic link and a full folder.
@@ -233,21 +275,24 @@ void Uninstaller::removeFolder(const std::string& listed, bool truncated, std::v
     } else {
         Fd dir(OpenFolderBelow(prefix_, ParentOf(path), IdentityOf(places_.dataFolder), why));
         if (dir.fd < 0) {
-            notes.push_back("skipped folder " + path + ": " + why);
+            if (why == "not found") notes.push_back("not found folder " + path);
+            else leave(notes, "skipped folder " + path + ": " + why);
             return;
         }
         rc = ::unlinkat(dir.fd, path.substr(path.rfind('/') + 1).c_str(), AT_REMOVEDIR);
     }
     if (rc == 0) notes.push_back("removed folder " + path);
     else if (errno == ENOENT) notes.push_back("not found folder " + path);
+    // A folder kept for files the user added is what the installation promises; a
+    // file of its own kept there is listed by itself.
     else if (errno == ENOTEMPTY || errno == EEXIST) notes.push_back("kept folder " + path + ": not empty");
-    else notes.push_back("kept folder " + path + ": " + std::strerror(errno));
+    else leave(notes, "kept folder " + path + ": " + std::strerror(errno));
 }
 
 void Uninstaller::applicationFiles(std::vector<std::string>& notes) {
     if (installPath_.empty())
-        notes.push_back("the install folder is missing or not the folder of the uninstall data: "
-                        "nothing in it is removed");
+        leave(notes, "the install folder is missing, not laid out as PREFIX/lib/quellary3 or not the folder of "
+                     "the uninstall data: nothing of the installation is removed");
     for (const DataLine& f : data_.files()) removeFile(f.text, f.truncated, fileRoots_, notes);
     for (const DataLine& d : data_.folders()) removeFolder(d.text, d.truncated, notes);
     if (!installPath_.empty()) removeFolder(installPath_, false, notes);
@@ -266,7 +311,7 @@ void Uninstaller::programsMenuEntry(std::vector<std::string>& notes) {
     auto group = data_.find("GROUPNAME:");
     if (!group) return;
     if (!IsPlainName(*group)) {
-        notes.push_back("skipped menu folder " + *group + ": not a plain name");
+        leave(notes, "skipped menu folder " + *group + ": not a plain name");
         return;
     }
     for (const Root& r : menuRoots_) {
@@ -283,7 +328,7 @@ void Uninstaller::registryEntries(std::vector<std::string>& notes) {
     auto hack = data_.find("SCREENSAVER:");
     if (!hack || places_.saverSettings.empty()) return;
     if (!IsPlainName(*hack)) {
-        notes.push_back("skipped screen saver " + *hack + ": not a plain program name");
+        leave(notes, "skipped screen saver " + *hack + ": not a plain program name");
         return;
     }
     struct stat st {};
@@ -293,22 +338,10 @@ void Uninstaller::registryEntries(std::vector<std::string>& notes) {
     if (!in.good() && !in.eof()) return;
     std::string changed = DisableSaverHack(text, *hack);
     if (changed == text) return;
-    const std::string temp = places_.saverSettings + ".quellary-new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << changed;
-        out.flush();
-        if (!out) {
-            ::unlink(temp.c_str());
-            notes.push_back("could not write " + places_.saverSettings);
-            return;
-        }
-    }
-    ::chmod(temp.c_str(), st.st_mode & 07777);
-    if (::rename(temp.c_str(), places_.saverSettings.c_str()) == 0)
+    if (ReplaceFileSafely(places_.saverSettings, changed, st.st_mode & 07777, st.st_uid, st.st_gid))
         notes.push_back("switched off " + *hack + " in " + places_.saverSettings);
     else
-        ::unlink(temp.c_str());
+        leave(notes, "could not write " + places_.saverSettings + ": " + *hack + " is still listed there");
 }
 
 void Uninstaller::run(int step, std::vector<std::string>& notes) {
@@ -323,6 +356,105 @@ void Uninstaller::run(int step, std::vector<std::string>& notes) {
     case kRegistryEntries: registryEntries(notes); break;
     default: break;
     }
+}
+
+namespace {
+
+bool ParseSum(const std::string& sum, uint64_t& size, std::string& hex) {
+    const size_t space = sum.find(' ');
+    if (space == std::string::npos || space == 0 || space > 19) return false;
+    size = 0;
+    for (size_t i = 0; i < space; ++i) {
+        if (sum[i] < '0' || sum[i] > '9') return false;
+        size = size * 10 + uint64_t(sum[i] - '0');
+    }
+    hex = sum.substr(space + 1);
+    return hex.size() == 64;
+}
+
+std::string Describe(uint64_t size, Sha256& h) { return std::to_string(size) + " " + h.hex(); }
+
+}  // namespace
+
+bool MatchesSum(int dir, const std::string& name, const std::string& sum, std::string& why) {
+    uint64_t size = 0;
+    std::string hex;
+    if (!ParseSum(sum, size, hex)) {
+        why = "its record in the uninstall data is damaged";
+        return false;
+    }
+    why = "changed since it was installed";
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    Sha256 h;
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlinkat(dir, name.c_str(), target, sizeof target);
+        if (n < 0 || uint64_t(n) != size) return false;
+        h.add(target, size_t(n));
+        return h.hex() == hex;
+    }
+    if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) != size) return false;
+    Fd f(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    char buf[65536];
+    uint64_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(f.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        total += uint64_t(n);
+        h.add(buf, size_t(n));
+    }
+    return total == size && h.hex() == hex;
+}
+
+std::string SumOfFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    Sha256 h;
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n < 0) return {};
+        h.add(target, size_t(n));
+        return Describe(uint64_t(n), h);
+    }
+    Fd f(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (f.fd < 0) return {};
+    char buf[65536];
+    uint64_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(f.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {};
+        if (n == 0) break;
+        total += uint64_t(n);
+        h.add(buf, size_t(n));
+    }
+    return Describe(total, h);
+}
+
+bool ReplaceFileSafely(const std::string& path, std::string_view text, mode_t mode, uid_t uid, gid_t gid) {
+    std::string temp = path + ".quellary-XXXXXX";
+    // mkstemp opens with O_CREAT | O_EXCL: a name that exists, a link among them, is never used.
+    Fd f(::mkstemp(temp.data()));
+    if (f.fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(f.fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += size_t(n);
+    }
+    // An uninstall run as root leaves the user's file the user's.
+    if (ok && (uid != uid_t(-1) || gid != gid_t(-1)) && ::geteuid() == 0) ok = ::fchown(f.fd, uid, gid) == 0;
+    ok = ok && ::fchmod(f.fd, mode) == 0 && ::fsync(f.fd) == 0;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }
 
 std::string DisableSaverHack(std::string_view text, std::string_view hack) {

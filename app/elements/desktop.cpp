@@ -157,7 +157,7 @@ void Desktop::shutdown() {
     clock_.stop();
     setPlacementMode(false);
     if (state_) {
-        SaveCurrentTheme(state_->Theme);
+        themeNotSaved_ = !SaveCurrentTheme(state_->Theme);
         // The elements must not paint from a released state.
         for (DisplayElement* e : elements_) e->hide();
         state_.reset();
@@ -171,9 +171,13 @@ void Desktop::clockTick() {
     if (!state_) return;
     TickResult r = ClockTick(*state_);
     checkReminder();
-    if (r.dateRepaint)
+    if (r.dayChanged) repaintAll();
+    const bool shown = onScreen();
+    dateStale_ = dateStale_ || (r.dateRepaint && !shown);
+    moonStale_ = moonStale_ || (r.moonRepaint && !shown);
+    if (r.dateRepaint && shown)
         if (DisplayElement* d = element(kDateElement)) d->update();
-    if (r.moonRepaint)
+    if (r.moonRepaint && shown)
         if (DisplayElement* m = element(kMoonElement)) m->update();
     announceIfNewDay();
 }
@@ -188,13 +192,24 @@ void Desktop::announceIfNewDay() {
     if (!first) AnnounceDayChanged(element(kTextElement), element(kDateElement));
 }
 
+bool Desktop::onScreen() const { return onScreen_ && !window_->isMinimized(); }
+
+void Desktop::setOnScreen(bool on) {
+    onScreen_ = on;
+    if (!onScreen()) return;
+    if (dateStale_)
+        if (DisplayElement* d = element(kDateElement)) d->update();
+    if (moonStale_)
+        if (DisplayElement* m = element(kMoonElement)) m->update();
+    dateStale_ = moonStale_ = false;
+    if (anim_) anim_->resume();
+}
+
 void Desktop::refresh(int parameter) {
     if (parameter == 1) {
         if (!state_) return;
         DateChanged(*state_);
-        window_->update();
-        for (int id : {kDateElement, kMoonElement, kPictureElement, kTextElement})
-            if (DisplayElement* e = element(id)) e->update();
+        repaintAll();
         window_->repaint();
         announceIfNewDay();
     } else if (parameter == 0) {
@@ -220,14 +235,32 @@ void Desktop::paintBackground(QPainter& p) {
         p.fillRect(client, screenSaver_ ? QColor(Qt::black) : ColourOf(kDesktopColour));
         return;
     }
-    if (!state_->BackgroundImage) {
-        const bool rendering = !state_->PlacementMode && state_->Theme.material;
-        if (rendering) QApplication::setOverrideCursor(Qt::WaitCursor);
-        EnsureBackground(*state_, client.width(), client.height());
-        if (rendering) QApplication::restoreOverrideCursor();
-    }
+    if (!state_->BackgroundImage) renderBackground(client, true);
     if (state_->BackgroundImage) PaintDib(p, client.left(), client.top(), state_->BackgroundImage.get());
     else p.fillRect(client, ColourOf(kDesktopColour));
+}
+
+bool Desktop::renderBackground(const QRect& client, bool showBusy) {
+    if (!state_) return false;
+    if (state_->BackgroundImage) return true;
+    const bool rendering = showBusy && !state_->PlacementMode && state_->Theme.material;
+    if (rendering) QApplication::setOverrideCursor(Qt::WaitCursor);
+    EnsureBackground(*state_, client.width(), client.height());
+    if (rendering) QApplication::restoreOverrideCursor();
+    if (!state_->BackgroundImage) return false;
+    // What the elements show was cut from the old background, the animation's
+    // frames composed over it: all of it is made again.
+    if (anim_) anim_->dropComposites();
+    repaintAll();
+    return true;
+}
+
+bool Desktop::ensureBackground() { return renderBackground(clientRect_ ? clientRect_() : window_->rect(), false); }
+
+void Desktop::repaintAll() {
+    window_->update();
+    for (DisplayElement* e : elements_) e->update();
+    for (PlacementHandle* h : handles_) h->update();
 }
 
 void Desktop::sizeChanged() {
@@ -324,30 +357,33 @@ void Desktop::command(int id) {
             applyZOrder();
             sizeChanged();
             window_->setWindowTitle(Q(LoadText(kTextProductTitle)));
+            // The day-information options and the year file may have changed.
+            if (state_ && !state_->Browsing) DateChanged(*state_);
+            repaintAll();
             window_->repaint();
             break;
         case kCmdTheme:
             if (ok && state_) {
                 state_->BackgroundImage.reset();
+                repaintAll();
                 window_->repaint();
                 reloadAnimation();
             }
             break;
         case kCmdPersonalDays:
-            if (ok && state_) {
+            // Days may have been written or deleted even when the dialog was closed.
+            if (state_) {
                 state_->Entry.EntryText.reset();
                 state_->Entry.EntryPicture.reset();
-                window_->update();
-                for (DisplayElement* e : elements_) e->update();
+                repaintAll();
             }
             break;
         case kCmdCalendar:
-        case kCmdSearch: window_->repaint(); break;
-        case kCmdCalendars:
-            if (DisplayElement* e = element(kTextElement)) e->update();
-            window_->update();
+        case kCmdSearch:
+            repaintAll();
+            window_->repaint();
             break;
-        default: break;
+        default: repaintAll(); break;
         }
         return;
     }
@@ -359,6 +395,7 @@ void Desktop::command(int id) {
         if (state_ && RunSelectAnimation(window_, state_.get()) == 1 && !state_->AnimationChoice.empty()) {
             Config().CurrentAnimation = state_->AnimationChoice;
             reloadAnimation();
+            repaintAll();
         }
         break;
     case kCmdShowOrMinimise:
@@ -394,8 +431,7 @@ void Desktop::setPlacementMode(bool on) {
         for (PlacementHandle* h : handles_) delete h;
         handles_.clear();
     }
-    window_->update();
-    for (DisplayElement* e : elements_) e->update();
+    repaintAll();
     reloadAnimation();
 }
 

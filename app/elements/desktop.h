@@ -54,12 +54,19 @@ public:
     void removeTrayIcon();
     // Exit: current.theme saved, the state released, the clock stopped.
     void shutdown();
+    // Whether shutdown could not save current.theme (a read-only or full folder).
+    bool themeNotSaved() const { return themeNotSaved_; }
 
     // ElementHost (element positions are relative to the client area widget)
     MainState* mainState() override { return state_.get(); }
     bool screenSaverMode() const override { return screenSaver_; }
     void setScreenSaverMode(bool on) { screenSaver_ = on; }
     void entryTextPainted() override { updateTrayTip(); }
+    bool ensureBackground() override;
+    bool onScreen() const override;
+    // Told by the window whether it can be seen; what changed meanwhile is
+    // painted when it can again.
+    void setOnScreen(bool on);
 
     // Window events.
     void paintBackground(QPainter& p);
@@ -73,6 +80,9 @@ public:
     void command(int id);
     void reloadAnimation();
     void clockTick();
+    // Every element (and handle) paints again at the next turn of the loop: a widget
+    // painting its window does not repaint the elements over it.
+    void repaintAll();
 
     // The pop-up menu as it would open now (the caller owns it).
     QMenu* buildPopupMenu(QWidget* parent);
@@ -113,8 +123,11 @@ signals:
     void exitRequested();
 
 private:
+    bool themeNotSaved_ = false;
     void applyZOrder();
     QRect elementGeometry(int id) const;
+    // Renders a released background; the elements then cut their pieces anew.
+    bool renderBackground(const QRect& client, bool showBusy);
 
     QWidget* window_;
     // The client area: the elements and handles live in it, so nothing of them
@@ -130,6 +143,8 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     std::string trayTip_;
     ReminderSink reminderSink_;
+    bool onScreen_ = true;
+    bool dateStale_ = false, moonStale_ = false;  // changed while off screen
     int reminderDay_ = -1;  // the date last announced (or found without a personal day)
     void trayReminder();
     void announceIfNewDay();

@@ -16,6 +16,8 @@
 #include "app/elements/paint.h"
 #include "app/elements/resources.h"
 #include "app/elements/textrender.h"
+#include "daydata/dayentry.h"
+#include "daydata/yearfile.h"
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
 #include "imaging/gifplay.h"
@@ -66,7 +68,7 @@ DibHandle EnlargeCanvas(DibHandle dib, int percent) {
     q::Locked<BitmapInfoHeader> h(dib);
     if (!h || h->biBitCount != 24 || h->biWidth <= 0 || h->biHeight <= 0) return nullptr;
     const int w = h->biWidth, ht = h->biHeight;
-    const int W = int(std::lround(w * percent / 100.0)), H = int(std::lround(ht * percent / 100.0));
+    const int W = int(std::lround(double(w) * percent / 100.0)), H = int(std::lround(double(ht) * percent / 100.0));
     DibHandle big = CreateDib(W, H, nullptr, 24);
     q::Locked<BitmapInfoHeader> b(big);
     if (!b) {
@@ -107,6 +109,7 @@ DibRect DisplayElement::clientRect() const {
 
 DibHandle DisplayElement::renderCanvas() {
     MainState* state = host_ ? host_->mainState() : nullptr;
+    if (state && !state->BackgroundImage) host_->ensureBackground();
     if (!state || !state->BackgroundImage) return nullptr;
     DibHandle canvas = CropDib(state->BackgroundImage.get(), clientRect(), 0);
     if (!canvas) return nullptr;
@@ -139,14 +142,27 @@ void DisplayElement::paintEvent(QPaintEvent*) {
 
 // ---- picture, text, date, moon -----------------------------------------------------
 
+namespace {
+
+// A year file that exists but gives no entry is said once per start; a missing one
+// (no year file installed) shows the empty day without a word, as it always did.
+void LoadEntryOrSay(QWidget* element, MainState& state) {
+    if (LoadEntry(state)) return;
+    const std::string path = DayLoadOptionsFromSettings(state.Browsing).yearPath;
+    const std::string problem = YearFileProblem(path, state.Entry.DayIndex);
+    if (!problem.empty()) ShowMessageOnce(element, "year:" + path, problem);
+}
+
+}  // namespace
+
 void PictureElement::drawContent(DibHandle& canvas, MainState& state) {
-    if (!state.Entry.EntryPicture) LoadEntry(state);
+    if (!state.Entry.EntryPicture) LoadEntryOrSay(this, state);
     if (state.Entry.EntryPicture) {
         PictureLook look;
-        look.frameSize = state.Theme.frameSize;
+        look.frameSize = UsableFrameSize(state.Theme.frameSize);
         look.frameColour = state.PlacementMode ? 0x202020 : state.Theme.frameColour;
         look.shadowColour = state.Theme.shadowColour;
-        look.shadowOpacity = state.Theme.shadowOpacity;
+        look.shadowOpacity = UsableShadowOpacity(state.Theme.shadowOpacity);
         DrawFramedPicture(canvas, state.Entry.EntryPicture.get(), look);
     }
     if (state.PlacementMode) MakeGrey(canvas);
@@ -156,7 +172,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
     const bool entry = id() == kTextElement;
     std::string text;
     if (entry) {
-        if (!state.Entry.EntryText) LoadEntry(state);
+        if (!state.Entry.EntryText) LoadEntryOrSay(this, state);
         if (host_) host_->entryTextPainted();
         text = DayTextOf(state);
     } else {
@@ -164,7 +180,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
         q::Locked<char> t(state.DayInfoText.get());
         if (t) text.assign(t.get(), strnlen(t.get(), t.size()));
     }
-    const TextStyle& style = entry ? state.Theme.observanceStyle : state.Theme.dateStyle;
+    const TextStyle style = UsableStyle(entry ? state.Theme.observanceStyle : state.Theme.dateStyle);
     if (style.background) FillCanvas(canvas, style.backgroundColour);
     if (text.empty()) return;
     // On a high-DPI screen the text is laid out in device pixels so it stays crisp;
@@ -175,7 +191,7 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
             MemFree(canvas);
             canvas = big;
         }
-    auto px = [percent](int v) { return int(std::lround(v * percent / 100.0)); };
+    auto px = [percent](int v) { return int(std::lround(double(v) * percent / 100.0)); };
     const DibRect r = clientRect();
     const DibRect inner{px(2), px(2), px(r.right - r.left) - px(2), px(r.bottom - r.top) - px(2)};
     const std::string face(style.fontFace, strnlen(style.fontFace, sizeof style.fontFace));
@@ -204,6 +220,8 @@ AnimationElement::~AnimationElement() { release(); }
 
 void AnimationElement::release() {
     timer_.stop();
+    waiting_ = false;
+    frameImages_.clear();
     composer_.reset();
     composed_ = 0;
     if (animation_) FreeGifAnimation(animation_);
@@ -267,7 +285,20 @@ void AnimationElement::startTimer(int frame) {
     a->timer = 12;
 }
 
+void AnimationElement::dropComposites() {
+    composer_.reset();
+    composed_ = 0;
+    if (q::Locked<GifAnimation> a(animation_); a)
+        for (int i = 0; i < a->frameCount; ++i) GifFrames(a.get())[i].composite = MemFree(GifFrames(a.get())[i].composite);
+    update();
+}
+
 void AnimationElement::nextFrame() {
+    if (host_ && !host_->onScreen()) {
+        timer_.stop();
+        waiting_ = true;
+        return;
+    }
     int frame = 0;
     {
         q::Locked<GifAnimation> a(animation_);
@@ -280,11 +311,18 @@ void AnimationElement::nextFrame() {
     startTimer(frame);
 }
 
+void AnimationElement::resume() {
+    if (!waiting_) return;
+    waiting_ = false;
+    nextFrame();
+}
+
 void AnimationElement::paintEvent(QPaintEvent*) {
     q::Locked<GifAnimation> a(animation_);
     MainState* state = host_ ? host_->mainState() : nullptr;
     if (!a || a->frameCount <= 0) {
         // Nothing to play: the background alone.
+        if (state && !state->BackgroundImage) host_->ensureBackground();
         q::Block canvas(state && state->BackgroundImage ? CropDib(state->BackgroundImage.get(), clientRect(), 0)
                                                         : nullptr);
         if (!canvas) return FillPlain(this, host_);
@@ -295,6 +333,7 @@ void AnimationElement::paintEvent(QPaintEvent*) {
     const int current = std::clamp(int(a->currentFrame), 0, int(a->frameCount) - 1);
     GifFrame& f = GifFrames(a.get())[current];
     if (!f.composite) {
+        if (state && !state->BackgroundImage) host_->ensureBackground();
         if (!state || !state->BackgroundImage) return FillPlain(this, host_);
         if (!composer_) {
             q::Block canvas(CropDib(state->BackgroundImage.get(), clientRect(), 0));
@@ -308,8 +347,12 @@ void AnimationElement::paintEvent(QPaintEvent*) {
         // Every frame composed: from now on the element only copies.
         if (++composed_ >= a->frameCount) composer_.reset();
     }
+    // Each frame is converted for the screen once, then only drawn.
+    if (frameImages_.size() != size_t(a->frameCount)) frameImages_.assign(size_t(a->frameCount), QImage());
+    QImage& shown = frameImages_[size_t(current)];
+    if (shown.isNull()) shown = DibToQImage(f.composite);
     QPainter p(this);
-    PaintDib(p, 0, 0, f.composite);
+    p.drawImage(0, 0, shown);
 }
 
 // ---- placement handles ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // of the cached background and its content over it; clicks go through to the
 // main window. And the placement handles that move and size them.
 #pragma once
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -24,6 +25,12 @@ public:
     virtual bool screenSaverMode() const { return false; }
     // The text element painted: the tray tip follows the entry.
     virtual void entryTextPainted() {}
+    // Renders the background when it was released and not painted again yet (an
+    // element painting before the window); false when there is none.
+    virtual bool ensureBackground() { return false; }
+    // False while nobody can see the window (hidden, minimised, covered): the
+    // animation then waits instead of painting frames.
+    virtual bool onScreen() const { return true; }
 };
 
 enum ElementId : int {
@@ -111,8 +118,13 @@ public:
     // The frame timer's interval now, -1 when it does not run (a still image shows
     // once and needs none).
     int frameInterval() const { return timer_.isActive() ? timer_.interval() : -1; }
-    // Advances as the frame timer does.
+    // Advances as the frame timer does; while the host is not on screen the
+    // animation stops where it is instead.
     void nextFrame();
+    // Forgets the frames composed over the old background (a new one was rendered).
+    void dropComposites();
+    // Goes on after a stop while off screen.
+    void resume();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,6 +138,8 @@ private:
     // once every frame has its composite.
     std::unique_ptr<GifComposer> composer_;
     int composed_ = 0;
+    bool waiting_ = false;  // stopped while off screen
+    std::vector<QImage> frameImages_;  // the composites as drawn, made at their first paint
     QTimer timer_;
     // A file that could not be opened is reported once, not at every reload.
     std::string reported_;

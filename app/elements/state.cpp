@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "config/paths.h"
 #include "config/settings.h"
@@ -40,11 +41,27 @@ TickResult ClockTick(MainState& state) {
     TickResult r;
     const int before = state.MoonPhase;
     if (state.Browsing) return r;
+    const LocalTime was = state.DateTime;
     state.DateTime = CurrentLocalTime();
+    // The element repaints only for a new text: once a second with the seconds
+    // shown, once a minute without them.
+    std::string old;
+    if (Locked<char> t(state.DayInfoText.get()); t) old.assign(t.get(), strnlen(t.get(), t.size()));
     RebuildDayInfo(state);
-    RecomputeMoon(state);
-    r.dateRepaint = true;
+    {
+        Locked<char> t(state.DayInfoText.get());
+        r.dateRepaint = !t || old.size() != strnlen(t.get(), t.size()) || std::memcmp(old.data(), t.get(), old.size()) != 0;
+    }
+    // The picture moves on about once a day: once an hour is soon enough.
+    if (before < 0 || was.year != state.DateTime.year || was.month != state.DateTime.month ||
+        was.day != state.DateTime.day || was.hour != state.DateTime.hour)
+        RecomputeMoon(state);
     r.moonRepaint = state.MoonPhase != before;
+    if (was.year != state.DateTime.year || was.month != state.DateTime.month || was.day != state.DateTime.day) {
+        state.Entry.EntryText.reset();
+        state.Entry.EntryPicture.reset();
+        r.dayChanged = true;
+    }
     return r;
 }
 

@@ -44,10 +44,13 @@ bool RebuildDayInfo(MainState& state);
 // The moon picture for the state's date at the present time of day.
 int RecomputeMoon(MainState& state);
 
-// One clock tick: unless browsing, the time now, the day information and the moon.
+// One clock tick: unless browsing, the time now, the day information and the moon;
+// when the date has changed (midnight), the entry of the new date is loaded at the
+// next paint.
 struct TickResult {
     bool dateRepaint = false;  // the date element shows a new text
     bool moonRepaint = false;  // the moon picture changed
+    bool dayChanged = false;   // a new date: text and picture show its entry
 };
 TickResult ClockTick(MainState& state);
 

@@ -118,9 +118,14 @@ bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::st
     uint8_t* bits = DibBits(h.get());
     if (!bits) return false;
 
-    // Work on a top-down copy: the DIB's rows run bottom-up.
-    QImage work(w, ht, QImage::Format_BGR888);
-    for (int y = 0; y < ht; ++y) std::memcpy(work.scanLine(y), bits + size_t(ht - 1 - y) * stride, size_t(w) * 3);
+    // Work on a top-down copy: the DIB's rows run bottom-up. 32-bit pixels are the
+    // painter's own, drawn on without a conversion per glyph.
+    QImage work(w, ht, QImage::Format_RGB32);
+    for (int y = 0; y < ht; ++y) {
+        const uint8_t* s = bits + size_t(ht - 1 - y) * stride;
+        auto* d = reinterpret_cast<QRgb*>(work.scanLine(y));
+        for (int x = 0; x < w; ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
+    }
 
     const QRect box = TextBox(rect);
     if (box.width() > 0 && box.height() > 0) {
@@ -142,7 +147,15 @@ bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::st
         p.setPen(ToQColor(textColour));
         draw(0, 0);
     }
-    for (int y = 0; y < ht; ++y) std::memcpy(bits + size_t(ht - 1 - y) * stride, work.constScanLine(y), size_t(w) * 3);
+    for (int y = 0; y < ht; ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(work.constScanLine(y));
+        uint8_t* d = bits + size_t(ht - 1 - y) * stride;
+        for (int x = 0; x < w; ++x, d += 3) {
+            d[0] = uint8_t(qBlue(s[x]));
+            d[1] = uint8_t(qGreen(s[x]));
+            d[2] = uint8_t(qRed(s[x]));
+        }
+    }
     return true;
 }
 

@@ -116,6 +116,9 @@ bool OpenAndReadHeader(ReadState& s, const char* path) {
 void ReadHeaderFields(ReadState& s) {
     s.io.blocks.Start(s.io.fd);
     png_set_read_fn(s.png, &s.io, ReadFn);
+    // The compressed data is handed to zlib in pieces of this size (8 KB unless
+    // told): larger pieces, fewer rounds through the reader and the inflater.
+    png_set_compression_buffer_size(s.png, BlockReader::kBlockSize);
     png_set_sig_bytes(s.png, 8);
     png_set_user_limits(s.png, 0xFFFF, 0xFFFF);
     png_set_chunk_malloc_max(s.png, size_t(64) << 20);

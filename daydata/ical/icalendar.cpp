@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "daydata/calendar.h"
@@ -141,11 +142,46 @@ bool StartDate(icalcomponent* event, int& month, int& day) {
     return true;
 }
 
-// Yearly, or no repetition at all (a single date stands for that day every year).
-bool YearlyOrSingle(icalcomponent* event) {
+size_t Count(const short* list, size_t size) {
+    size_t n = 0;
+    while (n < size && list[n] != ICAL_RECURRENCE_ARRAY_MAX) ++n;
+    return n;
+}
+
+// Why the event's rule does not fall on its start's date every year, or nothing
+// when it does (no rule, or yearly on that month and day).
+std::optional<std::string> RuleProblem(icalcomponent* event, int month, int day) {
     icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    if (!p) return true;
-    return icalproperty_get_rrule(p).freq == ICAL_YEARLY_RECURRENCE;
+    if (!p) return std::nullopt;
+    if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) return "more than one repeating rule";
+    const icalrecurrencetype r = icalproperty_get_rrule(p);
+    switch (r.freq) {
+    case ICAL_YEARLY_RECURRENCE: break;
+    case ICAL_MONTHLY_RECURRENCE: return "repeats monthly";
+    case ICAL_WEEKLY_RECURRENCE: return "repeats weekly";
+    case ICAL_DAILY_RECURRENCE: return "repeats daily";
+    default: return "repeats more often than daily";
+    }
+    if (r.interval > 1) return "repeats every " + std::to_string(r.interval) + " years";
+    if (Count(r.by_day, ICAL_BY_DAY_SIZE)) return "falls on a weekday of the month, not on one date";
+    if (Count(r.by_year_day, ICAL_BY_YEARDAY_SIZE) || Count(r.by_week_no, ICAL_BY_WEEKNO_SIZE) ||
+        Count(r.by_set_pos, ICAL_BY_SETPOS_SIZE))
+        return "falls on a day counted in the year, not on one date";
+    const size_t months = Count(r.by_month, ICAL_BY_MONTH_SIZE), days = Count(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    if (months > 1 || days > 1) return "falls on more than one date a year";
+    if ((months && r.by_month[0] != month) || (days && r.by_month_day[0] != day))
+        return "falls on another date than its start";
+    return std::nullopt;
+}
+
+bool HasTimeOfDay(icalcomponent* event) {
+    icalproperty* p = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    return p && !icalproperty_get_dtstart(p).is_date;
+}
+
+std::string Uid(icalcomponent* event) {
+    const char* uid = icalcomponent_get_uid(event);
+    return uid ? uid : "";
 }
 
 void CollectEvents(icalcomponent* c, std::vector<icalcomponent*>& out, int depth) {
@@ -218,7 +254,7 @@ std::string ImportedDayContents(const ImportedDay& day) {
     return out + day.text;
 }
 
-ImportResult PersonalDaysFromICalendar(std::string_view text) {
+ImportResult PersonalDaysFromICalendar(std::string_view text, bool singleAsYearly) {
     ImportResult r;
     if (text.size() > kICalendarLimit) {
         r.error = "the file is larger than 16 MiB";
@@ -236,16 +272,38 @@ ImportResult PersonalDaysFromICalendar(std::string_view text) {
     // The events may sit in a VCALENDAR, in several of them, or be the root itself.
     std::vector<icalcomponent*> events;
     CollectEvents(root.get(), events, 0);
+    // Events that an occurrence of another refers to (by UID): the series itself.
+    std::set<std::string> series;
+    for (icalcomponent* e : events)
+        if (!icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY) && !Uid(e).empty()) series.insert(Uid(e));
     std::map<std::pair<int, int>, ImportedDay> byDate;
     for (icalcomponent* e : events) {
         ++r.events;
-        int month = 0, day = 0;
-        if (!StartDate(e, month, day)) {
-            ++r.skippedDate;
+        const char* title = icalcomponent_get_summary(e);
+        auto skip = [&](int& counter, std::string reason) {
+            ++counter;
+            r.skipped.push_back({title ? title : "", std::move(reason)});
+        };
+        if (icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED) {
+            skip(r.skippedCancelled, "cancelled");
             continue;
         }
-        if (!YearlyOrSingle(e)) {
-            ++r.skippedRecurring;
+        // A moved occurrence is the same day as its series, not a second one.
+        if (icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY) && series.count(Uid(e))) {
+            skip(r.skippedMoved, "a moved or changed occurrence of a repeating event");
+            continue;
+        }
+        int month = 0, day = 0;
+        if (!StartDate(e, month, day)) {
+            skip(r.skippedDate, "no usable start date");
+            continue;
+        }
+        if (auto problem = RuleProblem(e, month, day)) {
+            skip(r.skippedRecurring, *problem);
+            continue;
+        }
+        if (!singleAsYearly && !icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY) && HasTimeOfDay(e)) {
+            skip(r.skippedSingle, "a single appointment at a time of day, not a yearly day");
             continue;
         }
         const char* summary = icalcomponent_get_summary(e);

@@ -35,13 +35,23 @@ struct ImportedDay {
     std::string summary;      // the first event's summary, UTF-8, for listings
 };
 
+// An event left out, and why, for the listing.
+struct SkippedEvent {
+    std::string summary;  // UTF-8, as the file has it
+    std::string reason;   // "repeats every 2 years", "cancelled", ...
+};
+
 struct ImportResult {
     bool ok = false;
     std::string error;  // when !ok
     std::vector<ImportedDay> days;  // in date order, one per date
     int events = 0;           // VEVENTs seen
-    int skippedRecurring = 0;  // repeating other than yearly
+    int skippedRecurring = 0;  // repeating on no fixed date each year (monthly, every 2 years, by weekday)
     int skippedDate = 0;       // no usable start date
+    int skippedCancelled = 0;  // STATUS:CANCELLED
+    int skippedMoved = 0;      // a moved or changed occurrence (RECURRENCE-ID) of an event in the file
+    int skippedSingle = 0;     // a one-off appointment with a time of day
+    std::vector<SkippedEvent> skipped;  // every skipped event, in file order
     int merged = 0;            // events added to an earlier one of the same date
     int replacedCharacters = 0;  // characters Windows-1252 cannot hold, now '?'
 };
@@ -51,6 +61,8 @@ struct ImportResult {
 std::string ImportedDayContents(const ImportedDay& day);
 
 inline constexpr size_t kICalendarLimit = size_t(16) << 20;
-ImportResult PersonalDaysFromICalendar(std::string_view text);
+// Yearly events on one fixed date and all-day events of a single date become days;
+// a one-off appointment with a time of day does only with `singleAsYearly`.
+ImportResult PersonalDaysFromICalendar(std::string_view text, bool singleAsYearly = false);
 
 }  // namespace q

@@ -57,6 +57,11 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        CalendarBox* box = BoxOf(this);
+        if (kind_ == Day && box && event->modifiers() == Qt::NoModifier && box->dayKey(event->key(), text().toInt())) return;
+        QPushButton::keyPressEvent(event);
+    }
     void paintEvent(QPaintEvent*) override {
         CalendarBox* box = BoxOf(this);
         if (!box) return;
@@ -123,7 +128,15 @@ protected:
         CalendarBox* box = BoxOf(this);
         if (!box) return;
         QPainter p(this);
-        PaintThemeButton(p, rect(), text(), isDown(), isEnabled(), box->host().themeColours());
+        const ThemeColours colours = box->host().themeColours();
+        PaintThemeButton(p, rect(), text(), isDown(), isEnabled(), colours);
+        // The keyboard's place, in the caption's colour and its outline, so it shows on any face.
+        if (hasFocus()) {
+            p.setPen(QPen(Colour(colours.outline), 1, Qt::SolidLine));
+            p.drawRect(rect().adjusted(3, 3, -5, -5));
+            p.setPen(QPen(Colour(colours.text), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(3, 3, -5, -5));
+        }
     }
 };
 
@@ -180,6 +193,9 @@ CalendarBox::CalendarBox(QWidget* owner, BrowseHost& host) : QDialog(owner), hos
     // The lists in the captions' face at 11 pixels, a classic dialog size: at the
     // desktop's usual size "September", both lists and both labels do not fit the box.
     for (QComboBox* c : {month_, year_}) c->setFont(captionFont(11, false));
+    // Their captions are painted on the background, so screen readers get the names here.
+    month_->setAccessibleName(tr("Month"));
+    year_->setAccessibleName(tr("Year"));
 
     // "Month:" [month] "Year:" [year], measured and centred over the grid; a box too
     // narrow for them at the desktop's fonts grows.
@@ -329,6 +345,54 @@ void CalendarBox::clickDay(QPushButton* button) {
     host_.setCalendarDayButton(button);
     host_.refreshDate();
     button->update();
+}
+
+bool CalendarBox::dayKey(int key, int fromDay) {
+    const LocalTime& t = host_.dateTime();
+    QDate d(t.year, t.month, fromDay);
+    if (!d.isValid()) d = QDate(t.year, t.month, 1);
+    switch (key) {
+    case Qt::Key_Left: d = d.addDays(-1); break;
+    case Qt::Key_Right: d = d.addDays(1); break;
+    case Qt::Key_Up: d = d.addDays(-7); break;
+    case Qt::Key_Down: d = d.addDays(7); break;
+    case Qt::Key_PageUp: d = d.addMonths(-1); break;
+    case Qt::Key_PageDown: d = d.addMonths(1); break;
+    case Qt::Key_Home: {
+        const LocalTime now = CurrentLocalTime();
+        d = QDate(now.year, now.month, now.day);
+        break;
+    }
+    default: return false;
+    }
+    goTo(d.year(), d.month(), d.day());
+    return true;
+}
+
+void CalendarBox::goTo(int year, int month1, int day) {
+    QDate d(year, month1, day);
+    if (!d.isValid()) return;
+    d = std::clamp(d, QDate(kCalendarFirstYear, 1, 1), QDate(kCalendarLastYear, 12, 31));
+    LocalTime& t = host_.dateTime();
+    const bool sameMonth = d.year() == t.year && d.month() == t.month;
+    t.year = d.year();
+    t.month = d.month();
+    t.day = d.day();
+    t.weekday = WeekdayOfDate(t.year, t.month, t.day);
+    month_->setCurrentIndex(t.month - 1);
+    year_->setCurrentIndex(YearListPosition(t.year));
+    if (sameMonth) {
+        for (QPushButton* b : days_) b->update();
+        host_.refreshDate();
+    } else {
+        rebuild();
+    }
+    for (QPushButton* b : days_)
+        if (b->text().toInt() == t.day) {
+            host_.setCalendarDayButton(b);
+            b->setFocus(Qt::TabFocusReason);
+            b->update();
+        }
 }
 
 void CalendarBox::done1() {

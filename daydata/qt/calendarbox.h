@@ -29,6 +29,11 @@ public:
     void chooseMonth(int position);
     void clickDay(QPushButton* button);
     void done1();
+    // The keyboard's way through the grid from the focused day of the month shown: shows
+    // the date (clamped to the calendar's years) and puts the focus on its day. False for
+    // a key that is no grid key.
+    bool dayKey(int key, int fromDay);
+    void goTo(int year, int month1, int day);
 
     BrowseHost& host() { return host_; }
     // Draws the part of the background under `widget` (a child of this box, or the box).

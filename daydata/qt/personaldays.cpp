@@ -68,15 +68,15 @@ std::string NameOfLine(const std::string& line) {
 }
 
 // The personal-day list: the date part of each line and the day's first line after the
-// longest date, white on the shadow colour when selected.
+// longest date, in the palette's highlight colours when selected.
 class DayLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const bool selected = option.state & QStyle::State_Selected;
         p->save();
-        p->fillRect(option.rect, selected ? option.palette.color(QPalette::Dark) : QColor(Qt::white));
-        p->setPen(selected ? Qt::white : Qt::black);
+        p->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
+        p->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QByteArray line = index.data(kLineRole).toByteArray();
         const QString date = Q(DateOfLine(std::string(line.constData(), size_t(line.size()))));
         const QRect r = option.rect.adjusted(2, 0, -2, 0);
@@ -133,7 +133,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const bool selected = option.state & QStyle::State_Selected;
         const bool enabled = option.state & QStyle::State_Enabled;
-        const QColor back = selected ? option.palette.color(QPalette::Dark) : QColor(Qt::white);
+        const QColor back = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
         p->save();
         p->setClipRect(option.rect);
         p->fillRect(option.rect, back);
@@ -143,7 +143,7 @@ public:
             const int x = r.left() + std::max(0, (r.width() - thumb.width()) / 2);
             const int y = r.top() + std::max(0, (r.height() - thumb.height()) / 2);
             p->drawImage(x, y, enabled ? thumb : GreyedPicture(thumb, back));
-            p->setPen(Qt::black);
+            p->setPen(option.palette.color(QPalette::Text));
             p->drawRect(x - 1, y - 1, thumb.width() + 1, thumb.height() + 1);
         }
         p->restore();
@@ -509,7 +509,10 @@ PersonalDaysBox::PersonalDaysBox(QWidget* owner, std::string month, int day)
 }
 
 void PersonalDaysBox::showFirstLine(QListWidgetItem* item) {
-    item->setData(kPersonalFirstLineRole, FirstLineOfDay(PersonalPath(), LineOf(item)));
+    const QString first = FirstLineOfDay(PersonalPath(), LineOf(item));
+    item->setData(kPersonalFirstLineRole, first);
+    // Screen readers hear the row as it shows: the date and the day's first line.
+    item->setData(Qt::AccessibleTextRole, first.isEmpty() ? item->text() : item->text() + ", " + first);
 }
 
 void PersonalDaysBox::enableButtons() {

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "config/paths.h"
 #include "config/settings.h"
 #include "daydata/calendar.h"
 #include "daydata/dayentry.h"
@@ -49,7 +50,7 @@ QString ResultText(const QModelIndex& index) {
 namespace {
 
 // Date at the left, the entry's first line (and the line that matched) from 80 pixels,
-// white on the shadow colour when selected.
+// in the palette's highlight colours when selected.
 class ResultDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -57,12 +58,12 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const QRect r = option.rect;
         p->save();
-        p->fillRect(r, selected ? option.palette.color(QPalette::Dark) : QColor(Qt::white));
+        p->fillRect(r, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
         int day = 0;
         std::string title;
         const QByteArray line = index.data(kLineRole).toByteArray();
         if (ParseSearchResult(std::string_view(line.constData(), size_t(line.size())), day, title)) {
-            p->setPen(selected ? Qt::white : Qt::black);
+            p->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
             p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Q(DayIndexToDate(day)));
             const QRect text = r.adjusted(TitleIndent(option.fontMetrics), 0, 0, 0);
             const QString elided = option.fontMetrics.elidedText(ResultText(index), Qt::ElideRight, text.width());
@@ -122,6 +123,20 @@ SearchBox::SearchBox(QWidget* owner, BrowseHost& host, std::string yearPath)
     if (!field_->text().isEmpty()) QTimer::singleShot(0, this, &SearchBox::go);
 }
 
+namespace {
+
+// What a screen reader says of a result: the date and the lines the list shows.
+void SpeakResult(QListWidget* list, QListWidgetItem* item) {
+    int day = 0;
+    std::string title;
+    const QByteArray line = item->data(kLineRole).toByteArray();
+    if (!ParseSearchResult(std::string_view(line.constData(), size_t(line.size())), day, title)) return;
+    item->setData(Qt::AccessibleTextRole,
+                  Q(DayIndexToDate(day)) + ", " + ResultText(list->model()->index(list->row(item), 0)));
+}
+
+}  // namespace
+
 bool SearchBox::go() {
     if (field_->text().isEmpty()) return false;
     const std::string needle = Cp(field_->text()).substr(0, kSearchFieldLimit);
@@ -131,13 +146,23 @@ bool SearchBox::go() {
         item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
         item->setData(kMatchRole, QByteArray(matching.data(), qsizetype(matching.size())));
         item->setText(Q(line));
+        SpeakResult(results_, item);
     });
     if (!ok) ShowMessage(this, "There has been an error accessing the current Year file.");
+    // The user's own days, which the desktop shows in place of the year's entries.
+    SearchPersonalDays(PersonalPath(), needle, [this](const std::string& line, const std::string& matching) {
+        auto* item = new QListWidgetItem(results_);
+        item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
+        item->setData(kMatchRole, QByteArray(matching.data(), qsizetype(matching.size())));
+        item->setText(Q(line));
+        SpeakResult(results_, item);
+    });
     // The calendars' events of the year shown, after the year's entries.
     SearchDayEvents(host_.dateTime().year, needle, [this](const std::string& line) {
         auto* item = new QListWidgetItem(results_);
         item->setData(kLineRole, QByteArray(line.data(), qsizetype(line.size())));
         item->setText(Q(line));
+        SpeakResult(results_, item);
     });
     if (ok && results_->count() == 0) {
         auto* none = new QListWidgetItem(tr("No day contains \u201C%1\u201D").arg(Q(needle)), results_);

@@ -57,7 +57,7 @@ void PaintScaledPreview(QPainter& p, const QRect& box, MemHandle scaled, QRect* 
     const QPalette pal;
     PaintEdge(p, box, true, pal);
     const QRect inner = box.adjusted(2, 2, -2, -2);
-    p.fillRect(inner, Qt::white);
+    p.fillRect(inner, pal.color(QPalette::Base));
     if (!scaled) return;
     p.save();
     p.setClipRect(inner);

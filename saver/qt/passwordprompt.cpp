@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <string.h>
 
 #include "saver/lock.h"
 
@@ -62,7 +63,8 @@ void PasswordPrompt::keyPressEvent(QKeyEvent* e) {
         // Blocks for PAM's own delay after a wrong password, so guesses come slowly.
         const PasswordVerdict v = CheckUserPassword(secret_.c_str());
         checking_ = false;
-        finish(v != PasswordVerdict::Refused);
+        // Locked, a check that cannot be made refuses like a wrong password.
+        finish(v == PasswordVerdict::Accepted);
         return;
     }
     case Qt::Key_Backspace: secret_.backspace(); break;
@@ -72,10 +74,12 @@ void PasswordPrompt::keyPressEvent(QKeyEvent* e) {
             if (e->key() == Qt::Key_U) secret_.clear();
             break;
         }
-        const QByteArray bytes = e->text().toUtf8();
+        QByteArray bytes = e->text().toUtf8();
         bool printable = !bytes.isEmpty();
         for (char c : bytes) printable = printable && static_cast<unsigned char>(c) >= 32 && c != 127;
         if (printable) secret_.append(bytes.constData(), size_t(bytes.size()));
+        // Our copy of the key's text goes as soon as the buffer has it.
+        ::explicit_bzero(bytes.data(), size_t(bytes.size()));
         break;
     }
     }
@@ -115,8 +119,8 @@ void PasswordPrompt::paintEvent(QPaintEvent*) {
                QStringLiteral("Enter: end the screen saver    Esc: go back"));
 }
 
-bool VerifySaverPassword(QWidget* saverWindow) {
-    if (!SaverPasswordRequired()) return true;
+bool VerifySaverPassword(QWidget* saverWindow, const LockDecision& lock) {
+    if (lock.mode != LockMode::Locked) return true;
     PasswordPrompt prompt(saverWindow);
     return prompt.run();
 }

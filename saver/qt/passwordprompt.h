@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "saver/lock.h"
 #include "saver/password.h"
 
 class QEventLoop;
@@ -15,9 +16,9 @@ public:
     explicit PasswordPrompt(QWidget* saverWindow);
     ~PasswordPrompt() override;
 
-    // Shows the prompt and waits: true when the password was accepted or cannot be
-    // checked here; false when it was refused, the prompt was cancelled (Escape) or
-    // nothing was typed for half a minute.
+    // Shows the prompt and waits: true only when the password was accepted; false
+    // when it was refused or could not be checked, the prompt was cancelled (Escape)
+    // or nothing was typed for half a minute.
     bool run();
 
     size_t typed() const { return secret_.characters(); }
@@ -37,6 +38,7 @@ private:
     QString user_;
 };
 
-// The check the saver makes when it is asked to end: none when the desktop's lock
-// setting wants no password, else the prompt on `saverWindow`.
-bool VerifySaverPassword(QWidget* saverWindow);
+// The check the saver makes when it is asked to end, by the lock decided at its
+// start: none when no lock is wanted or none could be set up, else the prompt on
+// `saverWindow`, which only an accepted password passes.
+bool VerifySaverPassword(QWidget* saverWindow, const LockDecision& lock);

@@ -71,9 +71,10 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     list_->setGeometry(12, 60, buttonsLeft - 24, 174);
     CaptionAbove(list_, "Songs:");
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
-    list_->setItemDelegate(new CheckListDelegate(list_, [](const QString& name) {
+    list_->setItemDelegate(new CheckListDelegate(list_, [this](const QString& name) {
         const int dot = name.lastIndexOf('.');
-        return dot > 0 ? name.left(dot) : name;
+        const QString shown = dot > 0 ? name.left(dot) : name;
+        return unplayable_.contains(name) ? tr("%1 (cannot play)").arg(shown) : shown;
     }));
     list_->setUniformItemSizes(true);
     list_->viewport()->installEventFilter(this);
@@ -122,9 +123,16 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
 
     // A previewed track that ends by itself leaves nothing to silence.
     connect(endpoint_, &MusicEndpoint::trackEnded, this, [this] { silence_->setEnabled(false); });
+    // A file that could not start is marked from now on; there is nothing to silence.
+    connect(endpoint_, &MusicEndpoint::trackFailed, this, [this] {
+        silence_->setEnabled(false);
+        fill();
+    });
 
-    model_.load(ListMusicFiles(MusicPath()), ReadPlaylistFile(PlaylistPath()));
+    const PlaylistRead list = ReadPlaylist(PlaylistPath());
+    model_.load(ListMusicFiles(MusicPath()), list.entries);
     fill();
+    if (const std::string problem = PlaylistProblem(list); !problem.empty()) ShowMessage(owner, problem);
     const Settings& s = Config();
     visible_->setChecked(s.MusicPlay != 0);
     saver_->setChecked(s.MusicScreensaver != 0);
@@ -140,9 +148,16 @@ MusicBox::~MusicBox() = default;
 void MusicBox::fill() {
     const QSignalBlocker block(list_);
     list_->clear();
+    unplayable_.clear();
+    const std::string folder = MusicPath();
     for (const MusicBoxEntry& e : model_.entries()) {
         auto* item = new QListWidgetItem(Shown(e.name), list_);
         item->setSelected(e.selected);
+        auto file = MusicFileIn(folder, e.name);
+        if (!file || !CanPlayMusicFile(*file)) {
+            unplayable_.insert(item->text());
+            item->setToolTip(tr("This file cannot be played: its format is not supported or it is damaged."));
+        }
     }
 }
 
@@ -191,7 +206,9 @@ void MusicBox::runCommand(int command, int row) {
 
 void MusicBox::play(int row) {
     if (row < 0 || size_t(row) >= model_.entries().size()) return;
-    if (auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name)) PlayMusicFile(endpoint_, *file);
+    auto file = MusicFileIn(MusicPath(), model_.entries()[size_t(row)].name);
+    if (!file) return;
+    endpoint_->play(*file);
     silence_->setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 // files, the delay between songs.
 #pragma once
 #include <QDialog>
+#include <QSet>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,7 @@ private:
     void step(int delta);
 
     MusicBoxModel model_;
+    QSet<QString> unplayable_;  // shown names of the entries that cannot play
     MusicEndpoint* endpoint_;
     QCheckBox *visible_, *saver_;
     QListWidget* list_;

@@ -159,4 +159,47 @@ TEST_F(AtSpiTest, TheWindowReadsAsTheDaysAlmanac) {
     EXPECT_NE(Find(tree, "animation", "Animation: Unicorn"), nullptr);
 }
 
+// A dialog opened from the keyboard (Shift+F10, then the menu's letter): every control
+// the focus reaches has a name, and the song list's rows tell their names and ticks.
+TEST_F(AtSpiTest, ADialogReadsByItsLabelsAndItsListByItsRows) {
+    if (::access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed";
+    start(program_, kProgram, {});
+    ASSERT_FALSE(Tree().empty());
+    QProcess keys;
+    keys.setProcessEnvironment(env_);
+    keys.start("/usr/bin/xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Quellary 3$", "windowfocus", "--sync", "key",
+                                    "--delay", "200", "shift+F10", "u"});
+    ASSERT_TRUE(keys.waitForFinished(20000));
+    EXPECT_EQ(keys.exitCode(), 0) << keys.readAllStandardError().toStdString();
+    std::vector<Node> tree;
+    int dialog = -1;
+    for (int tries = 0; tries < 20 && dialog < 0; ++tries) {
+        QThread::msleep(300);
+        tree = Tree();
+        for (size_t i = 0; i < tree.size(); ++i)
+            if (tree[i].role == "dialog" && tree[i].name == "Music") dialog = int(i);
+    }
+    std::string roles;
+    for (const Node& n : tree)
+        if (n.depth <= 1) roles += n.role.toStdString() + " " + n.name.toStdString() + "; ";
+    ASSERT_GE(dialog, 0) << "the Music dialog did not open: " << roles;
+    int focusable = 0;
+    std::vector<const Node*> rows;
+    for (size_t i = size_t(dialog) + 1; i < tree.size() && tree[i].depth > tree[size_t(dialog)].depth; ++i) {
+        const Node& n = tree[i];
+        if (n.states.contains("focusable") && n.role != "list item" && n.role != "table cell") {
+            ++focusable;
+            EXPECT_FALSE(n.name.trimmed().isEmpty()) << n.role.toStdString() << " without a name";
+        }
+        if (n.role == "list item" || n.role == "table cell") rows.push_back(&n);
+    }
+    EXPECT_GE(focusable, 6);
+    // A new user's playlist: two tunes and a chime, all ticked.
+    ASSERT_EQ(rows.size(), 3u);
+    for (const Node* r : rows) {
+        EXPECT_FALSE(r->name.isEmpty());
+        EXPECT_TRUE(r->states.contains("checked")) << r->name.toStdString();
+    }
+}
+
 }  // namespace

@@ -117,3 +117,20 @@ TEST(ToolHelp, DescriptionsLineUp) {
     }
     EXPECT_GE(described, 4);
 }
+
+TEST(ToolHelp, VersionAndUnknownOptions) {
+    TempDir dir;
+    const Result v = Tool({"--version"}, dir.path);
+    EXPECT_EQ(v.code, 0);
+    EXPECT_EQ(v.out.rfind("quellary-tool 3.", 0), 0u) << v.out;
+    for (const QString& bad : {QString("--bogus"), QString::fromLatin1("-\x1b[2J\x7f"), QString("nosuchgroup")}) {
+        QProcess p;
+        p.start(kTool, {bad});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_NE(err.indexOf("usage: quellary-tool"), -1);
+        EXPECT_EQ(err.indexOf('\x1b'), -1) << "control bytes reach the terminal";
+    }
+}

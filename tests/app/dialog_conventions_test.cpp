@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +45,9 @@
 #include "imaging/qt/colourchooser.h"
 #include "platform/system.h"
 #include "themes/qt/materialbutton.h"
+#include "themes/theme.h"
+#include "platform/files.h"
+#include "config/paths.h"
 #include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
@@ -130,6 +135,7 @@ struct Findings {
     std::vector<std::string> problems;
     std::map<std::string, std::string> focus;  // the control that had the focus as each dialog opened
     std::set<std::string> notes;  // controls no letter reaches: no caption names them, or none is left
+    int rowsHeard = 0, checksHeard = 0;
     void add(const std::string& dialog, const std::string& what) { problems.push_back(dialog + ": " + what); }
 };
 
@@ -188,6 +194,38 @@ void CheckAccessKeys(QDialog* d, Findings& out, const std::string& where) {
     }
 }
 
+// What a screen reader hears: a name for every control the focus reaches, and every
+// row of a list by its name, with its check state where the row has one.
+void CheckAccessibleNames(QDialog* d, Findings& out, const std::string& where) {
+    const auto labels = d->findChildren<QLabel*>();
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+        if (!Shows(w, d) || InCompound(w, d) || !(w->focusPolicy() & Qt::TabFocus) || w->window() != d) continue;
+        if (w->focusProxy()) continue;  // the focus goes on to the proxy (a tab widget's tabs)
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        // A list's name falls back to the entry chosen, which names nothing: it needs a label.
+        const bool labelled = std::any_of(labels.begin(), labels.end(), [w](QLabel* l) { return l->buddy() == w; });
+        if (qobject_cast<QComboBox*>(w) && w->accessibleName().trimmed().isEmpty() && !labelled)
+            out.add(where, Name(w) + " (QComboBox) has no label for screen readers");
+        else if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            out.add(where, Name(w) + " (" + w->metaObject()->className() + ") has no accessible name");
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        QAccessibleTableInterface* table = a ? a->tableInterface() : nullptr;
+        if (!view || !view->model() || !table) continue;
+        for (int r = 0; r < std::min(table->rowCount(), 40); ++r) {
+            QAccessibleInterface* cell = table->cellAt(r, 0);
+            const QModelIndex index = view->model()->index(r, 0, view->rootIndex());
+            if (!cell || !index.isValid() || !(index.flags() & Qt::ItemIsEnabled)) continue;
+            const std::string row = Name(w) + " row " + std::to_string(r);
+            ++out.rowsHeard;
+            if (cell->text(QAccessible::Name).trimmed().isEmpty()) out.add(where, row + " reads as empty");
+            const QVariant check = index.data(Qt::CheckStateRole);
+            if (check.isValid() && (!cell->state().checkable || bool(cell->state().checked) != (check.toInt() == Qt::Checked)))
+                out.add(where, row + " does not tell its check state");
+            if (check.isValid()) ++out.checksHeard;
+        }
+    }
+}
+
 // A further look at every shown page of a dialog (the language checks).
 std::function<void(QDialog*, Findings&, const std::string&)> g_pageCheck;
 
@@ -199,6 +237,7 @@ void Inspect(QDialog* d, Findings& out, const std::string& font) {
             if (Shows(w, d) && !InCompound(w, d))
                 if (std::string c = Clipped(w); !c.empty()) out.add(at, c);
         CheckAccessKeys(d, out, at);
+        CheckAccessibleNames(d, out, at);
         if (g_pageCheck) g_pageCheck(d, out, at);
     };
     if (tabs.empty()) page(where);
@@ -219,12 +258,14 @@ public:
     Findings findings;
     std::string font;
     std::map<std::string, std::function<void(QDialog*)>> inside;
+    std::function<void(QDialog*)> look;  // in place of the conventions' checks
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* d = qobject_cast<QDialog*>(o);
         if (e->type() != QEvent::Show || !d || !d->isWindow() || d->property("inspected").toBool()) return false;
         d->setProperty("inspected", true);
         QTimer::singleShot(30, d, [this, d] {
-            Inspect(d, findings, font);
+            if (look) look(d);
+            else Inspect(d, findings, font);
             const auto it = inside.find(d->objectName().toStdString());
             if (it != inside.end()) it->second(d);
             if (d->isVisible()) d->reject();
@@ -244,7 +285,225 @@ void Click(QDialog* d, const char* id) {
     else ADD_FAILURE() << d->objectName().toStdString() << " has no " << id;
 }
 
+// What opens the dialogs inside the dialogs the menus open.
+void OpensInside(Watcher& watcher) {
+    watcher.inside["Setup"] = [](QDialog* d) {
+        Click(d, "id124");  // the random-theme list
+        Click(d, "id125");  // the year files
+    };
+    watcher.inside["EditThemeBox"] = [](QDialog* d) {
+        Click(d, "id126");  // save as
+        Click(d, "id102");  // a colour
+        if (auto* m = d->findChild<MaterialButton*>("id101")) m->edit();
+    };
+    watcher.inside["PersonalDaysBox"] = [](QDialog* d) { Click(d, "id102"); };
+    // OK makes the day, and the editor of the new day opens.
+    watcher.inside["AddPersonalDayBox"] = [](QDialog* d) { Click(d, "id1"); };
+}
+
+// Every dialog of the menus once, and the message boxes.
+void OpenEveryDialog(MainWindow& w, const fs::path& home) {
+    for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 75, 80, 997, 999}) w.desktop()->command(command);
+    for (auto kind : {MessageBoxDialog::Kind::Message, MessageBoxDialog::Kind::YesNo, MessageBoxDialog::Kind::Warning}) {
+        int flag = 1;
+        MessageBoxDialog box(&w, kind, "There has been an error adding the selected animation.", &flag);
+        box.exec();
+    }
+    // The personal day made above goes again, so the next round adds the same date.
+    for (const auto& e : fs::directory_iterator(home / "Brontvale/Quellary 3/Personal"))
+        if (e.path().extension() == ".txt" || e.path().extension() == ".TXT") fs::remove(e.path());
+}
+
+// WCAG 2 relative luminance and contrast ratio.
+double Luminance(QRgb c) {
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text's contrast in a rectangle of a snapshot: the ground is the commonest colour,
+// the text the contrast that at least a few pixels reach (antialiased letters spread
+// over many shades).
+double TextContrast(const QImage& shot, const QRect& area, QRgb& ground, QRgb& ink) {
+    std::map<QRgb, int> counts;
+    const QRect r = area.intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[shot.pixel(x, y) | 0xFF000000];
+    if (counts.empty()) return 0;
+    ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    std::vector<std::pair<double, QRgb>> shades;
+    for (const auto& [colour, n] : counts) shades.emplace_back(Contrast(colour, ground), colour);
+    std::sort(shades.begin(), shades.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    int covered = 0;
+    for (const auto& [contrast, colour] : shades) {
+        covered += counts[colour];
+        ink = colour;
+        if (covered >= 3) return contrast;
+    }
+    return 1;
+}
+
+std::string Hex(QRgb c) { return QColor(c).name().toStdString(); }
+
+struct Readability {
+    std::vector<std::string> problems;
+    std::set<std::string> seen;
+    int measured = 0;
+    std::string round;
+    QString shots;
+};
+
+// Each enabled text of the dialog (captions, fields, list rows, tabs) read from a snapshot.
+// Colour buttons and materials show a chosen colour and are left aside.
+void CheckReadable(QDialog* d, Readability& out) {
+    auto pages = d->findChildren<QTabWidget*>();
+    std::vector<std::pair<QTabWidget*, int>> steps{{nullptr, 0}};
+    for (QTabWidget* t : pages)
+        for (int i = 1; i < t->count(); ++i) steps.emplace_back(t, i);
+    for (auto [tabs, page] : steps) {
+        if (tabs) tabs->setCurrentIndex(page);
+        const QImage shot = d->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::string where = out.round + " " + d->objectName().toStdString() +
+                                  (tabs ? "/" + Shown(tabs->tabText(page)).toStdString() : "");
+        if (!out.shots.isEmpty())
+            shot.save(out.shots + "/" + QString::fromStdString(out.round) + "-" + d->objectName() +
+                      (tabs ? QString::number(page) : "") + ".png");
+        std::vector<std::pair<QRect, std::string>> texts;
+        std::set<std::string> rows;  // list rows: drawn on the palette's ground, not a fixed one
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (!Shows(w, d) || InCompound(w, d) || !w->isEnabled() || w->window() != d) continue;
+            if (qobject_cast<ColourButton*>(w) || qobject_cast<MaterialButton*>(w)) continue;
+            const QRect at(w->mapTo(d, QPoint(0, 0)), w->size());
+            const int m = std::min(3, std::min(w->width(), w->height()) / 4);
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().trimmed().isEmpty())
+                texts.emplace_back(at, Name(w));
+            else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !Shown(b->text()).trimmed().isEmpty())
+                texts.emplace_back(at.adjusted(m, m, -m, -m), Name(w));
+            else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty())
+                texts.emplace_back(QRect(at.topLeft(), QSize(at.width(), g->fontMetrics().height() + 2)), Name(w));
+            else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty())
+                texts.emplace_back(at.adjusted(m, m, -m, -m), Name(w));
+            else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->currentText().isEmpty())
+                texts.emplace_back(at.adjusted(m, m, -m, -m), Name(w));
+            else if (auto* t = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < t->count(); ++i)
+                    texts.emplace_back(QRect(t->mapTo(d, t->tabRect(i).topLeft()), t->tabRect(i).size()).adjusted(2, 2, -2, -2),
+                                       Name(w) + " tab " + std::to_string(i));
+            else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model())
+                for (int row = 0; row < std::min(3, v->model()->rowCount(v->rootIndex())); ++row) {
+                    const QModelIndex i = v->model()->index(row, 0, v->rootIndex());
+                    const QString said = i.data(Qt::DisplayRole).toString() + i.data(Qt::AccessibleTextRole).toString();
+                    const QRect rr = v->visualRect(i).intersected(v->viewport()->rect());
+                    if (said.trimmed().isEmpty() || rr.isEmpty() || !(i.flags() & Qt::ItemIsEnabled)) continue;
+                    texts.emplace_back(QRect(v->viewport()->mapTo(d, rr.topLeft()), rr.size()),
+                                       Name(w) + " row " + std::to_string(row));
+                    rows.insert(texts.back().second);
+                }
+        }
+        for (const auto& [rect, who] : texts) {
+            QRgb ground = 0, ink = 0;
+            const double c = TextContrast(shot, rect, ground, ink);
+            ++out.measured;
+            const QPalette& pal = d->palette();
+            // The style may shade the highlight a little.
+            auto near = [&](QPalette::ColorRole role) { return Contrast(ground, pal.color(role).rgb()) < 1.25; };
+            if (rows.count(who) && !near(QPalette::Base) && !near(QPalette::Highlight) && !near(QPalette::AlternateBase))
+                out.problems.push_back(where + ": " + who + " is drawn on " + Hex(ground) + ", not the palette's ground");
+            if (c < 4.5)
+                out.problems.push_back(where + ": " + who + " " + Hex(ink) + " on " + Hex(ground) + " reads at " +
+                                       std::to_string(c).substr(0, 4) + ":1");
+        }
+    }
+    out.seen.insert(d->objectName().toStdString());
+}
+
+QPalette DarkPalette() {
+    QPalette p;
+    const QColor window(0x2B, 0x2B, 0x2B), base(0x1E, 0x1E, 0x1E), text(0xE6, 0xE6, 0xE6), button(0x3A, 0x3A, 0x3A);
+    for (auto [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+             {QPalette::Window, window}, {QPalette::WindowText, text}, {QPalette::Base, base},
+             {QPalette::AlternateBase, window}, {QPalette::Text, text}, {QPalette::Button, button},
+             {QPalette::ButtonText, text}, {QPalette::BrightText, Qt::white}, {QPalette::Light, QColor(0x5A, 0x5A, 0x5A)},
+             {QPalette::Midlight, QColor(0x48, 0x48, 0x48)}, {QPalette::Mid, QColor(0x30, 0x30, 0x30)},
+             {QPalette::Dark, QColor(0x20, 0x20, 0x20)}, {QPalette::Shadow, Qt::black},
+             {QPalette::Highlight, QColor(0x2A, 0x5D, 0x9F)}, {QPalette::HighlightedText, Qt::white},
+             {QPalette::Link, QColor(0x8A, 0xB4, 0xF8)}, {QPalette::ToolTipBase, base}, {QPalette::ToolTipText, text},
+             {QPalette::PlaceholderText, QColor(0xA0, 0xA0, 0xA0)}})
+        p.setColor(role, colour);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+// What a high-contrast desktop gives: white and yellow on black.
+QPalette HighContrastPalette() {
+    QPalette p(Qt::white, Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), QColor(0x60, 0x60, 0x60), Qt::white, Qt::white,
+               Qt::black, Qt::black);
+    p.setColor(QPalette::Highlight, Qt::yellow);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Link, Qt::yellow);
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::Button, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    return p;
+}
+
 }  // namespace
+
+// Snapshots of every dialog on a dark desktop and on a high-contrast one with the High
+// Contrast theme current: every text reads at 4.5:1 or better against its ground.
+TEST(DialogConventions, EveryDialogReadsOnDarkAndHighContrastDesktops) {
+    scratch::TempDir home;
+    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    Config() = Settings();
+    ASSERT_TRUE(SeedUserFolders(QUELLARY_PROGRAM_DIR "/defaults"));
+    ASSERT_TRUE(q::CopyFileAtomic(ThemesPath("High Contrast.theme"), ThemesPath(kCurrentThemeFile)));
+    q::SetKeyModifierSource([] { return q::KeyModifiers {}; });
+    SetMessageHook([](const char*, const std::string&) { return kAnswerNo; });
+    SetColourChooserHook({});
+    RegisterCommandHandlers();
+    InstallDialogConventions(qApp);
+    const QPalette desktop = QApplication::palette();
+
+    EarlySettings early;
+    MainWindow w(early);
+    Config().ApplicationPath = QUELLARY_PROGRAM_DIR "/";
+    w.finishCreation();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    Readability read;
+    if (const char* shots = std::getenv("QUELLARY_DIALOG_SHOTS")) read.shots = shots;
+    Watcher watcher;
+    OpensInside(watcher);
+    watcher.look = [&read](QDialog* d) { CheckReadable(d, read); };
+    qApp->installEventFilter(&watcher);
+    for (auto [round, palette] : {std::pair{"dark", DarkPalette()}, std::pair{"contrast", HighContrastPalette()}}) {
+        read.round = round;
+        QApplication::setPalette(palette);
+        OpenEveryDialog(w, home.path);
+    }
+    qApp->removeEventFilter(&watcher);
+    QApplication::setPalette(desktop);
+
+    for (const char* name : {"Setup", "EditThemeBox", "COMMONColourSelectBox", "CalendarBox", "PersonalDaysBox",
+                             "EditPersonalDaysBox", "MusicBox", "SearchBox", "AboutBox", "MessageBox",
+                             "RandomThemeSelectBox", "YearSelectBox", "PrintBox", "CalendarsBox"})
+        EXPECT_TRUE(read.seen.count(name)) << name << " was not looked at";
+    EXPECT_GT(read.measured, 200);
+    std::string all;
+    for (const std::string& p : read.problems) all += p + "\n";
+    EXPECT_TRUE(read.problems.empty()) << read.problems.size() << " texts hard to read:\n" << all;
+    SetMessageHook({});
+    w.setScreenSaverMode(true);
+    w.close();
+}
 
 TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
     scratch::TempDir home;
@@ -266,18 +525,7 @@ TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
     Watcher watcher;
-    watcher.inside["Setup"] = [](QDialog* d) {
-        Click(d, "id124");  // the random-theme list
-        Click(d, "id125");  // the year files
-    };
-    watcher.inside["EditThemeBox"] = [](QDialog* d) {
-        Click(d, "id126");  // save as
-        Click(d, "id102");  // a colour
-        if (auto* m = d->findChild<MaterialButton*>("id101")) m->edit();
-    };
-    watcher.inside["PersonalDaysBox"] = [](QDialog* d) { Click(d, "id102"); };
-    // OK makes the day, and the editor of the new day opens.
-    watcher.inside["AddPersonalDayBox"] = [](QDialog* d) { Click(d, "id1"); };
+    OpensInside(watcher);
     qApp->installEventFilter(&watcher);
 
     const QFont desktop = QApplication::font();
@@ -286,15 +534,7 @@ TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
         f.setPointSize(points);
         QApplication::setFont(f);
         watcher.font = std::to_string(points) + "pt";
-        for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 997, 999}) w.desktop()->command(command);
-        for (auto kind : {MessageBoxDialog::Kind::Message, MessageBoxDialog::Kind::YesNo, MessageBoxDialog::Kind::Warning}) {
-            int flag = 1;
-            MessageBoxDialog box(&w, kind, "There has been an error adding the selected animation.", &flag);
-            box.exec();
-        }
-        // The personal day made above goes again, so the next round adds the same date.
-        for (const auto& e : fs::directory_iterator(home.path / "Brontvale/Quellary 3/Personal"))
-            if (e.path().extension() == ".txt" || e.path().extension() == ".TXT") fs::remove(e.path());
+        OpenEveryDialog(w, home.path);
     }
     QApplication::setFont(desktop);
     qApp->removeEventFilter(&watcher);
@@ -311,6 +551,9 @@ TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
         EXPECT_EQ(watcher.findings.focus[dialog], field) << dialog;
     EXPECT_EQ(watcher.findings.focus["SysInfoBox"], "id1");  // nothing to type in: OK
     EXPECT_EQ(watcher.findings.focus["YesNoBox"], "id7");    // No
+    // The owner-drawn lists were heard, the check lists with their states.
+    EXPECT_GT(watcher.findings.rowsHeard, 50);
+    EXPECT_GT(watcher.findings.checksHeard, 5);
     std::string all;
     for (const std::string& p : watcher.findings.problems) all += p + "\n";
     EXPECT_TRUE(watcher.findings.problems.empty()) << watcher.findings.problems.size() << " problems:\n" << all;
@@ -335,6 +578,12 @@ TEST(DialogConventions, FirstFieldHasTheFocusAndACentredDialogSitsOverItsWindow)
     label->setGeometry(10, 12, 60, 20);
     auto* field = new QLineEdit(&d);
     field->setGeometry(80, 10, 120, 24);
+    // A list named by the word beside it, which is no caption of its own (no colon).
+    auto* shade = new QLabel("Shade", &d);
+    shade->setGeometry(10, 52, 60, 20);
+    auto* shades = new QComboBox(&d);
+    shades->addItem("Red");
+    shades->setGeometry(80, 50, 120, 24);
     ok->setFocus();
     CentreOnScreen(&d);
     QRect placed;
@@ -347,6 +596,9 @@ TEST(DialogConventions, FirstFieldHasTheFocusAndACentredDialogSitsOverItsWindow)
     d.exec();
     EXPECT_EQ(focus, field);
     EXPECT_EQ(label->buddy(), field);
+    // Screen readers hear each field by its label, without the colon and the access key.
+    EXPECT_EQ(field->accessibleName(), "Search for");
+    EXPECT_EQ(shades->accessibleName(), "Shade");
     EXPECT_FALSE(Letter(label->text()).isNull());
     EXPECT_NE(Letter(label->text()), Letter(ok->text()));
     // The label grew the dialog until it fits: "Search for:" is wider than 60 pixels.
@@ -407,17 +659,6 @@ bool SameInEveryLanguage(const QString& t) {
     return names.match(s).hasMatch() || !words.match(s).hasMatch() || file.match(s).hasMatch();
 }
 
-void OpenEveryDialog(MainWindow& w, const fs::path& home) {
-    for (int command : {55, 62, 67, 68, 70, 71, 72, 73, 75, 80, 997, 999}) w.desktop()->command(command);
-    for (auto kind : {MessageBoxDialog::Kind::Message, MessageBoxDialog::Kind::YesNo, MessageBoxDialog::Kind::Warning}) {
-        int flag = 1;
-        MessageBoxDialog box(&w, kind, "There has been an error adding the selected animation.", &flag);
-        box.exec();
-    }
-    for (const auto& e : fs::directory_iterator(home / "Brontvale/Quellary 3/Personal"))
-        if (e.path().extension() == ".txt" || e.path().extension() == ".TXT") fs::remove(e.path());
-}
-
 // Every dialog in German and in French, at the desktop font and at 11 points: no
 // caption is still the English source, none is cut, no two share an access key; and
 // in the pseudo translation every caption a user reads is marked.
@@ -439,17 +680,7 @@ TEST(DialogConventions, EveryDialogInGermanAndFrench) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
     Watcher watcher;
-    watcher.inside["Setup"] = [](QDialog* d) {
-        Click(d, "id124");
-        Click(d, "id125");
-    };
-    watcher.inside["EditThemeBox"] = [](QDialog* d) {
-        Click(d, "id126");
-        Click(d, "id102");
-        if (auto* m = d->findChild<MaterialButton*>("id101")) m->edit();
-    };
-    watcher.inside["PersonalDaysBox"] = [](QDialog* d) { Click(d, "id102"); };
-    watcher.inside["AddPersonalDayBox"] = [](QDialog* d) { Click(d, "id1"); };
+    OpensInside(watcher);
     qApp->installEventFilter(&watcher);
     const QString folder = QStringLiteral(QUELLARY_PROGRAM_DIR "/translations");
     bool pseudo = false;

@@ -244,19 +244,20 @@ TEST(MainWindow, ShiftPlacesAtTheDefaultsDropsTheThemeAndWritesDefaultsBack) {
 TEST(MainWindow, NegativePositionSurvivesAndFixedWindowHasNoFrameOffset) {
     Session s;
     fs::create_directories(s.ini().parent_path());
-    Spit(s.ini(), "PosHorizontal = 4294966896\nPosVertical = 4294967276\nResizeMainWindow = 0\nPosZWindow = 1\n");
+    // Left of the screen, its top strip still in sight.
+    Spit(s.ini(), "PosHorizontal = 4294966896\nPosVertical = 20\nResizeMainWindow = 0\nPosZWindow = 1\n");
     EarlySettings early = ReadEarlySettings(ConfigurationFilePath(), false);
     QRect g = QGuiApplication::primaryScreen()->geometry();
     ClampToScreen(early, g.width(), g.height());
     MainWindow w(early);
     EXPECT_FALSE(w.hasSizingFrame());
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(w.geometry().topLeft(), QPoint(-400, -20));
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(-400, 20));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.close();
     std::string text = Slurp(s.ini());
-    EXPECT_NE(text.find("\r\nPosHorizontal = 4294966896\r\nPosVertical = 4294967276\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nPosHorizontal = 4294966896\r\nPosVertical = 20\r\n"), std::string::npos);
 }
 
 TEST(MainWindow, RandomThemeIsPickedBeforeTheThemeIsLoaded) {
@@ -332,6 +333,34 @@ TEST(MainWindow, ScreenSaverModeWritesNothing) {
     w.close();
     EXPECT_TRUE(w.shutDown());
     EXPECT_FALSE(fs::exists(s.ini()));
+}
+
+TEST(MainWindow, SettingsThatCannotBeSavedAreSaidOnce) {
+    // A file where the data folder should be: nothing can be written below it, as on
+    // a read-only or full disk.
+    for (bool interactive : {false, true}) {
+        Session s;
+        Spit(s.dir.path / "Brontvale", "in the way");
+        std::vector<std::string> boxes;
+        SetMessageHook([&](const char*, const std::string& text) {
+            boxes.push_back(text);
+            return kAnswerNo;
+        });
+        MainWindow w(EarlySettings {});
+        MainWindow::setInteractive(interactive);
+        testing::internal::CaptureStderr();
+        w.close();
+        const std::string err = testing::internal::GetCapturedStderr();
+        MainWindow::setInteractive(false);
+        SetMessageHook({});
+        EXPECT_TRUE(w.shutDown());
+        const std::string said = interactive ? (boxes.size() == 1 ? boxes[0] : "") : err;
+        EXPECT_NE(said.find("The settings were not saved: " + s.ini().string() +
+                            " cannot be written"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(boxes.size(), interactive ? 1u : 0u);
+    }
 }
 
 TEST(ScreenDepthWarning, HelpFallsBackToAMessageAndTheBoxSetsShowDriverMessage) {
@@ -868,6 +897,53 @@ TEST(MainWindow, ShiftF10AndTheMenuKeyOpenThePopupMenuAtTheWindow) {
     }
     w.setScreenSaverMode(true);
     w.close();
+}
+
+TEST(StartOptions, UnknownOptionsAreRefusedAndShownSafely) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;  // empty: accepted
+    } cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"-x", "--also"}, "unknown option -x"},
+        {{"--\x1b[2J\xff\t"}, "unknown option --\\x1B[2J\\xFF\\x09"},
+        {{"-"}, ""},
+        {{"/s"}, ""},
+        {{"--root", "-speed", "50", "--fps"}, ""},
+        {{"-window-id", "0x1234"}, ""},
+        {{"-platform", "offscreen", "--display=:3", "-qwindowgeometry", "10x10"}, ""},
+        {{"--version"}, ""},
+    };
+    for (const Case& c : cases) {
+        const StartOptions o = ParseStartOptions(c.args);
+        EXPECT_EQ(o.error, c.error) << c.args.front();
+    }
+    EXPECT_TRUE(ParseStartOptions({"--version"}).version);
+    EXPECT_EQ(ParseStartOptions({"--root", "-speed", "50"}).commandLine, "--root -speed 50");
+}
+
+TEST(Program, VersionAndUnknownOptionsNeedNoDisplay) {
+    struct Case {
+        const char* arg;
+        int code;
+        const char* out;  // expected in standard output
+        const char* err;  // expected in standard error
+    } cases[] = {
+        {"--version", 0, "quellary3 3.", ""},
+        {"--bogus", 2, "", "usage: quellary3"},
+        {"-\x01\x7f\xc3", 2, "", "unknown option -\\x01\\x7F\\xC3"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run("none-such-platform");
+        run.process.setProcessChannelMode(QProcess::SeparateChannels);
+        ASSERT_TRUE(run.start({QString::fromLatin1(c.arg)}));
+        ASSERT_TRUE(run.process.waitForFinished(10000));
+        EXPECT_EQ(run.process.exitCode(), c.code) << c.arg;
+        const QByteArray out = run.process.readAllStandardOutput(), err = run.process.readAllStandardError();
+        if (*c.out) EXPECT_TRUE(out.startsWith(c.out)) << out.toStdString();
+        else EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+        EXPECT_NE(err.indexOf(c.err), -1) << err.toStdString();
+    }
 }
 
 int main(int argc, char** argv) {

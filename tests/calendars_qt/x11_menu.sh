@@ -24,10 +24,16 @@ XDG_DATA_HOME="$SCRATCH/data" XDG_CACHE_HOME="$SCRATCH/cache" HOME="$SCRATCH" QT
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quellary' | head -1)
 [ -n "$main" ] || { echo "the main window did not appear"; cat "$SCRATCH/out"; exit 1; }
 sleep 1
-xdotool mousemove --window "$main" 380 300 click 3
-sleep 0.7
-xdotool key d
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Calendars$' | head -1)
+# A busy machine may open the menu late: try again with a longer wait.
+box=""
+for wait in 0.7 1.5 3; do
+  xdotool mousemove --window "$main" 380 300 click 3
+  sleep $wait
+  xdotool key d
+  box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Calendars$' | head -1)
+  [ -n "$box" ] && break
+  xdotool key Escape
+done
 [ -n "$box" ] || { echo "no Calendars dialog after the menu's access key"; exit 1; }
 echo "dialog $box"
 sleep 0.5

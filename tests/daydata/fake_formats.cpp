@@ -21,9 +21,17 @@ int ImageFormatOfPath(const char* path) {
     return -1;
 }
 
-DibHandle ReadImageFile(const char* path, uint16_t* bitsOut) {
+namespace {
+DibHandle ReadAs(const char* path, const std::string& ext, uint16_t* bitsOut);
+}
+
+DibHandle ReadImageFile(const char* path, uint16_t* bitsOut) { return ReadAs(path, q::ExtensionOf(path), bitsOut); }
+
+DibHandle ReadImageFileAs(const char* path, const char* asExtension) { return ReadAs(path, asExtension, nullptr); }
+
+namespace {
+DibHandle ReadAs(const char* path, const std::string& ext, uint16_t* bitsOut) {
     auto bytes = q::ReadFileBytes(path);
-    std::string ext = q::ExtensionOf(path);
     if (q::EqualsNoCase(ext, "jpg")) {
         fake::lastJpeg.path = path;
         fake::lastJpeg.existed = bool(bytes);
@@ -46,3 +54,4 @@ DibHandle ReadImageFile(const char* path, uint16_t* bitsOut) {
     if (bitsOut) *bitsOut = 24;
     return h;
 }
+}  // namespace

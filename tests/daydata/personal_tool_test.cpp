@@ -125,7 +125,10 @@ TEST(PersonalTool, ImportsWhatCalendarProgramsWrite) {
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("8 events: 3 days"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("1 merged"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("skipped 2 repeating other than yearly, 2 without a usable date"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("skipped 2 repeating on no fixed date, 0 cancelled, 0 moved occurrences, 0 single "
+                         "appointments at a time of day, 2 without a usable date"),
+              std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("1 character not in Windows-1252 became '?'"), std::string::npos) << r.out;
 
     auto files = user.files();
@@ -158,7 +161,11 @@ TEST(PersonalTool, ExistingDaysStayAndDryRunChangesNothing) {
     EXPECT_EQ(user.files(), before);
 
     r = RunTool("personal import " + user.q(ics));
-    EXPECT_NE(r.out.find("keep Dec24.TXT"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("keep DEC24.TXT: a personal day of this date exists and stays as it is (--overwrite "
+                         "replaces it); not imported: Theirs\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("1 kept (already personal days)"), std::string::npos) << r.out;
     auto files = user.files();
     EXPECT_EQ(files["DEC24.TXT"], ":PICTURE 1\r\nMine");
     EXPECT_EQ(files.count("Jan01.TXT"), 1u);
@@ -168,6 +175,54 @@ TEST(PersonalTool, ExistingDaysStayAndDryRunChangesNothing) {
     files = user.files();
     EXPECT_EQ(files.size(), 2u);
     EXPECT_NE(files["DEC24.TXT"].find("Theirs"), std::string::npos);
+}
+
+// Events as calendar programs keep them: a series with a moved occurrence, a
+// cancelled event, rules on no fixed date, a timed one-off appointment.
+TEST(PersonalTool, ImportTakesOnlyDaysThatComeBackOnOneDateEachYear) {
+    User user;
+    const fs::path ics = user.home / "calendar.ics";
+    Spit(ics,
+         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+         // A yearly birthday and its 2024 occurrence moved to the next day.
+         "BEGIN:VEVENT\r\nUID:bday-1\r\nDTSTART;VALUE=DATE:19900612\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Birthday\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:bday-1\r\nRECURRENCE-ID;VALUE=DATE:20240612\r\nDTSTART;VALUE=DATE:20240613\r\n"
+         "SUMMARY:Birthday (party a day later)\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;VALUE=DATE:20000901\r\nRRULE:FREQ=YEARLY\r\nSTATUS:CANCELLED\r\n"
+         "SUMMARY:Called off\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:e\r\nDTSTART;VALUE=DATE:20000401\r\nRRULE:FREQ=YEARLY;INTERVAL=2\r\nSUMMARY:Every other year\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:m\r\nDTSTART;VALUE=DATE:20000514\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=2SU\r\n"
+         "SUMMARY:Mother's day\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:t\r\nDTSTART:20250303T143000Z\r\nDTEND:20250303T153000Z\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:f\r\nDTSTART;VALUE=DATE:20251103\r\nSUMMARY:Caf\xC3\xA9 \xE2\x80\x94 \xE2\x98\x95 opening\r\nEND:VEVENT\r\n"
+         "END:VCALENDAR\r\n");
+    Result r = RunTool("personal import " + user.q(ics) + " --dry-run");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("7 events: 2 days, 2 to write (dry run: nothing written), 0 kept (already personal days), 0 "
+                         "merged into another event of the same date; skipped 2 repeating on no fixed date, 1 "
+                         "cancelled, 1 moved occurrences, 1 single appointments at a time of day (--single-as-yearly "
+                         "takes them), 0 without a usable date; 1 character not in Windows-1252 became '?'"),
+              std::string::npos)
+        << r.out;
+    for (const char* line : {"skip \"Every other year\": repeats every 2 years\n",
+                             "skip \"Mother's day\": falls on a weekday of the month, not on one date\n",
+                             "skip \"Called off\": cancelled\n", "skip \"Dentist\": a single appointment",
+                             "skip \"Birthday (party a day later)\": a moved or changed occurrence",
+                             "add Jun12.TXT Birthday\n",
+                             // The text as the file will hold it: the cup has no place in Windows-1252.
+                             "add Nov03.TXT Caf\xC3\xA9 \xE2\x80\x94 ? opening\n", "    | Caf\xC3\xA9 \xE2\x80\x94 ? opening\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_EQ(r.out.find("Jun13"), std::string::npos) << r.out;
+    EXPECT_TRUE(user.files().empty());
+
+    r = RunTool("personal import " + user.q(ics) + " --single-as-yearly");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("7 events: 3 days, 3 written"), std::string::npos) << r.out;
+    auto files = user.files();
+    EXPECT_EQ(files.size(), 3u);
+    EXPECT_EQ(files.count("Jun12.TXT"), 1u);
+    EXPECT_EQ(files.count("Mar03.TXT"), 1u);  // the appointment, taken on request
+    EXPECT_NE(files["Nov03.TXT"].find("Caf\xE9 \x97 ? opening"), std::string::npos) << files["Nov03.TXT"];
 }
 
 TEST(PersonalTool, DamagedCalendarsGiveAClearErrorOrNothing) {
@@ -247,4 +302,49 @@ TEST(TodayTool, PersonalDayYearEntryAndNoYearFile) {
     EXPECT_NE(RunTool("today --at '2026-07-04 09:00:00'").out.find("quellary-tool today: no year file"), std::string::npos);
     EXPECT_EQ(RunTool("today --width 5").code, 2);
     EXPECT_EQ(RunTool("today --width 4294967376").code, 2);
+}
+
+// The greeting example speaks only to a person at a terminal, and stays quiet once
+// the program is gone: a shell started for a command gets its own output alone.
+TEST(TodayTool, GreetingExampleOnlyGreetsInteractiveTerminals) {
+    User user;
+    if (scratch::RunCommand("command -v script >/dev/null").code != 0) GTEST_SKIP() << "no script(1) for a terminal";
+    const std::string snippet = std::string(QUELLARY_SOURCE_DIR) + "/data/examples/quellary-greeting.sh";
+    const fs::path withTool = user.home / "bin";
+    fs::create_directories(withTool);
+    fs::create_symlink(kTool, withTool / "quellary-tool");
+    const std::string gone = "PATH=/usr/bin:/bin";  // the program removed
+    const std::string installed = "PATH='" + withTool.string() + ":/usr/bin:/bin'";
+    const std::string source = ". '" + snippet + "'; echo end";
+    struct Case {
+        std::string command;
+        bool greets;
+    } cases[] = {
+        {installed + " bash --norc --noprofile -c \"" + source + "\"", false},
+        {installed + " bash --norc --noprofile -l -c \"" + source + "\"", false},
+        {installed + " dash -c \"" + source + "\"", false},
+        // A terminal of its own: an interactive shell writing to it.
+        {installed + " script -qec \"bash --norc --noprofile -i -c \\\"" + source + "\\\"\" /dev/null", true},
+        {gone + " script -qec \"bash --norc --noprofile -i -c \\\"" + source + "\\\"\" /dev/null", false},
+    };
+    for (const Case& c : cases) {
+        const Result r = scratch::RunCommand(c.command + " 2>&1");
+        std::string out = r.out;
+        std::erase(out, '\r');
+        EXPECT_NE(out.find("end\n"), std::string::npos) << c.command << "\n" << out;
+        EXPECT_EQ(out.find("not found"), std::string::npos) << c.command << "\n" << out;
+        if (c.greets) {
+            EXPECT_GT(out.size(), 40u) << c.command << "\n" << out;
+            EXPECT_NE(out.find(" \xE2\x80\x94 "), std::string::npos) << "no date and clock line\n" << out;
+        } else {
+            // bash -i may say that it has no job control; nothing of ours is there.
+            EXPECT_EQ(out.find("\xE2\x80\x94"), std::string::npos) << c.command << "\n" << out;
+        }
+    }
+    // Interactive, but its output goes to a file: nothing is written there.
+    const fs::path file = user.home / "out.txt";
+    const Result r = scratch::RunCommand(installed + " script -qec \"bash --norc --noprofile -i -c \\\". '" + snippet +
+                                         "' > '" + file.string() + "'\\\"\" /dev/null 2>&1");
+    EXPECT_TRUE(fs::exists(file)) << r.out;
+    EXPECT_EQ(Slurp(file), "");
 }

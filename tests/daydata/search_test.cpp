@@ -112,3 +112,33 @@ TEST(Search, EventsOfTheShownYearByTheirDayIndex) {
     EXPECT_TRUE(found.empty());
     q::ClearDaySectionSources();
 }
+
+// The user's own days as other tools leave them: any case of name, CR LF or LF, a picture
+// line before the text; found by their text, in date order, with the line that matched.
+TEST(Search, PersonalDaysByTheirOwnText) {
+    const std::string folder = testing::TempDir() + "/search-personal-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    auto write = [&](const char* name, const std::string& bytes) {
+        FILE* f = std::fopen((folder + "/" + name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    write("dec25.txt", "Lantern walk\r\nBring the LANTERNS\r\n");
+    write("MAR01.TXT", ":PICTURE 3\nTea with Anna\nlanterns at dusk\n");
+    write("Feb29.TXT", "Leap day, no lanterns");
+    write("notes.txt", "lantern in a file that is no day");
+    std::vector<std::pair<std::string, std::string>> found;
+    q::SearchPersonalDays(folder, "lantern", [&](const std::string& r, const std::string& m) { found.emplace_back(r, m); });
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {std::to_string(q::DayIndexOfDate(2, 29)) + ",Leap day, no lanterns", "Leap day, no lanterns"},
+        {std::to_string(q::DayIndexOfDate(3, 1)) + ",Tea with Anna", "lanterns at dusk"},
+        {std::to_string(q::DayIndexOfDate(12, 25)) + ",Lantern walk", "Lantern walk"},
+    };
+    EXPECT_EQ(found, want);
+    found.clear();
+    q::SearchPersonalDays(folder, "", [&](const std::string& r, const std::string& m) { found.emplace_back(r, m); });
+    q::SearchPersonalDays(folder + "/missing", "lantern", [&](const std::string& r, const std::string& m) { found.emplace_back(r, m); });
+    EXPECT_TRUE(found.empty());
+    std::filesystem::remove_all(folder);
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -270,7 +271,7 @@ TEST_F(TempDir, FlagsZeroUnscramblesNothing) {
     EXPECT_EQ(Contents(e.EntryPicture.get()), fixture::Dib24(2, 2));
 }
 
-TEST_F(TempDir, JpegPicturesGoThroughAPrivateTemporaryFile) {
+TEST_F(TempDir, JpegPicturesDecodeFromMemory) {
     fixture::Year y;
     y.Flags(q::kJpegPictures | q::kScrambledPictures);
     y.Text(5, Bytes("jpeg day"));
@@ -286,15 +287,38 @@ TEST_F(TempDir, JpegPicturesGoThroughAPrivateTemporaryFile) {
     EXPECT_EQ(fake::lastJpeg.calls, 1);
     EXPECT_TRUE(fake::lastJpeg.existed);
     EXPECT_EQ(fake::lastJpeg.bytes, jpeg);
-    EXPECT_EQ(q::FolderOf(fake::lastJpeg.path), product + "/");
-    EXPECT_FALSE(q::FileExists(fake::lastJpeg.path));  // removed afterwards
+    // Read from an anonymous memory file: no folder gets a copy, nothing is left.
+    EXPECT_EQ(fake::lastJpeg.path.rfind("/proc/self/fd/", 0), 0u) << fake::lastJpeg.path;
     EXPECT_TRUE(std::filesystem::is_empty(product));
+}
 
-    // Without a usable folder it falls back to the system's temporary folder.
-    opts.tempFolder = dir + "/missing";
-    ASSERT_TRUE(q::LoadDayEntry(e, 1, 6, opts));
-    EXPECT_NE(q::FolderOf(fake::lastJpeg.path), opts.tempFolder + "/");
-    EXPECT_FALSE(q::FileExists(fake::lastJpeg.path));
+TEST(YearPicture, LargerThanADayNeedsIsRefusedUnread) {
+    // A megabyte stored that claims a gigabyte decoded (deflate packs zeros about
+    // a thousand times): refused before a byte of it is read or inflated, packed
+    // DIB and JPEG alike.
+    for (uint8_t flags : {uint8_t(0), uint8_t(q::kJpegPictures)}) {
+        fixture::Year y;
+        y.Flags(flags);
+        const std::vector<uint8_t> stored(size_t(1) << 20, 0x5A);
+        fixture::Put32(y.f, 4666, uint32_t(y.f.size()));
+        fixture::Put32(y.f, 6130, uint32_t(stored.size()));
+        y.f.insert(y.f.end(), stored.begin(), stored.end());
+        for (uint32_t declared : {uint32_t(1) << 30, uint32_t(q::kDayPictureLimit) + 1}) {
+            fixture::Put32(y.f, 7594, declared);
+            q::YearHeader h;
+            ASSERT_TRUE(q::ParseYearHeader(y.f, h));
+            CountingSource src(y.f);
+            EXPECT_FALSE(q::Block(q::LoadYearPicture(src, h, 0, flags, "")));
+            EXPECT_EQ(src.read, 0u) << declared;
+        }
+        // At the limit the stored bytes are read (and found to be no picture).
+        fixture::Put32(y.f, 7594, flags ? uint32_t(stored.size()) : uint32_t(q::kDayPictureLimit));
+        q::YearHeader h;
+        ASSERT_TRUE(q::ParseYearHeader(y.f, h));
+        CountingSource src(y.f);
+        EXPECT_FALSE(q::Block(q::LoadYearPicture(src, h, 0, flags, "")));
+        EXPECT_GT(src.read, 0u);
+    }
 }
 
 TEST_F(TempDir, JpegThatFailsToReadIsStillRemoved) {
@@ -360,3 +384,24 @@ TEST(PackedDib, Validation) {
 }
 
 }  // namespace
+
+TEST_F(TempDir, WhyAYearFileGivesNoEntry) {
+    const std::string path = dir + "/problem.year";
+    // Missing: nothing to tell.
+    EXPECT_EQ(q::YearFileProblem(path, 0), "");
+    // A named pipe, a device, a folder: refused at once, never waited on.
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(q::YearFileProblem(path, 0), "The year file " + path + " cannot be read: it is not a regular file.");
+    EXPECT_NE(q::YearFileProblem("/dev/zero", 0).find("it is not a regular file"), std::string::npos);
+    std::filesystem::remove(path);
+    // Shorter than its header; then a sparse file of zeros, header and all.
+    ASSERT_TRUE(q::WriteFileAtomic(path, std::string(100, 'x')));
+    EXPECT_EQ(q::YearFileProblem(path, 0), "The year file " + path + " is damaged: it is shorter than its header.");
+    ASSERT_EQ(::truncate(path.c_str(), off_t(64) << 20), 0);
+    EXPECT_EQ(q::YearFileProblem(path, 0), "The year file " + path + " is damaged: the day's entry cannot be read.");
+    // A good one: nothing to tell.
+    fixture::Year y;
+    y.Text(0, Bytes("fine"));
+    ASSERT_TRUE(q::WriteFileAtomic(path, y.f));
+    EXPECT_EQ(q::YearFileProblem(path, 0), "");
+}

@@ -698,3 +698,72 @@ TEST_F(DayDialogs, YearSelection) {
     EXPECT_EQ(box.result(), 1);
     EXPECT_EQ(Config().YearPath, "Other.year");
 }
+
+// The grid by keyboard alone: arrows by day and week across month ends, Page Up and
+// Down by month (the day kept where the month has it), Home for today, the years' ends.
+TEST_F(DayDialogs, CalendarGridByKeyboard) {
+    q::SetClockSource([] { return std::time_t(1800000000); });
+    const q::LocalTime now = q::ToLocalTime(1800000000);
+    FakeHost host;
+    host.date = {2024, 1, 31, 3, 0, 0, 0, 0};
+    CalendarBox box(&host.main, host);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    struct Step {
+        Qt::Key key;
+        int year, month, day;
+    } steps[] = {
+        {Qt::Key_Right, 2024, 2, 1},    {Qt::Key_Left, 2024, 1, 31},   {Qt::Key_PageDown, 2024, 2, 29},
+        {Qt::Key_Down, 2024, 3, 7},     {Qt::Key_Up, 2024, 2, 29},     {Qt::Key_PageUp, 2024, 1, 29},
+        {Qt::Key_Up, 2024, 1, 22},      {Qt::Key_Home, now.year, now.month, now.day},
+    };
+    // Tab reaches the grid from the lists, on its first day; the keys go from the day focused.
+    box.yearList()->setFocus();
+    QTest::keyClick(box.yearList(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box.findChild<QWidget*>("id501"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(host.date.month, 12);
+    EXPECT_EQ(host.date.day, 31);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(host.date.year, 2024);
+    EXPECT_EQ(host.date.day, 31);
+    for (const Step& s : steps) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, s.key);
+        const std::string where = QKeySequence(s.key).toString().toStdString();
+        EXPECT_EQ(host.date.year, s.year) << where;
+        EXPECT_EQ(host.date.month, s.month) << where;
+        EXPECT_EQ(host.date.day, s.day) << where;
+        EXPECT_EQ(host.date.weekday, q::WeekdayOfDate(s.year, s.month, s.day)) << where;
+        EXPECT_EQ(box.monthList()->currentIndex(), s.month - 1) << where;
+        EXPECT_EQ(box.yearList()->currentText().toInt(), s.year) << where;
+        // The focus is on the day shown, the next key goes on from there.
+        QWidget* day = box.findChild<QWidget*>(QString("id%1").arg(500 + s.day));
+        ASSERT_NE(day, nullptr) << where;
+        EXPECT_TRUE(day->hasFocus()) << where;
+        EXPECT_EQ(host.dayButton, day) << where;
+    }
+    // The calendar's first and last days stay put.
+    box.goTo(1583, 1, 1);
+    QTest::keyClick(box.findChild<QWidget*>("id501"), Qt::Key_Left);
+    EXPECT_EQ(host.date.year, 1583);
+    EXPECT_EQ(host.date.day, 1);
+    box.goTo(2582, 12, 31);
+    QTest::keyClick(box.findChild<QWidget*>("id531"), Qt::Key_PageDown);
+    EXPECT_EQ(host.date.year, 2582);
+    EXPECT_EQ(host.date.month, 12);
+    EXPECT_EQ(host.date.day, 31);
+    // The theme-coloured "Done" shows where the keyboard is, in the theme's text colour.
+    auto* done = box.findChild<QPushButton*>("id1");
+    const QImage plain = done->grab().toImage();
+    done->setFocus();
+    const QImage focused = done->grab().toImage();
+    EXPECT_NE(plain, focused);
+    // Its left side: dots of the text colour over a line of the outline colour.
+    const QRgb side = focused.pixel(3, done->height() / 2) | 0xFF000000;
+    EXPECT_TRUE(side == qRgb(0xFF, 0xFF, 0xFF) || side == qRgb(0, 0, 0)) << std::hex << side;
+    EXPECT_NE(side, plain.pixel(3, done->height() / 2) | 0xFF000000);
+    box.done1();
+}

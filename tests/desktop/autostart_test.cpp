@@ -87,8 +87,9 @@ TEST(Autostart, EntryIsNamedAfterTheProgramAndRunTwiceWritesTheSameBytes) {
     ApplyStartupOption(kStartupRun, program, "Quellary 3", "/opt/q3/resources/quellary.png");
     EXPECT_EQ(Slurp(entry), first);
     EXPECT_EQ(first,
-              "[Desktop Entry]\nType=Application\nName=Quellary 3\nComment=Quellary 3\nExec=/opt/q3/quellary3\n"
-              "Path=/opt/q3/\nIcon=/opt/q3/resources/quellary.png\nTerminal=false\n");
+              "[Desktop Entry]\nType=Application\nName=Quellary 3\nComment=" + std::string(kDesktopEntryComment) +
+                  "\nTryExec=/opt/q3/quellary3\nExec=/opt/q3/quellary3\n"
+                  "Path=/opt/q3/\nIcon=/opt/q3/resources/quellary.png\nTerminal=false\nStartupWMClass=Quellary 3\n");
     // No temporary file is left beside the entry.
     EXPECT_EQ(std::distance(fs::directory_iterator(config.dir / "autostart"), fs::directory_iterator()), 1);
 
@@ -102,10 +103,10 @@ TEST(Autostart, ProgramPathsWithShellCharactersStayOneArgument) {
         const std::string entry = StartupEntryText(path, "Quellary 3", "");
         EXPECT_EQ(ParseExec(ExecLine(entry)), std::vector<std::string>{path}) << entry;
         // One line per key: nothing the path holds can add a key of its own.
-        EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 7) << entry;
+        EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 9) << entry;
     }
     const std::string newline = StartupEntryText("/tmp/a\nExec=/bin/evil/quellary3", "Quellary 3", "");
-    EXPECT_EQ(std::count(newline.begin(), newline.end(), '\n'), 7);
+    EXPECT_EQ(std::count(newline.begin(), newline.end(), '\n'), 9);
     EXPECT_EQ(ParseExec(ExecLine(newline)), std::vector<std::string>{"/tmp/a\nExec=/bin/evil/quellary3"});
 }
 
@@ -115,8 +116,21 @@ TEST(Autostart, EntryPassesTheDesktopFileValidator) {
     const std::string program = "/opt/My \"Programs\"/quellary3";
     ApplyStartupOption(kStartupRun, program, "Quellary 3", "/opt/q3/quellary.png");
     const fs::path entry = config.dir / "autostart/quellary3.desktop";
-    const std::string command = "desktop-file-validate '" + entry.string() + "' > " + (config.dir / "out").string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << Slurp(config.dir / "out");
+    // The menu entry the package installs, too; neither may draw a warning.
+    for (const fs::path& file : {entry, fs::path(QUELLARY_SOURCE_DIR "/data/desktop/com.brontvale.Quellary3.desktop")}) {
+        const std::string command = "desktop-file-validate '" + file.string() + "' > " + (config.dir / "out").string() + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << Slurp(config.dir / "out");
+        EXPECT_EQ(Slurp(config.dir / "out"), "") << file;
+        const std::string text = Slurp(file);
+        std::string name, comment;
+        for (const char* key : {"TryExec=", "StartupWMClass=Quellary 3\n", "Comment="})
+            EXPECT_NE(text.find(std::string("\n") + key), std::string::npos) << key << " in " << file;
+        auto value = [&](const std::string& key) {
+            const size_t at = text.find("\n" + key + "=");
+            return at == std::string::npos ? std::string() : text.substr(at + key.size() + 2, text.find('\n', at + 1) - at - key.size() - 2);
+        };
+        EXPECT_NE(value("Comment"), value("Name")) << file;
+    }
 }
 
 TEST(StartupBox, OpensOnTheStoredChoiceAndOkAppliesIt) {

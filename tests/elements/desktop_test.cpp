@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <zlib.h>
 
 #include "config/settings.h"
@@ -17,6 +18,8 @@
 #include "daydata/daytext.h"
 #include "sky/almanac.h"
 #include "dialogs/messages.h"
+#include "imaging/qt/dibdraw.h"
+#include "themes/material.h"
 #include "desktop_window.h"
 #include "tests/support/application.h"
 #include "platform/system.h"
@@ -46,6 +49,15 @@ void WriteYear(const std::string& path) {
     std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
     f.write(reinterpret_cast<const char*>(body.data()), std::streamsize(body.size()));
+}
+
+// The clock stands at 00:00:SS on that day of December 2026.
+void at(int day, int second = 1) {
+    std::tm tm{};
+    tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = day, tm.tm_hour = 0, tm.tm_min = 0, tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    q::SetClockSource([t] { return t; });
 }
 
 std::vector<std::string> MenuTexts(QMenu* m) {
@@ -226,21 +238,134 @@ TEST_F(DesktopTest, BrowsingShowsTheBrowsedYearsMovableDaysAndMoon) {
     q::ClearDaySectionSources();
 }
 
-TEST_F(DesktopTest, ClockTickKeepsTheEntryAtMidnight) {
+TEST_F(DesktopTest, AtMidnightTheNewDateShowsItsEntryUnlessBrowsing) {
     Window w;
     ASSERT_TRUE(w.desktop.createState());
     w.desktop.createElements();
     w.grab();
     q::MainState& s = *w.desktop.mainState();
-    const std::string before = q::EntryTextOf(s);
-    std::tm tm{};
-    tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 8, tm.tm_hour = 0, tm.tm_min = 0, tm.tm_sec = 1, tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    q::SetClockSource([t] { return t; });
+    ASSERT_EQ(q::EntryTextOf(s).substr(0, 8), "Day 341\r");
+    at(8, 1);
     w.desktop.clockTick();
-    q::Locked<char> text(s.DayInfoText.get());
-    EXPECT_EQ(std::string(text.get()).substr(0, 26), "Tuesday December 8, 2026 \x97");
-    EXPECT_EQ(q::EntryTextOf(s), before);
+    EXPECT_FALSE(s.Entry.EntryText) << "the old day's entry is kept";
+    {
+        q::Locked<char> text(s.DayInfoText.get());
+        EXPECT_EQ(std::string(text.get()).substr(0, 26), "Tuesday December 8, 2026 \x97");
+    }
+    w.grab();
+    EXPECT_EQ(q::EntryTextOf(s).substr(0, 8), "Day 342\r");
+    EXPECT_NE(q::DayTextOf(s).find("Day 342"), std::string::npos);
+    // A tick within the same day keeps what was loaded.
+    const MemHandle loaded = s.Entry.EntryText.get();
+    at(8, 2);
+    w.desktop.clockTick();
+    EXPECT_EQ(s.Entry.EntryText.get(), loaded);
+    // While the calendar shows another date, midnight changes nothing.
+    s.Browsing = true;
+    s.DateTime.month = 3;
+    s.DateTime.day = 1;
+    w.desktop.refresh(1);
+    w.grab();
+    at(9, 1);
+    w.desktop.clockTick();
+    w.grab();
+    EXPECT_EQ(q::EntryTextOf(s).substr(0, 7), "Day 60\r");
+}
+
+// Painting the window does not paint the elements over it: each command that can
+// change what they show, a new background and a new date make every one paint again.
+TEST_F(DesktopTest, EveryElementPaintsAgainAfterACommandABackgroundOrADate) {
+    SetResourceFolder(QUELLARY_PROGRAM_DIR "/resources");
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    ASSERT_TRUE(w.showExposed());
+    struct Counter : QObject {
+        std::map<QObject*, int> paints;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints[o];
+            return false;
+        }
+    } counter;
+    const std::vector<int> ids = {kPictureElement, kTextElement, kDateElement, kMoonElement};
+    for (int id : ids) w.desktop.element(id)->installEventFilter(&counter);
+    auto settle = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    settle();
+    auto everyOnePainted = [&](const std::string& what) {
+        for (int id : ids) EXPECT_GT(counter.paints[w.desktop.element(id)], 0) << what << ": element " << id;
+        counter.paints.clear();
+    };
+    for (int command : {kCmdTheme, kCmdSetup, kCmdPersonalDays, kCmdCalendar, kCmdSearch}) {
+        SetCommandHandler(command, [](QWidget*, q::MainState* state) {
+            state->Theme.observanceStyle.bold = !state->Theme.observanceStyle.bold;
+            return true;
+        });
+        settle();
+        counter.paints.clear();
+        w.desktop.command(command);
+        settle();
+        SetCommandHandler(command, {});
+        everyOnePainted("command " + std::to_string(command));
+    }
+    at(8);
+    w.desktop.clockTick();
+    settle();
+    everyOnePainted("midnight");
+    SetResourceFolder({});
+}
+
+// An element painting before the window cuts its piece from the background of the
+// theme in use, never from a released one or the desktop colour.
+TEST_F(DesktopTest, ElementsCutTheirPiecesFromTheNewBackground) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    w.grab();
+    q::MainState& s = *w.desktop.mainState();
+    FreeMaterial(s.Theme.material);
+    s.Theme.material = NewMaterial(0x0000FF);  // red
+    s.BackgroundImage.reset();
+    q::Block canvas(w.desktop.element(kPictureElement)->renderCanvas());
+    ASSERT_TRUE(canvas);
+    QImage piece = DibToQImage(canvas.get());
+    EXPECT_EQ(piece.pixel(piece.width() - 1, 0), qRgb(255, 0, 0));
+    ASSERT_TRUE(s.BackgroundImage);
+}
+
+TEST_F(DesktopTest, ClockTickRepaintsTheDateOnlyForANewText) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    q::MainState& s = *w.desktop.mainState();
+    std::tm tm{};
+    tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 7, tm.tm_hour = 16, tm.tm_min = 35, tm.tm_sec = 10;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    struct Case {
+        int supressSeconds;
+        std::time_t at;
+        bool repaint;
+    } cases[] = {
+        {0, t, false},       // the same second: the same text
+        {0, t + 1, true},    // seconds shown: a new text every second
+        {1, t + 2, true},    // the seconds go: the text changes once
+        {1, t + 3, false},   // within the minute, nothing
+        {1, t + 50, true},   // 16:36
+        {1, t + 86400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at - t);
+        Config().SupressSeconds = c.supressSeconds;
+        q::SetClockSource([at = c.at] { return at; });
+        const int moonBefore = s.MoonPhase;
+        const q::TickResult r = q::ClockTick(s);
+        EXPECT_EQ(r.dateRepaint, c.repaint);
+        EXPECT_EQ(r.moonRepaint, s.MoonPhase != moonBefore);
+        EXPECT_GE(s.MoonPhase, 0);
+    }
 }
 
 TEST_F(DesktopTest, MissingYearFileIsRetriedAtTheNextPaint) {

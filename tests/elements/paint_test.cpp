@@ -156,4 +156,18 @@ TEST(AnimationElement, FrameComposedOverBackgroundWithTransparency) {
     EXPECT_EQ(Pixel(canvas, 3, 2), 0x00FF00u);
     EXPECT_EQ(Pixel(canvas, 1, 1), 0x101010u);  // outside the frame
     EXPECT_EQ(Pixel(canvas, 2, 3), 0x101010u);
+
+    // The reader's frames say which pixels hold the transparent index: the other
+    // index of the same colour is drawn.
+    q::Block mask(MemAlloc(6));
+    {
+        q::Locked<uint8_t> m(mask.get());
+        m.get()[0] = 1;  // top row, first pixel
+    }
+    f.mask = mask.get();
+    q::Block again = Canvas(4, 4, 0x101010);
+    ASSERT_TRUE(ComposeFrame(again.get(), f));
+    EXPECT_EQ(Pixel(again, 2, 1), 0x101010u);
+    EXPECT_EQ(Pixel(again, 3, 1), 0x0000FFu);
+    EXPECT_EQ(Pixel(again, 2, 2), 0x00FF00u);
 }

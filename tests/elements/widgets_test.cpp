@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "config/settings.h"
 #include "app/elements/elements.h"
+#include "dialogs/messages.h"
 #include "tests/support/application.h"
 #include "themes/theme.h"
 
@@ -89,7 +93,9 @@ public:
         MakeBuiltInTheme(state.Theme);
     }
     q::MainState* mainState() override { return &state; }
+    bool onScreen() const override { return shown; }
     q::MainState state;
+    bool shown = true;
 };
 
 QRgb Rgb(uint32_t colourValue) { return qRgb(colourValue & 0xFF, (colourValue >> 8) & 0xFF, colourValue >> 16); }
@@ -169,6 +175,30 @@ TEST_F(Widgets, AnimationTimerFollowsTheFrames) {
     }
 }
 
+TEST_F(Widgets, AnimationWaitsWhileNobodyCanSeeIt) {
+    Host host(2, 2, 0x808080);
+    AnimationElement anim(&host, &host);
+    const std::vector<GifImage> frames = {{0, 0, 2, 2, {1, 2, 3, 1}, 2, -1}, {0, 0, 2, 2, {3, 3, 3, 3}, 2, -1},
+                                          {0, 0, 2, 2, {1, 1, 1, 1}, 2, -1}};
+    ASSERT_TRUE(anim.loadAnimationFile(WriteTemp("wait.gif", Gif(2, 2, frames))));
+    anim.nextFrame();
+    ASSERT_EQ(anim.currentFrame(), 1);
+    // Covered, minimised or hidden: the frame stays and no timer runs.
+    host.shown = false;
+    anim.nextFrame();
+    EXPECT_EQ(anim.currentFrame(), 1);
+    EXPECT_EQ(anim.frameInterval(), -1);
+    anim.resume();  // still not to be seen
+    EXPECT_EQ(anim.currentFrame(), 1);
+    // Seen again: on from where it stopped, the timer running.
+    host.shown = true;
+    anim.resume();
+    EXPECT_EQ(anim.currentFrame(), 2);
+    EXPECT_EQ(anim.frameInterval(), 20);
+    anim.resume();  // nothing was waiting
+    EXPECT_EQ(anim.currentFrame(), 2);
+}
+
 TEST_F(Widgets, AnimationWithoutFramesShowsTheBackground) {
     const std::string path = WriteTemp("none.gif", Gif(5, 5, {}));
     Host host(10, 10, 0x00FF00);
@@ -229,4 +259,67 @@ TEST_F(Widgets, PictureShadowAndFrameOnTheElement) {
     EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(146, 0), qRgb(255, 255, 255));
     EXPECT_LT(qRed(img.pixel(125, 150)), 128);  // in the shadow beside the picture
+}
+
+TEST_F(Widgets, ThemeNumbersBeyondTheEditorsRangesAreHeldToThem) {
+    // Sizes that overflow when scaled, and switches and places the editor never sets.
+    for (int32_t size : {21474837, 5368710, INT32_MAX, INT32_MIN, -4, 0}) {
+        SCOPED_TRACE(size);
+        Host host(200, 120, 0x000000);
+        TextStyle& style = host.state.Theme.dateStyle;
+        style.fontSize = size;
+        style.justification = 7;
+        style.textColour = 0xFFFFFF;
+        style.outline = 0;
+        style.background = 0;
+        host.state.DayInfoText.reset(MemAlloc(8));
+        std::memcpy(q::Locked<char>(host.state.DayInfoText.get()).get(), "MWMW", 5);
+        TextElement date(kDateElement, &host, &host);
+        date.setGeometry(0, 0, 200, 120);
+        const QImage img = date.grab().toImage();
+        int lit = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) lit += qRed(img.pixel(x, y)) > 128;
+        const TextStyle used = UsableStyle(style);
+        EXPECT_EQ(used.fontSize, size > 0 ? kMaxFontSize : kMinFontSize);
+        EXPECT_EQ(used.justification, kJustifyRight);
+        // Held to 96 the text is large; to 4 it is small but drawn.
+        if (size > 0) EXPECT_GT(lit, 400);
+        else EXPECT_GT(lit, 0);
+    }
+    EXPECT_EQ(UsableFrameSize(INT32_MAX), kMaxFrameSize);
+    EXPECT_EQ(UsableFrameSize(-1), 0);
+    EXPECT_EQ(UsableShadowOpacity(INT32_MIN), 0);
+    EXPECT_EQ(UsableShadowOpacity(300), kMaxShadowOpacity);
+}
+
+TEST_F(Widgets, AYearFileThatCannotBeReadIsSaidOncePerStart) {
+    // A named pipe where the year file should be: the day stays empty, and the box
+    // comes once, after the paint, however often the elements paint.
+    char folder[] = "/tmp/quellary-yearpipe-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(folder));
+    const std::string pipe = std::string(folder) + "/pipe.year";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Config().ApplicationPath = std::string(folder) + "/";
+    Config().YearPath = "pipe.year";
+    std::vector<std::string> boxes;
+    SetMessageHook([&](const char*, const std::string& text) {
+        boxes.push_back(text);
+        return kAnswerNo;
+    });
+    Host host(200, 120, 0x000000);
+    TextElement text(kTextElement, &host, &host);
+    PictureElement picture(&host, &host);
+    text.setGeometry(0, 0, 200, 120);
+    for (int i = 0; i < 3; ++i) {
+        text.grab();
+        picture.grab();
+        EXPECT_TRUE(boxes.empty());  // never from inside a paint
+    }
+    QCoreApplication::processEvents();
+    SetMessageHook({});
+    ::unlink(pipe.c_str());
+    ::rmdir(folder);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "The year file " + pipe + " cannot be read: it is not a regular file.");
 }

@@ -245,6 +245,14 @@ TEST(GifAnimation, RecordCarriesScreenLoopDelaysDisposalAndTransparency) {
         EXPECT_EQ(f.composite, nullptr);
         ASSERT_NE(f.image, nullptr);
         EXPECT_EQ(f.transparency != nullptr, want[i].transparent);
+        EXPECT_EQ(f.mask != nullptr, want[i].transparent);
+    }
+    {
+        // The pixel of index 2 is marked, in rows from the top.
+        q::Locked<uint8_t> m(a.frame(0).mask);
+        ASSERT_TRUE(m);
+        ASSERT_EQ(m.size(), 4u);
+        EXPECT_EQ(std::vector<uint8_t>(m.get(), m.get() + 4), (std::vector<uint8_t>{0, 0, 1, 0}));
     }
     q::Locked<GifTransparency> t(a.frame(0).transparency);
     ASSERT_TRUE(t);
@@ -535,10 +543,14 @@ TEST(GifAnimation, DecodesLikeImageMagick) {
                 clear = t->entries[0];
             }
             int transparentSeen = 0;
+            q::Locked<uint8_t> mask(f.mask);
             for (int y = 0; y < w.height; ++y)
                 for (int x = 0; x < w.width; ++x) {
                     const uint8_t* e = &rgba[size_t((y * w.width + x) * 4)];
                     Rgb got = PixelAt(f.image, x, y);
+                    if (mask) {
+                        EXPECT_EQ(mask.get()[y * w.width + x] != 0, e[3] == 0) << x << "," << y;
+                    }
                     if (e[3] == 0) {
                         ++transparentSeen;
                         EXPECT_EQ(uint32_t(got.r | got.g << 8 | got.b << 16), clear) << x << "," << y;
@@ -563,6 +575,7 @@ TEST(GifPlayback, ComposedFramesMatchAnIndependentDecoder) {
         {"anim", 4},           // none, background, previous; transparency; offsets
         {"optimized", 6},      // ImageMagick -layers Optimize: none and previous
         {"optimizedplus", 9},  // -layers OptimizePlus over transparency: all three
+        {"blackidx", 6},       // the transparent index has the colour of a real black
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/utsname.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,28 +51,34 @@ TEST(MemBlock, ZeroFilledResizableAndRefusesAbsurdSizes) {
     EXPECT_EQ(MemSize(nullptr), 0u);
 }
 
-// Whether the mapping holding `p` may get transparent huge pages, as the kernel
-// reports it ("THPeligible: 1" in /proc/self/smaps).
-bool HugePageEligible(const void* p) {
+// A field of the mapping holding `p` in /proc/self/smaps ("Rss", "THPeligible"),
+// in its own unit (kB for sizes); -1 when not found.
+long SmapsField(const void* p, const char* field) {
     std::ifstream smaps("/proc/self/smaps");
     const auto at = reinterpret_cast<uintptr_t>(p);
+    const std::string key = std::string(field) + ":";
     bool inside = false;
     for (std::string line; std::getline(smaps, line);) {
         unsigned long from = 0, to = 0;
         if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2 && line.find(':') > line.find('-')) {
             inside = at >= from && at < to;
-        } else if (inside && line.rfind("THPeligible:", 0) == 0) {
-            return line.find('1') != std::string::npos;
+        } else if (inside && line.rfind(key, 0) == 0) {
+            return std::atol(line.c_str() + key.size());
         }
     }
-    return false;
+    return -1;
 }
 
-TEST(MemBlock, LargeBlocksStartOnAHugePageAndResizeAcrossTheLimit) {
+// Whether the kernel makes pages at once on request (MADV_POPULATE_WRITE, 5.14).
+bool KernelPopulates() {
+    utsname u{};
+    int major = 0, minor = 0;
+    return ::uname(&u) == 0 && std::sscanf(u.release, "%d.%d", &major, &minor) == 2 &&
+           (major > 5 || (major == 5 && minor >= 14));
+}
+
+TEST(MemBlock, LargeBlocksMadeAtOnceInSmallPagesAndResizeAcrossTheLimit) {
     constexpr size_t kHuge = size_t(2) << 20;
-    std::string thp;
-    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), thp);
-    const bool kernelOffersThp = !thp.empty() && thp.find("[never]") == std::string::npos;
     // Small to large, large to larger, large to small: contents kept, growth zero.
     const size_t steps[] = {1000, kHuge, size_t(48) << 20, kHuge - 64, 100};
     MemHandle h = MemAlloc(10);
@@ -89,8 +97,11 @@ TEST(MemBlock, LargeBlocksStartOnAHugePageAndResizeAcrossTheLimit) {
         if (size >= kHuge) {
             // The block's header lies at the huge-page boundary, the contents just after.
             EXPECT_LT(reinterpret_cast<uintptr_t>(p) % kHuge, 64u);
-            if (kernelOffersThp) {
-                EXPECT_TRUE(HugePageEligible(p));
+            // Small pages, all there before the first write (faults one by one
+            // cost more; huge pages cost more after the machine has been idle).
+            EXPECT_NE(SmapsField(p, "THPeligible"), 1);
+            if (KernelPopulates()) {
+                EXPECT_GE(SmapsField(p, "Rss"), long(size / 1024));
             }
         }
         p[size - 1] = 1;  // every byte is ours
@@ -381,4 +392,30 @@ TEST(Numbers, WholeNumbersInRangeOrNothing) {
     EXPECT_TRUE(q::ParseSize("3X4", 1, 16384, w, h, why));
     for (const char* bad : {"760", "x570", "760x", "760x570x1", "4294967396x4294967396"})
         EXPECT_FALSE(q::ParseSize(bad, 1, 16384, w, h, why)) << bad;
+}
+
+TEST(Environment, HostileFolderValuesNeverGiveARelativeFolder) {
+    // Relative or empty values are not folders: the data, settings and cache go
+    // where the user's home says, never below wherever the program was started.
+    scratch::EnvOverride home("HOME", std::string("/home/someone"));
+    struct Case {
+        const char* value;
+        const char* data;
+    } cases[] = {
+        {"relative/dir", "/home/someone/.local/share"},
+        {"../../etc", "/home/someone/.local/share"},
+        {"", "/home/someone/.local/share"},
+        {"/srv/data", "/srv/data"},
+    };
+    for (const Case& c : cases) {
+        scratch::EnvOverride data("XDG_DATA_HOME", std::string(c.value));
+        scratch::EnvOverride cache("XDG_CACHE_HOME", std::string(c.value));
+        EXPECT_EQ(q::AppDataFolder(), c.data) << c.value;
+        EXPECT_EQ(q::CacheFolder()[0], '/') << c.value;
+    }
+    // A relative HOME is passed over for the password database's home folder.
+    scratch::EnvOverride relative("HOME", std::string("."));
+    scratch::EnvOverride data("XDG_DATA_HOME", std::nullopt);
+    const std::string folder = q::AppDataFolder();
+    EXPECT_TRUE(folder.empty() || folder[0] == '/') << folder;
 }

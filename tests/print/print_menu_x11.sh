@@ -37,14 +37,19 @@ for _ in $(seq 100); do
 done
 [ -n "$WIN" ] || { echo "FAIL: the main window did not appear"; cat "$ROOT/program.log"; exit 1; }
 sleep 0.5
-xdotool mousemove --window "$WIN" 60 60 click 3
-sleep 0.5
-xdotool key n
+# A busy machine may open the menu late: try again with a longer wait.
 BOX=""
-for _ in $(seq 100); do
-  BOX=$(xdotool search --all --onlyvisible --pid "$APP" --name '^Print$' 2>/dev/null | head -n1)
+for WAIT in 0.5 1.5 3; do
+  xdotool mousemove --window "$WIN" 60 60 click 3
+  sleep $WAIT
+  xdotool key n
+  for _ in $(seq 50); do
+    BOX=$(xdotool search --all --onlyvisible --pid "$APP" --name '^Print$' 2>/dev/null | head -n1)
+    [ -n "$BOX" ] && break
+    sleep 0.1
+  done
   [ -n "$BOX" ] && break
-  sleep 0.1
+  xdotool key Escape
 done
 [ -n "$BOX" ] || { echo "FAIL: Print... in the menu opened no print dialog"; cat "$ROOT/program.log"; exit 1; }
 # The dialog's own access key closes it again.

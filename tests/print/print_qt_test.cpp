@@ -159,9 +159,12 @@ TEST_F(CupsPrintTest, MonthArrivesThroughACupsPdfQueue) {
         if (arrived.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(arrived.empty()) << "no PDF arrived in " << out << "\n" << scratch::Slurp(root / "log/error_log");
-    // Let the backend finish writing.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::string info = RunCommand("pdfinfo '" + arrived.string() + "'").out;
+    // The backend may still be writing: the file is whole once pdfinfo can read it.
+    std::string info;
+    for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
+        info = RunCommand("pdfinfo '" + arrived.string() + "' 2>/dev/null").out;
+        if (info.find("Pages:") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
     EXPECT_EQ(std::atoi(info.c_str() + info.find("Pages:") + 6), 1) << info;
     // The printer's PDF is the month's grid: a white page with many dark rules and figures.

@@ -1,6 +1,6 @@
 /* A stand-in for the PAM library: it knows one user, "alice", whose password is
    "right", and remembers the services it was started for. pam_start refuses the
-   service "broken". */
+   service "broken", and every service for the user "unstartable". */
 #include <security/pam_appl.h>
 #include <stdlib.h>
 #include <string.h>
@@ -20,7 +20,7 @@ int pam_start(const char* service, const char* user, const struct pam_conv* conv
         if (services[0]) strcat(services, ",");
         strcat(services, service);
     }
-    if (strcmp(service, "broken") == 0) return PAM_SYSTEM_ERR;
+    if (strcmp(service, "broken") == 0 || (user && strcmp(user, "unstartable") == 0)) return PAM_SYSTEM_ERR;
     struct pam_handle* h = calloc(1, sizeof *h);
     if (!h) return PAM_BUF_ERR;
     h->conv = *conv;

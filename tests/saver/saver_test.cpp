@@ -50,6 +50,35 @@ TEST(SaverPath, FigureEightOnTheScreen) {
     EXPECT_EQ(BuildSaverPath(40, 30, 760, 570, 7).points.size(), 1u);
 }
 
+// A host's window smaller than the almanac (xscreensaver's preview pane) gets it
+// scaled down, its shape kept, inside the path's margins.
+TEST(SaverPath, AlmanacFitsTheHostsWindow) {
+    struct Case {
+        int32_t screenWide, screenDeep, wide, deep;
+    } cases[] = {
+        {1024, 768, 760, 570},  // room enough: its own size
+        {725, 390, 517, 388},   // the settings' preview pane: the height decides
+        {762, 572, 760, 570},   // exactly the almanac and its margins of one
+        {761, 700, 759, 569},   // one pixel short: scaled, never wider than the room
+        {100, 75, 97, 73},      // the smallest window that shows it
+        {2, 2, 0, 0},           // no room at all
+    };
+    for (const Case& c : cases) {
+        const SaverSize s = FitSaverWindow(c.screenWide, c.screenDeep, 760, 570);
+        EXPECT_EQ(s.wide, c.wide) << c.screenWide << "x" << c.screenDeep;
+        EXPECT_EQ(s.deep, c.deep) << c.screenWide << "x" << c.screenDeep;
+        if (s.wide) {
+            // The path keeps it inside the window: no wrapped room.
+            const SaverPath p = BuildSaverPath(c.screenWide, c.screenDeep, s.wide, s.deep, 0);
+            for (const SaverPoint& pt : p.points) {
+                ASSERT_GE(pt.x, 0);
+                ASSERT_LE(pt.x + s.wide, c.screenWide);
+                ASSERT_LE(pt.y + s.deep, c.screenDeep);
+            }
+        }
+    }
+}
+
 TEST(SaverPath, NextWrapsToTheStart) {
     SaverPath p = BuildSaverPath(1024, 768, 760, 570, 959);
     SaverPoint last = p.next();
@@ -279,6 +308,27 @@ TEST(SaverPassword, ThroughALibraryLoadedByName) {
     ::dlclose(keep);
     EXPECT_EQ(CheckLoginPassword("/nonexistent/libpam.so.0", "login", "alice", "right"), PasswordVerdict::Unavailable);
     EXPECT_EQ(CheckLoginPassword(QUELLARY_DAMAGED_PAM, "login", "alice", "right"), PasswordVerdict::Unavailable);
+
+    // Whether a lock can be set up at all, as the saver decides at its start.
+    struct Probe {
+        const char* library;
+        const char* service;
+        const char* user;
+        bool possible;
+        const char* reason;
+    } probes[] = {
+        {fake.c_str(), "quellary3", "alice", true, ""},
+        {fake.c_str(), "broken", "alice", true, ""},  // "login" starts
+        {fake.c_str(), "quellary3", "", false, "the name of this user cannot be found"},
+        {fake.c_str(), "quellary3", "unstartable", false, "PAM does not start for the service quellary3 nor login"},
+        {"/nonexistent/libpam.so.0", "login", "alice", false, "cannot be loaded"},
+        {QUELLARY_DAMAGED_PAM, "login", "alice", false, "lacks pam_start, pam_authenticate or pam_end"},
+    };
+    for (const Probe& p : probes) {
+        const LockCheck c = ProbeLoginCheck(p.library, p.service, p.user);
+        EXPECT_EQ(c.possible, p.possible) << p.user << " " << p.service;
+        EXPECT_NE(c.reason.find(p.reason), std::string::npos) << c.reason;
+    }
 
     const fs::path etc = fs::temp_directory_path() / ("pamd-" + std::to_string(::getpid()));
     fs::create_directories(etc);

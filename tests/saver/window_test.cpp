@@ -39,6 +39,7 @@ struct SaverFixture : ::testing::Test {
     }
     void TearDown() override {
         SetPasswordChecker({});
+        SetLockProbe({});
         fs::remove_all(root);
     }
     void press(QWidget* w, Qt::Key key, const QString& text = {}) {
@@ -135,4 +136,67 @@ TEST_F(SaverFixture, LockedSaverRefusesAWrongPasswordThenTakesTheRightOne) {
     attempt("right");
     EXPECT_EQ(tried, std::vector<std::string>({"wrong", "right"}));
     EXPECT_TRUE(main->shutDown());
+}
+
+TEST_F(SaverFixture, OnceLockedEveryFailureToCheckRefuses) {
+    std::ofstream(root / ".xscreensaver") << "lock: True\n";
+    // The user's name or PAM gone after the start: the check cannot be made, so it refuses.
+    int asked = 0;
+    SetPasswordChecker([&](const char*) {
+        ++asked;
+        return PasswordVerdict::Unavailable;
+    });
+    SaverWindow saver(QRect(0, 0, 1024, 768));
+    ASSERT_EQ(saver.lock().mode, LockMode::Locked);
+    saver.show();
+    QApplication::processEvents();
+    MainWindow* main = saver.mainWindow();
+    QTimer typist;
+    typist.setInterval(5);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* prompt = saver.findChild<PasswordPrompt*>();
+        if (!prompt || !prompt->isVisible()) return;
+        typist.stop();
+        press(prompt, Qt::Key_A, "x");
+        press(prompt, Qt::Key_Return);
+    });
+    typist.start();
+    press(main, Qt::Key_Space, " ");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(main->shutDown());
+    EXPECT_TRUE(saver.running());
+}
+
+TEST_F(SaverFixture, ALockThatCannotBeSetUpIsSaidAtTheStartAndTheSaverRunsWithoutIt) {
+    std::ofstream(root / ".xscreensaver") << "lock: True\n";
+    SetLockProbe([] { return LockCheck{false, "the name of this user cannot be found"}; });
+    int asked = 0;
+    SetPasswordChecker([&](const char*) {
+        ++asked;
+        return PasswordVerdict::Refused;
+    });
+    testing::internal::CaptureStderr();
+    SaverWindow saver(QRect(0, 0, 1024, 768));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saver.lock().mode, LockMode::CannotCheck);
+    EXPECT_NE(err.find("the password cannot be checked here (the name of this user cannot be found): the screen "
+                       "saver runs without a lock"),
+              std::string::npos)
+        << err;
+    saver.show();
+    QApplication::processEvents();
+    // Input on a cover of another screen ends it as input on the saver does, unasked.
+    QWidget cover;
+    saver.addCover(&cover);
+    cover.show();
+    press(&cover, Qt::Key_Space, " ");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(saver.mainWindow()->shutDown());
+    EXPECT_EQ(asked, 0);
+    // Without the lock setting nothing is probed or said.
+    fs::remove(root / ".xscreensaver");
+    EXPECT_EQ(DecideSaverLock().mode, LockMode::None);
 }

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -56,6 +58,17 @@ bool EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
     return false;
 }
 
+// The status of `pid` once it ended within `limit`, or nothing.
+std::optional<int> StatusWithin(pid_t pid, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        int st = 0;
+        if (::waitpid(pid, &st, WNOHANG) == pid) return st;
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
 void Stop(pid_t pid) {
     if (pid <= 0) return;
     ::kill(pid, SIGKILL);
@@ -69,31 +82,39 @@ std::string Slurp(const fs::path& p) {
     return s.str();
 }
 
+struct QRectLike {
+    int x, y, w, h;
+    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+// Starts Xvfb on a free display number of its own choosing; the display is empty
+// when it cannot start.
+void StartServer(const char* geometry, pid_t& server, std::string& display) {
+    if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    // -noreset: the server would otherwise reset when its last client leaves between two
+    // tests, write its display number to the closed pipe again, and die of it.
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", geometry,
+                          "-nolisten", "tcp", nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) server = pid;
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    // The server writes the number and its line end in separate writes, and dies
+    // if the pipe is closed before the second: read up to the line end.
+    std::string number;
+    char c = 0;
+    while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty() && c == '\n') display = ":" + number;
+}
+
 struct X11Saver : ::testing::Test {
-    static void SetUpTestSuite() {
-        if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addclose(&fa, fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        // -noreset: the server would otherwise reset when its last client leaves between two
-        // tests, write its display number to the closed pipe again, and die of it.
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1024x768x24",
-                              "-nolisten", "tcp", nullptr};
-        pid_t pid = -1;
-        if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) g_server = pid;
-        posix_spawn_file_actions_destroy(&fa);
-        ::close(fds[1]);
-        // The server writes the number and its line end in separate writes, and dies
-        // if the pipe is closed before the second: read up to the line end.
-        std::string number;
-        char c = 0;
-        while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (!number.empty() && c == '\n') g_display = ":" + number;
-    }
+    static void SetUpTestSuite() { StartServer("1024x768x24", g_server, g_display); }
     static void TearDownTestSuite() { Stop(g_server); }
 
     Display* dpy = nullptr;
@@ -241,4 +262,185 @@ TEST_F(X11Saver, FullScreenEndsOnAKeyPress) {
     EXPECT_TRUE(EndsWithin(pid, 3000ms));
     Stop(pid);
     EXPECT_EQ(config(), ini);
+}
+
+// xscreensaver's settings show the hack in a pane smaller than the almanac: it is
+// drawn there scaled down (not the small placeholder), follows the pane's size
+// while it draws, and a SIGTERM ends it by the signal, as other hacks end.
+TEST_F(X11Saver, PreviewPaneShowsTheAlmanacScaledAndSigtermEndsByTheSignal) {
+    const Window win = makeWindow(725, 390);
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%lx", static_cast<unsigned long>(win));
+    const pid_t pid = run({"--root"}, std::string("XSCREENSAVER_WINDOW=") + id);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForPicture(win, 40000)) << "nothing drawn";
+    std::this_thread::sleep_for(300ms);
+    const std::vector<uint32_t> px = grab(win);
+    ASSERT_EQ(px.size(), size_t(725 * 390));
+    // The placeholder would light only its 105 x 105 frame in the middle.
+    const QRectLike frame{(725 - 105) / 2, (390 - 105) / 2, 105, 105};
+    int outside = 0, rows = 0;
+    for (int y = 0; y < 390; ++y) {
+        bool lit = false;
+        for (int x = 0; x < 725; ++x) {
+            const bool on = px[size_t(y) * 725 + size_t(x)] != 0;
+            lit = lit || on;
+            if (on && !frame.contains(x, y)) ++outside;
+        }
+        rows += lit;
+    }
+    EXPECT_GT(outside, 60000) << "the placeholder, not the almanac";
+    EXPECT_GT(rows, 350) << "the scaled almanac takes the pane's height";
+
+    // Resized while it draws: smaller, then below the almanac's smallest, then larger.
+    for (auto [w, h] : {std::pair{300, 200}, std::pair{60, 40}, std::pair{1000, 740}}) {
+        XResizeWindow(dpy, win, unsigned(w), unsigned(h));
+        XSync(dpy, False);
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "ended when resized to " << w << "x" << h;
+    }
+    int lit = 0;
+    for (int i = 0; i < 40 && lit < 200000; ++i) {
+        std::this_thread::sleep_for(50ms);
+        grab(win, &lit);
+    }
+    EXPECT_GT(lit, 200000) << "the almanac at its own size again";
+
+    ::kill(pid, SIGTERM);
+    const std::optional<int> status = StatusWithin(pid, 2000ms);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "status " << *status;
+    XDestroyWindow(dpy, win);
+    EXPECT_EQ(config(), ini);
+}
+
+// Destroyed in the middle of drawing the scaled copy: the hack ends, quietly.
+TEST_F(X11Saver, HostWindowDestroyedWhileDrawingEndsTheHack) {
+    for (int delayMs : {0, 150, 600}) {
+        const Window win = makeWindow(400, 300);
+        const pid_t pid = run({"-window-id", std::to_string(win)});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        XDestroyWindow(dpy, win);
+        XSync(dpy, False);
+        const std::optional<int> status = StatusWithin(pid, 5000ms);
+        ASSERT_TRUE(status.has_value()) << delayMs;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << delayMs << ": status " << *status;
+    }
+}
+
+// Docks tie the window to its menu entry by the window's class.
+TEST_F(X11Saver, MainWindowClassIsTheMenuEntrysStartupWMClass) {
+    const std::string entry = Slurp(QUELLARY_SOURCE_DIR "/data/desktop/com.brontvale.Quellary3.desktop");
+    const size_t at = entry.find("\nStartupWMClass=");
+    ASSERT_NE(at, std::string::npos);
+    const std::string wanted = entry.substr(at + 16, entry.find('\n', at + 1) - at - 16);
+    const pid_t pid = run({});
+    ASSERT_GT(pid, 0);
+    std::string found;
+    for (int i = 0; i < 200 && found.empty(); ++i) {
+        std::this_thread::sleep_for(50ms);
+        Window rootReturn, parent, *children = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(dpy, DefaultRootWindow(dpy), &rootReturn, &parent, &children, &n)) continue;
+        for (unsigned k = 0; k < n && found.empty(); ++k) {
+            XWindowAttributes a {};
+            XClassHint hint {};
+            if (XGetWindowAttributes(dpy, children[k], &a) && a.map_state == IsViewable &&
+                XGetClassHint(dpy, children[k], &hint)) {
+                found = hint.res_class ? hint.res_class : "";
+                XFree(hint.res_name);
+                XFree(hint.res_class);
+            }
+        }
+        if (children) XFree(children);
+    }
+    EXPECT_EQ(found, wanted);
+    ::kill(pid, SIGTERM);
+    EXPECT_TRUE(EndsWithin(pid, 3000ms));
+    Stop(pid);
+}
+
+namespace {
+
+pid_t g_wideServer = -1;
+std::string g_wideDisplay;
+
+// One X screen 1280 x 480 shown as two monitors side by side, as a desktop with two
+// displays is.
+struct X11SaverTwoScreens : X11Saver {
+    static void SetUpTestSuite() {
+        StartServer("1280x480x24", g_wideServer, g_wideDisplay);
+        Display* d = g_wideDisplay.empty() ? nullptr : XOpenDisplay(g_wideDisplay.c_str());
+        if (!d) {
+            g_wideDisplay.clear();
+            return;
+        }
+        for (int i = 0; i < 2; ++i) {
+            XRRMonitorInfo* m = XRRAllocateMonitor(d, 0);
+            m->name = XInternAtom(d, i ? "RIGHT" : "LEFT", False);
+            m->primary = i == 0;
+            m->x = i * 640;
+            m->width = 640;
+            m->height = 480;
+            m->mwidth = 170;
+            m->mheight = 130;
+            XRRSetMonitor(d, DefaultRootWindow(d), m);
+            XRRFreeMonitors(m);
+        }
+        XSync(d, False);
+        XCloseDisplay(d);
+    }
+    static void TearDownTestSuite() { Stop(g_wideServer); }
+    void SetUp() override {
+        if (g_wideDisplay.empty()) GTEST_SKIP() << "no Xvfb here";
+        g_display.swap(g_wideDisplay);
+        X11Saver::SetUp();
+    }
+    void TearDown() override {
+        X11Saver::TearDown();
+        g_display.swap(g_wideDisplay);
+    }
+};
+
+}  // namespace
+
+TEST_F(X11SaverTwoScreens, EveryScreenIsCoveredAndInputThereEndsIt) {
+    // A white window on the second screen: the saver must cover it with black.
+    Window other = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 640, 0, 640, 480, 0, 0,
+                                       WhitePixel(dpy, DefaultScreen(dpy)));
+    XSetWindowAttributes a {};
+    a.override_redirect = False;
+    XChangeWindowAttributes(dpy, other, CWOverrideRedirect, &a);
+    XMapWindow(dpy, other);
+    XSync(dpy, False);
+    const Window rootWindow = DefaultRootWindow(dpy);
+    auto rightLit = [&] {
+        XImage* im = XGetImage(dpy, rootWindow, 640, 0, 640, 480, AllPlanes, ZPixmap);
+        int n = 0;
+        if (im) {
+            for (int y = 0; y < 480; y += 4)
+                for (int x = 0; x < 640; x += 4) n += (uint32_t(XGetPixel(im, x, y)) & 0xFFFFFF) != 0;
+            XDestroyImage(im);
+        }
+        return n;
+    };
+    ASSERT_GT(rightLit(), 10000);
+    const pid_t pid = run({"/s"});
+    ASSERT_GT(pid, 0);
+    bool covered = false;
+    for (int i = 0; i < 150 && !covered; ++i) {
+        covered = rightLit() == 0;
+        if (!covered) std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(covered) << "the second screen still shows other windows";
+    std::this_thread::sleep_for(300ms);  // the grab follows the show
+    const KeyCode space = XKeysymToKeycode(dpy, XK_space);
+    XTestFakeKeyEvent(dpy, space, True, 0);
+    XTestFakeKeyEvent(dpy, space, False, 0);
+    XSync(dpy, False);
+    EXPECT_TRUE(EndsWithin(pid, 3000ms));
+    Stop(pid);
+    XDestroyWindow(dpy, other);
+    XSync(dpy, False);
 }

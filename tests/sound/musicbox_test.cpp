@@ -168,7 +168,7 @@ TEST_F(MusicDialog, PreviewEndsBySelfAndClosingSilences) {
     EXPECT_TRUE(WaitFor([&] { return !silence->isEnabled(); })) << "the preview's end never arrived";
     EXPECT_FALSE(MusicPlaying());
     box.runCommand(104, 1);
-    ASSERT_TRUE(MusicPlaying());
+    ASSERT_TRUE(WaitFor([] { return MusicPlaying(); }));
     box.reject();
     EXPECT_FALSE(MusicPlaying());
 }
@@ -220,6 +220,7 @@ TEST_F(MusicDialog, SequencerPlaysByModeAndPausesForTheDialog) {
         seq.timer()->start(100000);
         seq.tick();
         EXPECT_FALSE(seq.timer()->isActive());
+        ASSERT_TRUE(WaitFor([&] { return !seq.endpoint()->loading(); }));
         EXPECT_EQ(MusicPlaying(), c.plays) << c.saver << c.play << c.screensaver << c.dialogOpen;
         StopMusic(nullptr);
     }
@@ -258,4 +259,68 @@ TEST_F(MusicDialog, SaverMusicStartsAndStops) {
     EXPECT_TRUE(WaitFor([] { return MusicPlaying(); }, 2000));
     StopSaverMusic(&saverWindow);
     EXPECT_FALSE(MusicPlaying());
+}
+
+// An entry that cannot start is skipped after the pause: the next one plays; a list
+// of nothing playable is tried once a pause, never in a loop.
+TEST_F(MusicDialog, SequencerSkipsWhatCannotPlayAfterThePause) {
+    Put("broken.wav", Bytes(64, 0x41));
+    Put("silent.ogg", Bytes(300, 0x11));
+    Config().MusicPlay = 1;
+    Config().MusicDelay = 1;
+    QObject window;
+    MusicSequencer seq(&window, {}, {});
+    ASSERT_TRUE(WritePlaylistFile(PlaylistPath(), {"broken.wav", "a.wav"}));
+    seq.tick();
+    // The track loads off the interface thread; its failure starts the pause.
+    EXPECT_TRUE(WaitFor([&] { return seq.timer()->isActive(); }, 3000));
+    EXPECT_FALSE(MusicPlaying());
+    EXPECT_EQ(seq.timer()->interval(), 1000);
+    EXPECT_TRUE(WaitFor([] { return MusicPlaying(); }, 3000));
+    EXPECT_EQ(PlaylistPosition(), 0u);  // the second entry plays, the first comes next
+    StopMusic(nullptr);
+
+    ASSERT_TRUE(WritePlaylistFile(PlaylistPath(), {"broken.wav", "silent.ogg"}));
+    SetPlaylistPosition(0);
+    seq.tick();
+    EXPECT_EQ(PlaylistPosition(), 1u);
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(PlaylistPosition(), 1u) << "tried again before the pause";
+    EXPECT_TRUE(WaitFor([] { return PlaylistPosition() == 0; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return seq.timer()->isActive(); }, 2000)) << "the next try waits for the pause again";
+    EXPECT_FALSE(MusicPlaying());
+    seq.shutdown();
+}
+
+TEST_F(MusicDialog, MarksEntriesThatCannotPlay) {
+    Put("broken.wav", Bytes(64, 0x41));
+    MusicBox box(nullptr);
+    QListWidget* list = Child<QListWidget>(&box, "id103");
+    ASSERT_TRUE(list);
+    QStringList marked;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->toolTip().isEmpty()) marked << list->item(i)->text();
+    EXPECT_EQ(marked, QStringList{"broken.wav"});
+}
+
+TEST_F(MusicDialog, TracksLoadOffTheInterfaceThread) {
+    // Some seconds of sound: the call returns before the file is read, and the
+    // track starts once it is.
+    const std::string path = q::JoinPath(MusicPath(), "long.wav");
+    soundtest::Write(path, soundtest::ToneWave(440, 44100, 20.0));
+    MusicEndpoint endpoint;
+    endpoint.play(path);
+    EXPECT_TRUE(endpoint.loading());
+    EXPECT_FALSE(MusicPlaying());
+    ASSERT_TRUE(WaitFor([] { return MusicPlaying(); }));
+    EXPECT_FALSE(endpoint.loading());
+    // Stopped or released while loading: the loaded track never starts.
+    for (bool release : {false, true}) {
+        endpoint.play(path);
+        if (release) ReleaseMusicWindow(&endpoint);
+        else StopMusic(&endpoint);
+        ASSERT_TRUE(WaitFor([&] { return !endpoint.loading(); }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(MusicPlaying()) << release;
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "sound/music.h"
 #include "sound/playlist.h"
+#include "sound/wave.h"
 #include "sound_fixture.h"
 #include "tests/support/scratch.h"
 
@@ -93,6 +94,38 @@ TEST_F(Playback, ToneReachesTheDeviceAtItsPitch) {
     }
 }
 
+// Wave files of formats our reader leaves to libsndfile, written by sox: 24-bit
+// (sox writes it with the extensible header) and 32-bit float.
+TEST_F(Playback, ExtensibleAndFloatWavesPlayAtTheirPitchAndLength) {
+    if (scratch::RunCommand("command -v sox >/dev/null").code != 0) GTEST_SKIP() << "sox is not installed";
+    struct Case {
+        const char* name;
+        const char* encoding;
+    } cases[] = {{"deep.wav", "-b 24 -e signed-integer"}, {"float.wav", "-b 32 -e floating-point"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_ + c.name;
+        raw_ = UseDiskOutput(path + ".raw");
+        ASSERT_EQ(scratch::RunCommand("sox -n -r 22050 -c 1 " + std::string(c.encoding) + " '" + path +
+                                      "' synth 0.6 sine 440 vol 0.4 2>&1")
+                      .code,
+                  0);
+        EXPECT_NE(q::sound::LoadWaveFile(path).failure, WaveFailure::None);  // not ours to read
+        EXPECT_TRUE(CanPlayMusicFile(path));
+        int rate = 0;
+        const std::vector<double> s = PlayToEnd(path, rate);
+        ASSERT_GT(rate, 0);
+        size_t first = 0, last = s.size();
+        while (first < s.size() && std::abs(s[first]) < 1000) ++first;
+        while (last > first && std::abs(s[last - 1]) < 1000) --last;
+        EXPECT_NEAR(double(last - first) / rate, 0.6, 0.03);
+        ASSERT_GT(last, first + 9000);
+        EXPECT_NEAR(DominantFrequency(s, first + 1000, 8192, rate), 440, 20);
+        EXPECT_NEAR(Rms(std::vector<double>(s.begin() + long(first), s.begin() + long(last))), 0.4 * 32767 / M_SQRT2,
+                    1000);
+    }
+}
+
 TEST_F(Playback, MidiRendersThroughTheSoundFont) {
     ASSERT_FALSE(SoundFontPath().empty()) << "no General MIDI sound font installed";
     const std::string path = dir_ + "notes.mid";
@@ -114,9 +147,8 @@ TEST_F(Playback, WhatCannotPlayFailsAndLeavesTheOutputClosed) {
         const char* name;
         Bytes bytes;
     } cases[] = {
-        {"float.wav", Riff({Chunk("fmt ", Fmt(3, 1, 8000, 32)), Chunk("data", Bytes(800))})},
+        {"unknown-tag.wav", Riff({Chunk("fmt ", Fmt(0x1234, 1, 8000, 16)), Chunk("data", Bytes(800))})},
         {"truncated.wav", truncated},
-        {"odd-bits.wav", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 12)), Chunk("data", Bytes(800))})},
         {"no-channels.wav", Riff({Chunk("fmt ", Fmt(1, 0, 8000, 16)), Chunk("data", Bytes(800))})},
         {"empty.mid", {}},
         {"junk.mid", Bytes(200, 0x5A)},
@@ -128,6 +160,8 @@ TEST_F(Playback, WhatCannotPlayFailsAndLeavesTheOutputClosed) {
         Write(dir_ + c.name, c.bytes);
         EXPECT_FALSE(PlayMusicFile(&window_, dir_ + c.name)) << c.name;
         EXPECT_FALSE(MusicPlaying()) << c.name;
+        // Once it failed, the music dialog marks it.
+        EXPECT_FALSE(CanPlayMusicFile(dir_ + c.name)) << c.name;
     }
     EXPECT_FALSE(PlayMusicFile(&window_, dir_ + "missing.wav"));
     // A kind of file the player does not know plays nothing, and says so by succeeding.

@@ -99,9 +99,11 @@ TEST_F(MusicFolder, DeletedEntryIsSkippedAndTheRestMoveUp) {
 }
 
 TEST_F(MusicFolder, ListsMusicFilesByKind) {
-    for (const char* n : {"b.mid", "a.MID", "z.wav", "c.ogg", "d.flac", "e.mp3", ".hidden.mid", "notes.txt"})
+    for (const char* n : {"b.mid", "a.MID", "z.wav", "c.ogg", "b.OGA", "d.flac", "e.mp3", ".hidden.mid", "notes.txt"})
         Touch(n);
-    EXPECT_EQ(ListMusicFiles(folder_), (Names{"a.MID", "b.mid", "z.wav", "c.ogg", "d.flac", "e.mp3"}));
+    // Ogg audio under its other extension sorts in with the Ogg files.
+    EXPECT_EQ(ListMusicFiles(folder_), (Names{"a.MID", "b.mid", "z.wav", "b.OGA", "c.ogg", "d.flac", "e.mp3"}));
+    EXPECT_TRUE(IsMusicExtension("Oga"));
 }
 
 TEST(MusicBoxRules, DelayAndUpDown) {
@@ -166,6 +168,6 @@ TEST_F(MusicFolder, AddAsksBeforeOverwriting) {
 TEST(MusicBoxRules, AddOffersMidiAndWaveFirst) {
     Names labels;
     for (const MusicFilter& f : MusicAddFilters()) labels.push_back(f.label());
-    EXPECT_EQ(labels, (Names{"MIDI files (*.MID *.mid)", "Wave files (*.WAV *.wav)", "Ogg Vorbis files (*.OGG *.ogg)",
+    EXPECT_EQ(labels, (Names{"MIDI files (*.MID *.mid)", "Wave files (*.WAV *.wav)", "Ogg Vorbis files (*.OGG *.ogg *.OGA *.oga)",
                              "FLAC files (*.FLAC *.flac)", "MP3 files (*.MP3 *.mp3)", " All files (*)"}));
 }

@@ -1,6 +1,7 @@
 // quellary-tool wav info and playlist show, run as a script would.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -31,6 +32,7 @@ TEST(SoundTool, WavInfoPrintsTheRecordOrTheFailure) {
     const std::string dir = tmp.str();
     Write(dir + "tone.wav", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 16, 18)), Chunk("data", Bytes(400))}));
     Write(dir + "float.wav", Riff({Chunk("fmt ", Fmt(3, 1, 8000, 32)), Chunk("data", Bytes(8))}));
+    Write(dir + "odd.wav", Riff({Chunk("fmt ", Fmt(0x1234, 1, 8000, 16)), Chunk("data", Bytes(8))}));
     Write(dir + "cut.wav", Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8)), Chunk("data", Bytes(8), 5000)}));
     struct Case {
         const char* file;
@@ -38,7 +40,9 @@ TEST(SoundTool, WavInfoPrintsTheRecordOrTheFailure) {
         std::string out;
     } cases[] = {
         {"tone.wav", 0, "format 1 channels 2 rate 22050 bytes_per_second 88200 block_align 4 bits 16 data 400\n"},
-        {"float.wav", 1, "quellary-tool wav: " + dir + "float.wav: not PCM (format 3)\n"},
+        {"float.wav", 1,
+         "quellary-tool wav: " + dir + "float.wav: not PCM (format 3); the player decodes it through libsndfile\n"},
+        {"odd.wav", 1, "quellary-tool wav: " + dir + "odd.wav: not PCM (format 4660)\n"},
         {"cut.wav", 1, "quellary-tool wav: " + dir + "cut.wav: the data chunk is truncated\n"},
     };
     for (const Case& c : cases) {
@@ -59,4 +63,28 @@ TEST(SoundTool, PlaylistShowPrintsWhatWouldPlay) {
     Result r = Tool("playlist show", home);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "one.mid\ntwo.WAV\n");
+}
+
+TEST(SoundTool, PlaylistShowSaysWhenTheListIsCutOrUnreadable) {
+    const scratch::TempDir tmp("quellary-playlisttool");
+    const std::string home = tmp.path.string();
+    const scratch::EnvOverride data("XDG_DATA_HOME", home);
+    ASSERT_TRUE(q::MakeFolders(MusicPath()));
+    Write(q::JoinPath(MusicPath(), "a"), {'x'});
+    // Twenty megabytes of one-letter lines: cut at the limit, nothing aborts.
+    std::string lines;
+    for (int i = 0; i < 10 << 20; ++i) lines += "a\n";
+    ASSERT_TRUE(q::WriteFileAtomic(q::sound::PlaylistPath(), lines));
+    Result r = Tool("playlist show", home);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("quellary-tool playlist: The playlist is longer than any list of music: only its first 4096 "
+                         "entries are used.\n"),
+              std::string::npos);
+    EXPECT_LT(r.out.size(), 4096u * 2 + 200);
+    // A named pipe in its place is said, with a failing exit, and not waited on.
+    std::filesystem::remove(q::sound::PlaylistPath());
+    ASSERT_EQ(::mkfifo(q::sound::PlaylistPath().c_str(), 0600), 0);
+    r = Tool("playlist show", home);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "quellary-tool playlist: The playlist MusicPlayList.txt cannot be read: no music plays from it.\n");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -111,4 +112,45 @@ TEST(MidiHeader, AcceptsOnlyWholeFiles) {
         q::sound::MidiHeader h;
         EXPECT_EQ(q::sound::ReadMidiHeader(c.file, h), c.ok) << c.what;
     }
+}
+
+namespace {
+// Zeros of any length, counting the reads made of it.
+class ZeroSource : public q::sound::ByteSource {
+public:
+    explicit ZeroSource(uint64_t size, Bytes head = {}) : size_(size), head_(std::move(head)) {}
+    uint64_t size() const override { return size_; }
+    bool read(uint64_t offset, void* out, size_t n) const override {
+        ++reads;
+        if (offset > size_ || n > size_ - offset) return false;
+        auto* p = static_cast<uint8_t*>(out);
+        for (size_t i = 0; i < n; ++i) p[i] = offset + i < head_.size() ? head_[offset + i] : 0;
+        return true;
+    }
+    mutable uint64_t reads = 0;
+
+private:
+    uint64_t size_;
+    Bytes head_;
+};
+}  // namespace
+
+TEST(WaveLoader, ZeroFilledFilesAnswerAtOnce) {
+    // Zeros are a chain of empty chunks: the walk reads them in windows and stops
+    // after a number of chunks no real file has.
+    const uint64_t big = uint64_t(64) << 20;
+    ZeroSource zeros(big);
+    EXPECT_EQ(q::sound::LoadWave(zeros).failure, WaveFailure::NoRiff);
+    EXPECT_LT(zeros.reads, 64u);
+    // A RIFF WAVE header over zeros: the search for "fmt " is bounded the same way.
+    Bytes head = Riff({}, uint32_t(big - 8));
+    ZeroSource riff(big, head);
+    EXPECT_EQ(q::sound::LoadWave(riff).failure, WaveFailure::NoFormat);
+    EXPECT_LT(riff.reads, 64u);
+    // The same from a sparse file on disk.
+    const scratch::TempDir dir("quellary-wave");
+    const std::string path = dir.str("z.wav");
+    scratch::Spit(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), off_t(big)), 0);
+    EXPECT_EQ(q::sound::LoadWaveFile(path).failure, WaveFailure::NoRiff);
 }

@@ -115,15 +115,26 @@ TEST(Fractal, MatrixSizeRounding) {
 }
 
 TEST(Fractal, TransformMatchesDirectSum) {
+    // A Hermitian spectrum (element (-i, -j) the conjugate of (i, j)), as the
+    // synthesis makes: its transform is real.
     const int n = 8;
     FractalSpectrum s(n);
     ASSERT_TRUE(s.ok());
     std::vector<std::complex<double>> in(n * n);
     Lcg r{99};
-    for (int k = 0; k < n * n; ++k) {
-        in[k] = {r.draw() / 16384.0 - 1.0, r.draw() / 16384.0 - 1.0};
-        s.data()[k] = std::complex<float>(in[k]);
-    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= n / 2; ++j) {
+            const int mi = (n - i) % n, mj = (n - j) % n;
+            std::complex<double> v{r.draw() / 16384.0 - 1.0, r.draw() / 16384.0 - 1.0};
+            if (mi == i && mj == j) v.imag(0);
+            if (mi * n + mj < i * n + j && mj <= n / 2) continue;  // set already as a mirror
+            in[i * n + j] = v;
+            in[mi * n + mj] = std::conj(v);
+        }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= n / 2; ++j) s.stored(i, j) = std::complex<float>(in[i * n + j]);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) ASSERT_EQ(s.at(i, j), std::complex<float>(in[i * n + j])) << i << "," << j;
     ASSERT_TRUE(s.transform());
     const double pi = 3.14159265358979323846;
     for (int p = 0; p < n; ++p)
@@ -132,8 +143,8 @@ TEST(Fractal, TransformMatchesDirectSum) {
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j)
                     sum += in[i * n + j] * std::polar(1.0, -2.0 * pi * double(i * p + j * q) / n);
-            EXPECT_NEAR(s.at(p, q).real(), sum.real(), 1e-4) << p << "," << q;
-            EXPECT_NEAR(s.at(p, q).imag(), sum.imag(), 1e-4) << p << "," << q;
+            EXPECT_NEAR(sum.imag(), 0.0, 1e-9);
+            EXPECT_NEAR(s.value(p, q), sum.real(), 1e-4) << p << "," << q;
         }
 }
 
@@ -146,8 +157,8 @@ TextureParams ProcessTestParams() {
 }
 
 // Run by the test below as a process of its own: writes the texture's bytes to
-// $QUELLARY_RENDER_OUT, then a hash of one transformed spectrum (where two plans
-// differ far more often than in a texture's bytes).
+// $QUELLARY_RENDER_OUT, then a hash of one transformed field (where two plans
+// would differ far more often than in a texture's bytes).
 TEST(Fractal, RenderInAProcessOfItsOwn) {
     const char* out = std::getenv("QUELLARY_RENDER_OUT");
     if (!out) GTEST_SKIP() << "started by SameBytesInEveryProcess only";
@@ -157,23 +168,23 @@ TEST(Fractal, RenderInAProcessOfItsOwn) {
     SynthesizeFractalSpectrum(s, 4711, 2.5f);
     ASSERT_TRUE(s.transform());
     uint64_t hash = 1469598103934665603ull;
-    const auto* b = reinterpret_cast<const uint8_t*>(s.data());
-    for (size_t i = 0; i < size_t(1024) * 1024 * sizeof(std::complex<float>); ++i) hash = (hash ^ b[i]) * 1099511628211ull;
+    for (int p = 0; p < 1024; ++p) {
+        const auto* b = reinterpret_cast<const uint8_t*>(s.fieldRow(p));
+        for (size_t i = 0; i < 1024 * sizeof(float); ++i) hash = (hash ^ b[i]) * 1099511628211ull;
+    }
     std::ofstream f(out, std::ios::binary);
     f.write(reinterpret_cast<const char*>(img.bytes.data()), long(img.bytes.size()));
     f.write(reinterpret_cast<const char*>(&hash), sizeof hash);
 }
 
 TEST(Fractal, SameBytesInEveryProcess) {
-    // Transforms use measured plans kept in the cache; processes that share a
-    // cache must make the same image: two at once on an empty cache, then one
-    // that finds it filled.
+    // No plan is measured or kept anywhere: processes with caches of their own,
+    // two at once and one with no cache folder at all, make the same image.
     char tmpl[] = "/tmp/quellary-fractal-XXXXXX";
     const std::filesystem::path dir = ::mkdtemp(tmpl);
-    auto start = [&](const std::string& name) {
+    auto start = [&](const std::string& name, const std::string& cache) {
         const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        std::vector<std::string> env = {"XDG_CACHE_HOME=" + (dir / "cache").string(),
-                                        "QUELLARY_RENDER_OUT=" + (dir / name).string()};
+        std::vector<std::string> env = {"XDG_CACHE_HOME=" + cache, "QUELLARY_RENDER_OUT=" + (dir / name).string()};
         for (char** e = environ; *e; ++e)
             if (std::strncmp(*e, "XDG_CACHE_HOME=", 15) && std::strncmp(*e, "QUELLARY_RENDER_OUT=", 20)) env.push_back(*e);
         std::vector<char*> envp, argv = {const_cast<char*>(self.c_str()),
@@ -193,22 +204,15 @@ TEST(Fractal, SameBytesInEveryProcess) {
         std::ifstream in(dir / name, std::ios::binary);
         return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
-    pid_t a = start("a"), b = start("b");
+    pid_t a = start("a", (dir / "cache-a").string()), b = start("b", (dir / "cache-b").string());
     EXPECT_TRUE(finish(a));
     EXPECT_TRUE(finish(b));
-    EXPECT_TRUE(std::filesystem::file_size(dir / "cache/Brontvale/Quellary 3/fftwf.wisdom") > 0);
-    EXPECT_TRUE(finish(start("c")));
+    EXPECT_TRUE(finish(start("c", "/nonexistent/cache")));
     const std::vector<char> first = bytes("a");
     EXPECT_GT(first.size(), size_t(96 * 64 * 3));
     EXPECT_EQ(bytes("b"), first);
     EXPECT_EQ(bytes("c"), first);
-    // Damaged wisdom is measured again and replaced; the texture still comes.
-    std::ofstream(dir / "cache/Brontvale/Quellary 3/fftwf.wisdom") << "(fftw-3.3.10 fftwf_wisdom #x garbage";
-    EXPECT_TRUE(finish(start("d")));
-    EXPECT_EQ(bytes("d").size(), first.size());
-    std::ifstream wisdom(dir / "cache/Brontvale/Quellary 3/fftwf.wisdom");
-    std::string text((std::istreambuf_iterator<char>(wisdom)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.find("garbage"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "cache-a/Brontvale/Quellary 3/fftwf.wisdom"));
     std::filesystem::remove_all(dir);
 }
 
@@ -247,18 +251,49 @@ TEST(Fractal, HeightBytesSpanTheRange) {
     FractalSpectrum s(4);
     ASSERT_TRUE(s.ok());
     const float vals[16] = {-3, -1, 0, 1, 4, 9, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-    for (int k = 0; k < 16; ++k) s.data()[k] = {vals[k], 5.0f};
+    for (int k = 0; k < 16; ++k) s.value(k / 4, k % 4) = vals[k];
     auto g = FractalHeightBytes(s, 1.0f);  // power 1 leaves the values alone
     ASSERT_EQ(g.size(), 16u);
     EXPECT_EQ(g[0], 0);    // lowest
     EXPECT_EQ(g[5], 255);  // highest
     EXPECT_EQ(g[2], uint8_t(((0 - 3.0) / 6.0 + 1.0) * 127.5));
 
-    for (int k = 0; k < 16; ++k) s.data()[k] = {vals[k], 0.0f};
     g = FractalHeightBytes(s, 0.5f);  // v > 0 becomes sqrt(v): 9 -> 3 is the top, -3 stays
     EXPECT_EQ(g[0], 0);
     EXPECT_EQ(g[5], 255);
     EXPECT_EQ(g[4], uint8_t(((2.0 + 3.0) / 3.0 - 1.0 + 1.0) * 127.5));
+}
+
+TEST(Fractal, HeightBytesAsEveryValueRaisedAlone) {
+    // The levels of positive values are found by comparison with each level's
+    // smallest value: the same bytes as raising every value and scaling it.
+    const int n = 256;
+    FractalSpectrum s(n);
+    SynthesizeFractalSpectrum(s, 4711, 2.3f);
+    ASSERT_TRUE(s.transform());
+    for (float power : {0.75f, 0.5f, 2.0f, 1.0f, -0.5f, 0.0f}) {
+        SCOPED_TRACE(power);
+        std::vector<float> w(size_t(n) * n);
+        double lo = std::numeric_limits<double>::max(), hi = -lo;
+        for (int p = 0; p < n; ++p)
+            for (int q = 0; q < n; ++q) {
+                float v = s.value(p, q);
+                if (power != 1.0f && v > 0.0f) v = float(std::pow(double(v), double(power)));
+                w[size_t(p) * n + q] = v;
+                lo = std::min(lo, double(v));
+                hi = std::max(hi, double(v));
+            }
+        const double mid = (lo + hi) / 2, span = (hi - lo) / 2;
+        const std::vector<uint8_t> g = FractalHeightBytes(s, power);
+        size_t differ = 0;
+        for (size_t k = 0; k < w.size(); ++k) {
+            const double v = float((w[k] - mid) / span);
+            const double t = (v + 1.0) * 255.0 * 0.5;
+            const int want = !(t >= 0) ? 0 : t >= 255 ? 255 : int(t);
+            differ += g[k] != want;
+        }
+        EXPECT_EQ(differ, 0u);
+    }
 }
 
 // Bilinear over a 2 x 2 grid, computed here from the description.
@@ -512,32 +547,39 @@ TEST(TextureGenerators, AbsurdValuesStillMakeAnImage) {
 namespace {
 
 TEST(TextureMaterial, SquareGeneratedAndCutInTheMiddle) {
-    TextureParams tp;
-    tp.TextureType = kTexture3ColourFractal;
-    tp.MatrixSize = 64;
-    TextureParams square = tp;
-    square.SetOutputSize(200, 200);
-    Image full = Take(GenerateTexture(square));
-    ASSERT_EQ(full.w, 200);
+    // Fractals and perturbations paint only the middle, craters cut it from the
+    // whole square: the same pixels either way.
+    for (int type : {int(kTexture3ColourFractal), int(kTexturePerturbation), int(kTextureCraters)}) {
+        SCOPED_TRACE(type);
+        TextureParams tp;
+        tp.TextureType = type;
+        tp.MatrixSize = 64;
+        tp.CreaterCount = 300;
+        TextureParams square = tp;
+        square.SetOutputSize(200, 200);
+        Image full = Take(GenerateTexture(square));
+        ASSERT_EQ(full.w, 200);
 
-    MemHandle material = NewMaterial(0x000000);
-    ASSERT_NE(material, nullptr);
-    {
-        q::Locked<MaterialRecord> m(material);
-        m->kind = kMaterialTexture;
-        SetMaterialTexture(*m.get(), tp);
+        MemHandle material = NewMaterial(0x000000);
+        ASSERT_NE(material, nullptr);
+        {
+            q::Locked<MaterialRecord> m(material);
+            m->kind = kMaterialTexture;
+            SetMaterialTexture(*m.get(), tp);
+        }
+        const std::pair<int, int> sizes[] = {{200, 50}, {50, 200}, {77, 200}, {200, 200}};
+        for (auto [w, h] : sizes) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h);
+            Image cut = Take(renderMaterial(material, w, h));
+            ASSERT_EQ(cut.w, w);
+            ASSERT_EQ(cut.h, h);
+            int left = (200 - w) / 2, top = (200 - h) / 2;  // 200 x 50 is cut at top 75
+            for (int y = 0; y < h; y += 7)
+                for (int x = 0; x < w; x += 5)
+                    ASSERT_EQ(cut.pixel(x, y), full.pixel(left + x, top + y)) << x << "," << y;
+        }
+        FreeMaterial(material);
     }
-    const std::pair<int, int> sizes[] = {{200, 50}, {50, 200}, {77, 200}};
-    for (auto [w, h] : sizes) {
-        SCOPED_TRACE(testing::Message() << w << "x" << h);
-        Image cut = Take(renderMaterial(material, w, h));
-        ASSERT_EQ(cut.w, w);
-        ASSERT_EQ(cut.h, h);
-        int left = (200 - w) / 2, top = (200 - h) / 2;  // 200 x 50 is cut at top 75
-        for (int y = 0; y < h; y += 7)
-            for (int x = 0; x < w; x += 5) ASSERT_EQ(cut.pixel(x, y), full.pixel(left + x, top + y)) << x << "," << y;
-    }
-    FreeMaterial(material);
 }
 
 }  // namespace

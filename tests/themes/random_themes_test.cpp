@@ -65,6 +65,28 @@ TEST_F(RandomThemes, OneListedExistingThemeIsPickedOnEveryStart) {
     EXPECT_FALSE(PickRandomTheme().empty());  // the clock-seeded draw picks one too
 }
 
+TEST_F(RandomThemes, AHugeListIsCutAndSaid) {
+    // Two million one-letter names: cut at the limit, the one real theme after the
+    // cut never looked for, and the Themes folder read once, not once a name.
+    Config().RandomTheme = 1;
+    Theme("current", "old");
+    Theme("Z", "z theme");
+    Theme("a", "a theme");
+    std::string text;
+    for (int i = 0; i < 2000000; ++i) text += "a\n";
+    List(text + "Z\n");
+    bool cut = false;
+    const std::vector<std::string> names = ReadRandomThemeList(Product("RandomThemes.txt"), &cut);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(names.size(), kRandomThemeLimit);
+    cut = false;
+    EXPECT_EQ(PickRandomTheme([] { return 5u; }, &cut), "a");
+    EXPECT_TRUE(cut);
+    List("a\nZ\n");
+    EXPECT_EQ(PickRandomTheme([] { return 1u; }, &cut), "Z");
+    EXPECT_FALSE(cut);
+}
+
 TEST_F(RandomThemes, NothingHappensWithoutTheOptionOrWithoutPickableNames) {
     Theme("current", "old");
     Theme("Ocean", "ocean theme");

@@ -415,7 +415,8 @@ TEST_F(ThemeEditor, ColourChooserNamedColours) {
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentItem()->text(), "Navy");
     EXPECT_EQ(box.findChild<QLabel*>("blueHex")->text(), "80H");
-    list->setCurrentRow(1);  // Red
+    { QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier); QApplication::sendEvent(list, &key); }  // Red, from the keyboard
+    EXPECT_EQ(list->currentRow(), 1);
     EXPECT_EQ(box.colour(), 0x0000FFu);
     EXPECT_EQ(box.findChild<QLabel*>("redHex")->text(), "FFH");
     // Typing into the picker's own green field: its hexadecimal follows.

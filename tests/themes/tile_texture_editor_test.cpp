@@ -1,6 +1,7 @@
 // The tile and texture editors and the random theme selector, driven offscreen
 // through their object names.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -179,6 +180,14 @@ TEST_F(Editors, TwoTilesAddedToANewGroupAndOneRemoved) {
     }
     EXPECT_EQ(Find<QLabel>(&box, 105)->text(), "20 x 10");
     Picture(&box, "MatrixBox");
+    // The arrow keys walk the tiles (in columns) and the selection follows; screen readers hear each one.
+    auto* tiles = Find<QListWidget>(&box, 102);
+    { QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier); QApplication::sendEvent(tiles, &key); }
+    EXPECT_EQ(box.model().selected(), 1);
+    EXPECT_EQ(Find<QLabel>(&box, 105)->text(), "600 x 100");
+    { QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier); QApplication::sendEvent(tiles, &key); }
+    EXPECT_EQ(box.model().selected(), 2);
+    EXPECT_EQ(tiles->item(2)->data(Qt::AccessibleTextRole).toString(), "Tile 3");
 
     // "-" removes the selected (the last added); the one before it is selected.
     box.minus();
@@ -519,6 +528,89 @@ TEST_F(Editors, MaterialButtonOpensTheTextureAndTileEditors) {
         q::Locked<MaterialRecord> m(material.get());
         EXPECT_EQ(MaterialTexture(*m.get()).SeedValue[0], 555);
         EXPECT_EQ(V(m->tile.index), 1);
+    }
+    button.releaseMaterial();
+    FreeMaterial(material.release());
+}
+
+TEST_F(Editors, TextureEditorOpensOnTheButtonsTextureEveryTimeAndOkWithoutAChangeKeepsIt) {
+    const std::string delivered = DeliveredGroup();
+    WriteFile(Product("quellary.fft"), std::vector<uint8_t>(delivered.begin(), delivered.end()));
+    q::Block material(NewMaterial(0));
+    {
+        q::Locked<MaterialRecord> m(material.get());
+        TextureParams t = MaterialTexture(*m.get());
+        t.TextureType = 4;  // perturbation, no entry of the group
+        t.SeedValue[0] = 2718;
+        SetMaterialTexture(*m.get(), t);
+    }
+    MaterialButton button;
+    button.resize(200, 40);
+    button.setMaterial(material.get());
+    button.chooseKind(kMaterialTexture);
+    const auto record = [&] {
+        q::Locked<MaterialRecord> m(material.get());
+        const TextureParams t = MaterialTexture(*m.get());
+        return std::make_pair(t.TextureType, t.SeedValue[0]);
+    };
+    for (bool ok : {false, false, true}) {
+        std::pair<int32_t, int32_t> shown;
+        int selected = 0;
+        WhenModal([&](QWidget* w) {
+            auto* box = static_cast<TextureBox*>(w);
+            // The list taking the focus makes its first entry current, unselected.
+            auto* list = Find<QListWidget>(box, 102);
+            QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(list, &focus);
+            box->waitForPreview();
+            shown = {box->edited().TextureType, box->edited().SeedValue[0]};
+            selected = int(list->selectedItems().size());
+            if (ok) box->accept();
+            else box->reject();
+        });
+        button.edit();
+        EXPECT_EQ(shown, std::make_pair(4, 2718)) << "opened on another texture";
+        EXPECT_EQ(selected, 0);
+        EXPECT_EQ(record(), std::make_pair(4, 2718)) << (ok ? "OK" : "Cancel") << " changed the texture";
+    }
+    button.releaseMaterial();
+    FreeMaterial(material.release());
+}
+
+// Every editor the material button opens, left with OK at once, leaves the material as it was.
+TEST_F(Editors, EveryMaterialEditorLeftWithOkUntouchedKeepsTheMaterial) {
+    WriteFile(Product("quellary.mtx"), qt::TileGroup({{"MTXi", Solid(2, 2, 1)}, {"MTXi", Solid(7, 3, 2)}}, 0));
+    const std::string delivered = DeliveredGroup();
+    WriteFile(Product("quellary.fft"), std::vector<uint8_t>(delivered.begin(), delivered.end()));
+    q::Block material(NewMaterial(0x123456));
+    MaterialButton button;
+    button.resize(200, 40);
+    button.setMaterial(material.get());
+    // The record without what only lives while the program runs (the preview, the tile's image).
+    const auto bytes = [&] {
+        q::Locked<MaterialRecord> m(material.get());
+        MaterialRecord r = *m.get();
+        r.preview = nullptr;
+        r.tile.image = nullptr;
+        const auto* b = reinterpret_cast<const uint8_t*>(&r);
+        return std::vector<uint8_t>(b, b + sizeof r);
+    };
+    for (int kind : {kMaterialSimple, kMaterialGradient, kMaterialTexture, kMaterialTile}) {
+        button.chooseKind(kind);
+        const std::vector<uint8_t> before = bytes();
+        bool opened = false;
+        WhenModal([&](QWidget* w) {
+            opened = true;
+            if (auto* t = qobject_cast<TextureBox*>(w)) t->waitForPreview();
+            if (auto* list = w->findChild<QListWidget*>()) {
+                QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(list, &focus);
+            }
+            static_cast<QDialog*>(w)->accept();
+        });
+        button.edit();
+        EXPECT_TRUE(opened) << kind;
+        EXPECT_EQ(bytes(), before) << "kind " << kind;
     }
     button.releaseMaterial();
     FreeMaterial(material.release());

@@ -1,5 +1,6 @@
 // Tile group files: the walk to a tile, the dialog's list, saving and the default tile.
 #include <cstdio>
+#include <unistd.h>
 
 #include "imaging/dib.h"
 #include "tests/themes/test_support.h"
@@ -202,3 +203,19 @@ TEST_F(TileGroups, ReadsFromMemoryStreams) {
 }
 
 }  // namespace
+
+TEST_F(TileGroups, ARecordLargerThanTheEditorMakesIsRefusedUnread) {
+    // A valid header of a tile 65535 wide and 600 high (more than the editor's 512 on
+    // both sides), its rows left to a sparse file: refused before the block is made.
+    std::vector<uint8_t> head = Solid(1, 1, 0);
+    head.resize(40);
+    qt::Put32(head, 4, 65535);
+    qt::Put32(head, 8, 600);
+    const uint32_t size = uint32_t(40 + size_t(196608) * 600);
+    std::vector<uint8_t> bytes = qt::TileGroup({{"MTXi", head, size}});
+    const std::string path = Group(bytes);
+    ASSERT_EQ(::truncate(path.c_str(), off_t(bytes.size() - head.size() + size)), 0);
+    EXPECT_FALSE(LoadTileByIndex(path, 0));
+    TileGroupContents contents;
+    EXPECT_EQ(ReadTileGroup(path, contents), 0);
+}

@@ -116,10 +116,13 @@ TEST(InstallRoundTrip, DestdirPathsAreTheFinalOnes) {
     EXPECT_EQ(text.find("stage"), std::string::npos);
     EXPECT_EQ(text.find("*MKDIR:/opt\r\n"), std::string::npos);  // above the prefix
     EXPECT_TRUE(fs::exists(scratch / "stage/opt/quellary-test/lib/quellary3/html/manual.htm"));
-    // The staged copy is not where its data says: krynunin leaves it alone.
+    // The staged copy is not where its data says: krynunin leaves it alone, and says
+    // that it did.
     auto [out, rc] = Shell("'" QUELLARY_KRYNUNIN "' --yes '" +
                          (scratch / "stage/opt/quellary-test/lib/quellary3/uninstall.dat").string() + "'");
-    EXPECT_EQ(rc, 0) << out;
+    EXPECT_EQ(rc, 1) << out;
+    EXPECT_EQ(out.find("successfully"), std::string::npos) << out;
+    EXPECT_NE(out.find("The uninstallation is not complete"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(scratch / "stage/opt/quellary-test/lib/quellary3/quellary3"));
     fs::remove_all(scratch);
 }
@@ -144,4 +147,33 @@ TEST(InstallRoundTrip, MessagesForDataThatIsNotThere) {
         EXPECT_EQ(out, std::string("krynunin: ") + c.message + "\n") << c.file;
     }
     fs::remove_all(dir);
+}
+
+// xscreensaver reads its hacks only from the folders it was built with: an install
+// into /usr/local puts the hack and its description there, beside xscreensaver's
+// own, and lists them for krynunin.
+TEST(InstallRoundTrip, SourceInstallPutsTheHackWhereXscreensaverLooks) {
+    if (!fs::is_directory("/usr/libexec/xscreensaver") || !fs::exists("/usr/share/xscreensaver/config/abstractile.xml"))
+        GTEST_SKIP() << "Debian's xscreensaver is not installed (scripts/setup --packaging installs it)";
+    const fs::path scratch = fs::path(testing::TempDir()) / "unin_xscreensaver";
+    fs::remove_all(scratch);
+    const std::string out = Install("/usr/local", (scratch / "stage").string());
+    EXPECT_NE(out.find("xscreensaver hack: /usr/libexec/xscreensaver/quellary3 and "
+                       "/usr/share/xscreensaver/config/quellary3.xml, where the installed xscreensaver looks"),
+              std::string::npos)
+        << out;
+    const fs::path hack = scratch / "stage/usr/libexec/xscreensaver/quellary3";
+    ASSERT_TRUE(fs::is_symlink(hack));
+    EXPECT_EQ(fs::read_symlink(hack), "/usr/local/lib/quellary3/saver");
+    const std::string xml = ReadAll(scratch / "stage/usr/share/xscreensaver/config/quellary3.xml");
+    EXPECT_NE(xml.find("<command arg=\"--root\"/>"), std::string::npos) << xml;
+    EXPECT_FALSE(fs::exists(scratch / "stage/usr/local/libexec/xscreensaver/quellary3"));
+    const std::string text = ReadAll(scratch / "stage/usr/local/lib/quellary3/uninstall.dat");
+    for (const char* line : {"*/usr/libexec/xscreensaver/quellary3\r\n", "*/usr/share/xscreensaver/config/quellary3.xml\r\n",
+                             "*SCREENSAVER:quellary3\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // Folders that were there before are not the installation's to remove.
+    EXPECT_EQ(text.find("*MKDIR:/usr/libexec"), std::string::npos);
+    EXPECT_EQ(text.find("*MKDIR:/usr/share/xscreensaver"), std::string::npos);
+    fs::remove_all(scratch);
 }

@@ -2,9 +2,13 @@
 // what they must not touch.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
+#include "uninstall/sha256.h"
 #include "uninstall/uninstaller.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +52,19 @@ struct Tree {
         return notes;
     }
     std::string P(const fs::path& p) const { return p.string(); }
+    // A file line with the sum the installation records after it.
+    std::string F(const fs::path& p) const { return "*" + p.string() + "\r\n*FILESUM:" + unin::SumOfFile(p) + "\r\n"; }
+    // Runs every step and keeps the uninstaller, for what it left.
+    std::vector<std::string> RunLeft(const std::string& lines) {
+        const fs::path data = install / "uninstall.dat";
+        Write(data, lines);
+        auto d = unin::ReadUninstallData(data.string());
+        EXPECT_TRUE(d);
+        Uninstaller u(std::move(*d), data.string(), places);
+        std::vector<std::string> notes;
+        for (int s = 0; s < unin::kStepCount; ++s) u.run(s, notes);
+        return u.left();
+    }
 };
 
 bool Exists(const fs::path& p) { return fs::exists(fs::symlink_status(p)); }
@@ -62,9 +79,10 @@ TEST(Uninstaller, RemovesWhatWasInstalledAndKeepsWhatTheUserAdded) {
     Tree::Write(added / "notes.txt");
     Tree::Write(t.prefix / "share/applications/q.desktop");
     fs::create_symlink("../lib/quellary3/quellary3", (fs::create_directories(t.prefix / "bin"), t.prefix / "bin/q"));
-    t.Run("*APPLICATION:Q\r\n*INSTALLPATH:" + t.P(t.install) + "///\r\n*" + t.P(t.install / "quellary3") + "\r\n*" +
-          t.P(sub / "manual.htm") + "\r\n*" + t.P(t.prefix / "bin/q") + "\r\n*" + t.P(t.install / "uninstall.dat") +
-          "\r\n*MKDIR:" + t.P(sub) + "\r\n*MKDIR:" + t.P(t.prefix / "bin") + "\r\n*LINKPATH:" +
+    t.Run("*APPLICATION:Q\r\n*INSTALLPATH:" + t.P(t.install) + "///\r\n" + t.F(t.install / "quellary3") +
+          t.F(sub / "manual.htm") + t.F(t.prefix / "bin/q") + t.F(t.prefix / "share/applications/q.desktop") + "*" +
+          t.P(t.install / "uninstall.dat") + "\r\n*MKDIR:" + t.P(sub) + "\r\n*MKDIR:" + t.P(t.prefix / "bin") +
+          "\r\n*LINKPATH:" +
           t.P(t.prefix / "share/applications/q.desktop") + "\r\n*LINKDESCRIPTION:Q\r\n*LINKITEMPATH:/x\r\n");
     EXPECT_FALSE(Exists(t.install / "quellary3"));
     EXPECT_FALSE(Exists(t.install / "uninstall.dat"));
@@ -94,7 +112,8 @@ TEST(Uninstaller, ShortcutNeedsAllThreeEntries) {
         Tree t("unin_link");
         const fs::path entry = t.prefix / "share/applications/q.desktop";
         Tree::Write(entry);
-        t.Run("*APPLICATION:Q\r\n*INSTALLPATH:" + t.P(t.install) + "\r\n*LINKPATH:" + t.P(entry) + "\r\n" + c.extra);
+        t.Run("*APPLICATION:Q\r\n*INSTALLPATH:" + t.P(t.install) + "\r\n*LINKPATH:" + t.P(entry) +
+              "\r\n*FILESUM:" + unin::SumOfFile(entry) + "\r\n" + c.extra);
         EXPECT_EQ(!Exists(entry), c.removed) << c.what;
     }
 }
@@ -196,4 +215,101 @@ TEST(Uninstaller, CleanAbsolutePath) {
     } cases[] = {{"/a/b", "/a/b"}, {"//a///b/", "/a/b"}, {"/", "/"}, {"a/b", ""}, {"", ""},
                  {"/a/../b", ""},  {"/a/./b", ""},      {"/a/..", ""}, {"/a/b..c", "/a/b..c"}};
     for (const Case& c : cases) EXPECT_EQ(unin::CleanAbsolutePath(c.in), c.out) << c.in;
+}
+
+TEST(Uninstaller, RemovesOnlyWhatTheInstallationWroteUnderAVerifiedLayout) {
+    // A data file in a download folder: its grandparent is no prefix, whatever it names.
+    {
+        Tree t("unin_layout");
+        const fs::path q = t.home / "Downloads/q", tool = t.home / "bin/mytool";
+        Tree::Write(tool, "mine");
+        Tree::Write(q / "quellary3");
+        const std::string lines = "*APPLICATION:Q\r\n*INSTALLPATH:" + t.P(q) + "\r\n" + t.F(tool) + t.F(q / "quellary3");
+        const std::vector<std::string> notes = t.Run(lines, q);
+        EXPECT_TRUE(Exists(tool));
+        EXPECT_TRUE(Exists(q / "quellary3"));
+        for (const std::string& n : notes) EXPECT_NE(n.rfind("removed ", 0), 0u) << n;
+    }
+    // Files in the prefix that another program put there, listed with no sum or with
+    // one they do not match, and a file the user changed after installing it.
+    Tree t("unin_sums");
+    const fs::path other = t.prefix / "bin/othertool", entry = t.prefix / "share/applications/other.desktop",
+                   userEntry = t.home / ".local/share/applications/other.desktop", ours = t.prefix / "bin/quellary3",
+                   changed = t.install / "Quellary.CCL", plain = t.install / "quellary3";
+    for (const fs::path& p : {other, entry, userEntry, ours, changed, plain}) Tree::Write(p, "as installed");
+    const std::string sums = t.F(ours) + t.F(changed) + t.F(plain) + t.F(entry);
+    Tree::Write(changed, "the user's own colours");
+    Tree::Write(entry, "as installed, edited");
+    const std::vector<std::string> left = t.RunLeft(
+        "*APPLICATION:Q\r\n*INSTALLPATH:" + t.P(t.install) + "\r\n" + sums + "*" + t.P(other) + "\r\n*" +
+        t.P(userEntry) + "\r\n*FILESUM:12 0000000000000000000000000000000000000000000000000000000000000000\r\n" +
+        "*LINKPATH:" + t.P(userEntry) + "\r\n*LINKDESCRIPTION:Q\r\n*LINKITEMPATH:/x\r\n");
+    EXPECT_FALSE(Exists(ours));
+    EXPECT_FALSE(Exists(plain));
+    for (const fs::path& p : {other, entry, userEntry, changed}) EXPECT_TRUE(Exists(p)) << p;
+    // Each is listed with its reason; "successfully uninstalled" cannot be said.
+    auto listed = [&](const fs::path& p, const char* why) {
+        for (const std::string& n : left)
+            if (n.find(p.string()) != std::string::npos && n.find(why) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(listed(other, "no record of what the installation wrote"));
+    EXPECT_TRUE(listed(entry, "changed since it was installed"));
+    EXPECT_TRUE(listed(changed, "changed since it was installed"));
+    EXPECT_TRUE(listed(userEntry, "changed since it was installed"));
+    // Everything as installed: nothing is left.
+    Tree u("unin_complete");
+    const fs::path a = u.install / "quellary3";
+    Tree::Write(a);
+    EXPECT_TRUE(u.RunLeft("*APPLICATION:Q\r\n*INSTALLPATH:" + u.P(u.install) + "\r\n" + u.F(a) + "*" +
+                          u.P(u.install / "uninstall.dat") + "\r\n")
+                    .empty());
+    EXPECT_FALSE(Exists(u.install));
+}
+
+TEST(Uninstaller, ASymbolicLinkAtTheTemporaryNameIsNoWayIn) {
+    Tree t("unin_templink");
+    const fs::path victim = t.root / "victim.txt";
+    Tree::Write(victim, "precious");
+    Tree::Write(t.home / ".xscreensaver", "programs: \\\n  quellary3 -root \\n\n");
+    fs::create_symlink(victim, t.home / ".xscreensaver.quellary-new");
+    // Run as root, the user's file stays the user's.
+    const bool root = ::geteuid() == 0;
+    if (root) ASSERT_EQ(::chown((t.home / ".xscreensaver").c_str(), 12345, 23456), 0);
+    const std::vector<std::string> left =
+        t.RunLeft("*APPLICATION:Q\r\n*INSTALLPATH:" + t.P(t.install) + "\r\n*SCREENSAVER:quellary3\r\n*" +
+                  t.P(t.install / "uninstall.dat") + "\r\n");
+    std::ifstream in(victim, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+    std::ifstream s(t.home / ".xscreensaver", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(s), {}), "programs: \\\n  -quellary3 -root \\n\n");
+    EXPECT_TRUE(left.empty());
+    struct stat st {};
+    ASSERT_EQ(::stat((t.home / ".xscreensaver").c_str(), &st), 0);
+    if (root) EXPECT_EQ(st.st_uid, 12345u);
+    if (root) EXPECT_EQ(st.st_gid, 23456u);
+    // No temporary file is left beside it.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(t.home)) files += e.path().filename().string().rfind(".xscreensaver", 0) == 0;
+    EXPECT_EQ(files, 2);  // the settings and the planted link
+    // The writer itself refuses nothing it should not: a folder that cannot be written fails cleanly.
+    EXPECT_FALSE(unin::ReplaceFileSafely((t.root / "no-such-folder/file").string(), "x", 0644));
+}
+
+TEST(Uninstaller, Sha256OfKnownTexts) {
+    struct Case {
+        std::string text;
+        const char* hex;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& c : cases) {
+        unin::Sha256 h;
+        h.add(c.text.data(), c.text.size());
+        EXPECT_EQ(h.hex(), c.hex) << c.text.size();
+    }
 }

@@ -86,3 +86,31 @@ TEST(UninstallWindow, ShowsTheApplicationAndTheSteps) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(fs::exists(f.install / "quellary3"));
 }
+
+TEST(UninstallWindow, ListsWhatItLeftInsteadOfSuccess) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QApplication app(argc, argv);
+    Fixture f;
+    // A file in the prefix the installation recorded, changed since: it stays, and the
+    // window says so.
+    const fs::path tool = f.root / "bin/quellary-tool";
+    fs::create_directories(tool.parent_path());
+    std::ofstream(tool) << "as installed";
+    const std::string sum = unin::SumOfFile(tool);
+    std::ofstream(tool) << "edited";
+    std::ofstream(f.data, std::ios::binary) << "*APPLICATION:Quellary 3\r\n*INSTALLPATH:" + f.install.string() +
+                                                   "\r\n*" + tool.string() + "\r\n*FILESUM:" + sum + "\r\n";
+    auto w = f.Window();
+    w->show();
+    QStringList messages;
+    w->showMessage = [&](const QString& m) { messages << m; };
+    w->findChild<QPushButton*>("id1")->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(messages[0].contains("successfully")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("The uninstallation is not complete")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::fromStdString("kept " + tool.string() + ": changed since it was installed")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(fs::exists(tool));
+}

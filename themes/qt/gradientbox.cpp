@@ -153,6 +153,9 @@ protected:
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
         if (hasFocus()) {
+            // Dots over a solid line of the face: it shows over the gradient's picture too.
+            p.setPen(QPen(pal.color(QPalette::Button), 1));
+            p.drawRect(r.adjusted(2, 2, -2, -2));
             p.setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));
             p.drawRect(r.adjusted(2, 2, -2, -2));
         }

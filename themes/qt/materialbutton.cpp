@@ -215,8 +215,11 @@ void MaterialButton::paintEvent(QPaintEvent*) {
     p.setBrush(ink);
     p.drawPolygon(triangle, 3);
     if (hasFocus()) {
-        p.setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));
+        // Dots over a solid line of the face: it shows on any material.
         p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(pal.color(QPalette::Button), 1));
+        p.drawRect(preview.adjusted(3, 3, -4, -4));
+        p.setPen(QPen(pal.color(QPalette::ButtonText), 1, Qt::DotLine));
         p.drawRect(preview.adjusted(3, 3, -4, -4));
     }
 }

@@ -1,3 +1,4 @@
+#include "dialogs/chosenrow.h"
 #include "dialogs/qtext.h"
 #include "themes/qt/matrixbox.h"
 
@@ -39,7 +40,7 @@ public:
         const QRect r = option.rect;
         const bool selected = option.state & QStyle::State_Selected;
         p->save();
-        p->fillRect(r, Qt::white);
+        p->fillRect(r, option.palette.color(QPalette::Base));
         const auto& tiles = model_.tiles();
         if (index.row() >= 0 && index.row() < int(tiles.size()) && IsUsableTile(tiles[size_t(index.row())].get())) {
             const QImage image = DibToQImage(tiles[size_t(index.row())].get());
@@ -153,7 +154,7 @@ MatrixBox::MatrixBox(QWidget* owner, const TileLink& link)
     connect(help, &QPushButton::clicked, this, [this] { OpenHelpTopic(this, "MATERIALTILE"); });
     connect(add, &QPushButton::clicked, this, &MatrixBox::plus);
     connect(remove_, &QPushButton::clicked, this, &MatrixBox::minus);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    q::OnRowChosen(list_, this, [this](int row) {
         if (filling_ || row < 0) return;
         model_->select(row);
         showSelection();
@@ -185,6 +186,7 @@ void MatrixBox::fill() {
     for (size_t i = 0; i < model_->tiles().size(); ++i) {
         auto* item = new QListWidgetItem(list_);
         item->setSizeHint(QSize(kItemSide, kItemSide));
+        item->setData(Qt::AccessibleTextRole, tr("Tile %1").arg(int(i) + 1));
     }
     list_->setCurrentRow(model_->selected());
     filling_ = false;

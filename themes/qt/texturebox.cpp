@@ -1,3 +1,4 @@
+#include "dialogs/chosenrow.h"
 #include "dialogs/qtext.h"
 #include "themes/qt/texturebox.h"
 
@@ -206,7 +207,7 @@ void TextureBox::build() {
     connect(remove_, &QPushButton::clicked, this, &TextureBox::minus);
     connect(types_, &QComboBox::activated, this, &TextureBox::typeChosen);
     connect(groups_, &QComboBox::activated, this, &TextureBox::groupChosen);
-    connect(textures_, &QListWidget::currentRowChanged, this, [this](int row) {
+    q::OnRowChosen(textures_, this, [this](int row) {
         if (loading_ || row < 0) return;
         model_->select(row);
         showTexture();

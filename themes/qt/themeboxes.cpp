@@ -62,7 +62,7 @@ public:
         QFont f(index.data(Qt::DisplayRole).toString());
         f.setPixelSize(14);
         p->setFont(f);
-        p->setPen(selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
+        p->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         p->drawText(option.rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
     }

@@ -16,11 +16,11 @@ void TransferCurve::setPointFromColour(int index, uint32_t colour) {
 
 void TransferCurve::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), palette().color(QPalette::Base));
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     const CurveArea a = area();
-    p.setPen(QPen(QColor(224, 224, 224), 1, Qt::DotLine));
+    p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
     p.drawRect(QRect(a.left, a.top, a.width(), a.height()));
     static const QColor kInk[] = {QColor(200, 0, 0), QColor(0, 150, 0), QColor(0, 0, 210)};
     const QColor ink = kInk[int(channel_)];

@@ -29,11 +29,15 @@ constexpr size_t kPersonalReadLimit = size_t(16) << 20;
 void PersonalUsage(FILE* out) {
     std::fprintf(out,
                  "usage: quellary-tool personal export [--out FILE.ics]\n"
-                 "       quellary-tool personal import FILE.ics [--dry-run] [--overwrite]\n\n"
+                 "       quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]\n\n"
                  "export writes every personal day as a yearly all-day event (standard output\n"
-                 "without --out). import makes a personal day of every yearly or single-date\n"
-                 "event; a day that already has an entry keeps it unless --overwrite, and\n"
-                 "--dry-run only lists what would change.\n");
+                 "without --out). import makes a personal day of every event that repeats\n"
+                 "yearly on one date and of every all-day event of a single date; cancelled\n"
+                 "events, moved occurrences of a repeating one, rules on no fixed date (every\n"
+                 "2 years, the second Sunday of May, monthly) are skipped with the reason, and\n"
+                 "so are single appointments at a time of day unless --single-as-yearly. A day\n"
+                 "that already has an entry keeps it unless --overwrite; --dry-run lists what\n"
+                 "would change and the text each file would get, in its Windows-1252 form.\n");
 }
 
 // The user's settings, so the year file and folders are the ones the program uses.
@@ -103,13 +107,17 @@ private:
     q::YearHeader header_;
 };
 
-int Import(const char* file, bool dryRun, bool overwrite) {
+// The first line of a day's Windows-1252 text, for the terminal.
+std::string FirstLine(const std::string& cp1252) { return q::Cp1252ToUtf8(cp1252.substr(0, cp1252.find_first_of("\r\n"))); }
+
+int Import(const char* file, bool dryRun, bool overwrite, bool singleAsYearly) {
     auto bytes = q::ReadFileBytes(file, q::kICalendarLimit);
     if (!bytes) {
         std::fprintf(stderr, "quellary-tool personal: cannot read %s: %s\n", file, ReadProblem(file, q::kICalendarLimit).c_str());
         return 1;
     }
-    q::ImportResult r = q::PersonalDaysFromICalendar(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    q::ImportResult r = q::PersonalDaysFromICalendar(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), singleAsYearly);
     if (!r.ok) {
         std::fprintf(stderr, "quellary-tool personal: %s: %s\n", file, r.error.c_str());
         return 1;
@@ -124,14 +132,31 @@ int Import(const char* file, bool dryRun, bool overwrite) {
     for (q::ImportedDay& d : r.days) {
         const std::string name = q::PersonalFileName(d.month - 1, d.day);
         auto existing = q::FindFileNoCase(folder, name);
-        const char* what = !existing ? "add" : overwrite ? "replace" : "keep";
-        std::printf("%s %s %s\n", what, name.c_str(), d.summary.empty() ? "(no summary)" : d.summary.c_str());
+        const std::string first = FirstLine(d.text);
+        const char* shown = first.empty() ? "(no summary)" : first.c_str();
         if (existing && !overwrite) {
+            std::printf("keep %s: a personal day of this date exists and stays as it is (--overwrite replaces it); "
+                        "not imported: %s\n",
+                        existing->substr(existing->rfind('/') + 1).c_str(), shown);
             ++kept;
             continue;
         }
-        if (dryRun) continue;
+        std::printf("%s %s %s\n", existing ? "replace" : "add", name.c_str(), shown);
         if (d.hasPictureLine && d.pictureLine.empty()) d.pictureLine = defaults.line(d.month, d.day);
+        if (dryRun) {
+            // The file as it would be written, each line indented.
+            const std::string contents = q::Cp1252ToUtf8(q::ImportedDayContents(d));
+            size_t at = 0;
+            while (at < contents.size()) {
+                size_t end = contents.find_first_of("\r\n", at);
+                if (end == std::string::npos) end = contents.size();
+                std::printf("    | %.*s\n", int(end - at), contents.data() + at);
+                at = end;
+                if (at < contents.size() && contents[at] == '\r') ++at;
+                if (at < contents.size() && contents[at] == '\n') ++at;
+            }
+            continue;
+        }
         if (q::WriteFileAtomic(existing.value_or(q::JoinPath(folder, name)), q::ImportedDayContents(d))) {
             ++written;
         } else {
@@ -139,13 +164,18 @@ int Import(const char* file, bool dryRun, bool overwrite) {
             ++failed;
         }
     }
+    for (const q::SkippedEvent& e : r.skipped)
+        std::printf("skip \"%s\": %s\n", e.summary.empty() ? "(no summary)" : e.summary.c_str(), e.reason.c_str());
     const int days = int(r.days.size());
     std::string summary = Count(r.events, "event", "events") + ": " + Count(days, "day", "days") + ", ";
     // A dry run tells what a real one would write.
     summary += dryRun ? std::to_string(days - kept) + " to write (dry run: nothing written)" : std::to_string(written) + " written";
-    summary += ", " + std::to_string(kept) + " kept, " + std::to_string(r.merged) +
+    summary += ", " + std::to_string(kept) + " kept (already personal days), " + std::to_string(r.merged) +
                " merged into another event of the same date; skipped " + std::to_string(r.skippedRecurring) +
-               " repeating other than yearly, " + std::to_string(r.skippedDate) + " without a usable date; " +
+               " repeating on no fixed date, " + std::to_string(r.skippedCancelled) + " cancelled, " +
+               std::to_string(r.skippedMoved) + " moved occurrences, " + std::to_string(r.skippedSingle) +
+               " single appointments at a time of day" + (r.skippedSingle ? " (--single-as-yearly takes them)" : "") +
+               ", " + std::to_string(r.skippedDate) + " without a usable date; " +
                Count(r.replacedCharacters, "character", "characters") + " not in Windows-1252 became '?'";
     std::printf("%s\n", summary.c_str());
     return failed ? 1 : 0;
@@ -166,14 +196,15 @@ int PersonalCommand(int argc, char** argv) {
         return Export(out);
     }
     if (argc >= 2 && !std::strcmp(argv[0], "import")) {
-        bool dryRun = false, overwrite = false;
+        bool dryRun = false, overwrite = false, singleAsYearly = false;
         for (int i = 2; i < argc; ++i) {
             if (!std::strcmp(argv[i], "--dry-run")) dryRun = true;
             else if (!std::strcmp(argv[i], "--overwrite")) overwrite = true;
+            else if (!std::strcmp(argv[i], "--single-as-yearly")) singleAsYearly = true;
             else return PersonalUsage(stderr), 2;
         }
         LoadUserSettings();
-        return Import(argv[1], dryRun, overwrite);
+        return Import(argv[1], dryRun, overwrite, singleAsYearly);
     }
     PersonalUsage(stderr);
     return 2;

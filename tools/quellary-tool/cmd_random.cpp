@@ -1,6 +1,7 @@
 // random show: the random theme list as a start reads it.
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,17 @@ int RandomCommand(int argc, char** argv) {
         std::fprintf(stderr, "quellary-tool random: no per-user data folder\n");
         return 1;
     }
-    for (const std::string& name : ReadRandomThemeList(path)) {
-        const bool pickable = !PickableRandomThemes({name}).empty();
+    bool cut = false;
+    const std::vector<std::string> names = ReadRandomThemeList(path, &cut);
+    if (cut)
+        std::fprintf(stderr, "quellary-tool random: the list is longer than any list of themes: only its first %zu "
+                             "names are used\n",
+                     names.size());
+    // The Themes folder is read once for the whole list.
+    const std::vector<std::string> pickableNames = PickableRandomThemes(names);
+    const std::set<std::string> canPick(pickableNames.begin(), pickableNames.end());
+    for (const std::string& name : names) {
+        const bool pickable = canPick.count(name) != 0;
         std::printf("%s (%s)\n", q::Cp1252ToUtf8(name).c_str(), pickable ? "can be picked" : "missing");
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

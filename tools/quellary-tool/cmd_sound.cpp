@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/paths.h"
+#include "sound/music.h"
 #include "sound/playlist.h"
 #include "sound/wave.h"
 #include "tools/quellary-tool/commands.h"
@@ -20,7 +21,8 @@ int WavCommand(int argc, char** argv) {
         std::printf("usage: quellary-tool wav info FILE\n\n"
                     "Prints the format record of a Wave file as the player loads it:\n"
                     "format F channels C rate R bytes_per_second B block_align A bits S data N\n"
-                    "or why it does not load (exit status 1).\n");
+                    "or why it does not load (exit status 1); a Wave file of another format that\n"
+                    "libsndfile reads (float, extensible) is said to play through it.\n");
         return 0;
     }
     if (argc != 2 || std::strcmp(argv[0], "info") != 0) {
@@ -30,7 +32,8 @@ int WavCommand(int argc, char** argv) {
     q::sound::WaveLoad w = q::sound::LoadWaveFile(argv[1]);
     if (!w) {
         if (w.failure == q::sound::WaveFailure::NotPcm)
-            std::fprintf(stderr, "quellary-tool wav: %s: not PCM (format %u)\n", argv[1], w.format.wFormatTag);
+            std::fprintf(stderr, "quellary-tool wav: %s: not PCM (format %u)%s\n", argv[1], w.format.wFormatTag,
+                         q::sound::CanPlayMusicFile(argv[1]) ? "; the player decodes it through libsndfile" : "");
         else
             std::fprintf(stderr, "quellary-tool wav: %s: %s\n", argv[1], q::sound::WaveFailureText(w.failure));
         return 1;
@@ -58,7 +61,11 @@ int PlaylistCommand(int argc, char** argv) {
         std::fprintf(stderr, "quellary-tool playlist: no per-user data folder\n");
         return 1;
     }
-    for (const std::string& e : q::sound::PlayableEntries(q::sound::ReadPlaylistFile(path), MusicPath()))
+    const q::sound::PlaylistRead list = q::sound::ReadPlaylist(path);
+    if (list.status != q::sound::ListRead::Read)
+        std::fprintf(stderr, "quellary-tool playlist: %s\n", q::sound::PlaylistProblem(list).c_str());
+    if (list.status == q::sound::ListRead::Unreadable) return 1;
+    for (const std::string& e : q::sound::PlayableEntries(list.entries, MusicPath()))
         std::printf("%s\n", e.c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -169,8 +169,16 @@ int TodayCommand(int argc, char** argv) {
     // One blank line before the entry, as in the window.
     while (!sections.empty() && (sections.back() == '\n' || sections.back() == '\r')) sections.pop_back();
     if (!sections.empty()) out += "\n" + Wrap(q::Cp1252ToUtf8(sections), size_t(width));
-    if (EntryText(now.month, now.day, text, problem)) out += "\n" + Wrap(q::Cp1252ToUtf8(text), size_t(width));
-    else std::fprintf(stderr, "quellary-tool today: %s\n", problem.c_str());
+    bool unreadable = false;
+    if (EntryText(now.month, now.day, text, problem)) {
+        out += "\n" + Wrap(q::Cp1252ToUtf8(text), size_t(width));
+    } else {
+        // A year file that is there but cannot be read is a failure; none at all is not.
+        const std::string why = q::YearFileProblem(q::DayLoadOptionsFromSettings(false).yearPath,
+                                                   q::DayIndexOfDate(now.month, now.day));
+        unreadable = !why.empty();
+        std::fprintf(stderr, "quellary-tool today: %s\n", unreadable ? why.c_str() : problem.c_str());
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 && !unreadable ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // quellary-tool: the command-line companion of Quellary 3, for scripts and users.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "sky/almanac.h"
@@ -26,7 +27,7 @@ const Group kGroups[] = {
     {"theme", ThemeCommand, "theme show FILE"},
     {"tile", TileCommand, "tile list GROUP"},
     {"texture", TextureCommand, "texture list GROUP [--all]"},
-    {"personal", PersonalCommand, "personal export [--out FILE.ics] | personal import FILE.ics [--dry-run] [--overwrite]"},
+    {"personal", PersonalCommand, "personal export [--out FILE.ics] | personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]"},
     {"today", TodayCommand, "today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]   the day's almanac for a terminal"},
     {"autostart", AutostartCommand, "autostart show|on|off      start with the desktop session, or not"},
     {"wav", WavCommand, "wav info FILE              the format record of a Wave file as the player loads it"},
@@ -57,7 +58,26 @@ void Usage(FILE* out) {
         else
             std::fprintf(out, "  %.*s\n%*s%.*s\n", int(command.size()), command.data(), kColumn, "", int(what.size()), what.data());
     }
-    std::fprintf(out, "\nEach group also takes --help.\n");
+    std::fprintf(out, "\nEach group also takes --help. --version prints the version.\n");
+}
+
+#ifndef QUELLARY_VERSION
+#define QUELLARY_VERSION "3"
+#endif
+
+// Bytes a terminal would act on are shown as \xNN.
+std::string Printable(const char* text) {
+    std::string out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (*p >= 0x20 && *p < 0x7F) {
+            out += char(*p);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", *p);
+            out += hex;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -72,12 +92,17 @@ int main(int argc, char** argv) {
         Usage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+    if (!std::strcmp(argv[1], "--version")) {
+        std::printf("quellary-tool %s\n", QUELLARY_VERSION);
+        return 0;
+    }
     sky::RegisterMovableDays();
     // The day text of every command shows the calendars' events (read when first asked).
     q::cal::RegisterEventsSection();
     for (const Group& g : kGroups)
         if (!std::strcmp(argv[1], g.name)) return g.run(argc - 2, argv + 2);
-    std::fprintf(stderr, "quellary-tool: unknown group '%s'\n", argv[1]);
+    std::fprintf(stderr, "quellary-tool: unknown %s '%s'\n", argv[1][0] == '-' ? "option" : "group",
+                 Printable(argv[1]).c_str());
     Usage(stderr);
     return 2;
 }

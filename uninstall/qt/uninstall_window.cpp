@@ -109,7 +109,13 @@ void UninstallWindow::uninstall() {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     QApplication::restoreOverrideCursor();
-    showMessage(Latin(kTextDone));
+    if (uninstaller_->left().empty()) {
+        showMessage(Latin(kTextDone));
+    } else {
+        QString text = Latin(kTextLeft);
+        for (const std::string& n : uninstaller_->left()) text += "\n" + QString::fromLocal8Bit(n.c_str());
+        showMessage(text);
+    }
     uninstallButton_->setEnabled(true);
     cancelButton_->setEnabled(true);
     close();
