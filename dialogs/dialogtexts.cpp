@@ -186,6 +186,16 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "Green:"),
     QT_TRANSLATE_NOOP("Dialogs", "Blue:"),
     QT_TRANSLATE_NOOP("Dialogs", "Color table: %s"),
+    QT_TRANSLATE_NOOP("Dialogs", "Calendars"),
+    QT_TRANSLATE_NOOP("Dialogs", "Plain black on white (saves ink)"),
+    QT_TRANSLATE_NOOP("Dialogs", "Print"),
+    QT_TRANSLATE_NOOP("Dialogs", "Print..."),
+    QT_TRANSLATE_NOOP("Dialogs", "Refresh now"),
+    QT_TRANSLATE_NOOP("Dialogs", "Remove"),
+    QT_TRANSLATE_NOOP("Dialogs", "Subscriptions (read only):"),
+    QT_TRANSLATE_NOOP("Dialogs", "The day shown"),
+    QT_TRANSLATE_NOOP("Dialogs", "The month"),
+    QT_TRANSLATE_NOOP("Dialogs", "What to print:"),
 };
 
 }  // namespace

@@ -895,12 +895,59 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>New personal day</source>
         <translation>Neuer persönlicher Tag</translation>
     </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalenderabos</translation>
+    </message>
+    <message>
+        <source>Plain black on white (saves ink)</source>
+        <translation>Einfach schwarz auf weiß (spart Tinte)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Subscriptions (read only):</source>
+        <translation>Abonnements (nur lesen):</translation>
+    </message>
+    <message>
+        <source>The day shown</source>
+        <translation>Der angezeigte Tag</translation>
+    </message>
+    <message>
+        <source>The month</source>
+        <translation>Der Monat</translation>
+    </message>
+    <message>
+        <source>What to print:</source>
+        <translation>Was gedruckt wird:</translation>
+    </message>
 </context>
 <context>
     <name>EditThemeBox</name>
     <message>
         <source>The theme in use</source>
         <translation>Das verwendete Thema</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixBox</name>
+    <message>
+        <source>Tile %1</source>
+        <translation>Kachel %1</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1602,14 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>, personal day</source>
         <translation>, persönlicher Tag</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
 </context>
 <context>
     <name>q::dayqt::SearchBox</name>
@@ -1602,6 +1657,20 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
     <message>
         <source>&amp;Dismiss</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>q::sound</name>
+    <message>
+        <source>%1 (cannot play)</source>
+        <translation>%1 (nicht abspielbar)</translation>
+    </message>
+</context>
+<context>
+    <name>q::sound::MusicBox</name>
+    <message>
+        <source>This file cannot be played: its format is not supported or it is damaged.</source>
+        <translation>Diese Datei kann nicht abgespielt werden: Ihr Format wird nicht unterstützt, oder sie ist beschädigt.</translation>
     </message>
 </context>
 </TS>

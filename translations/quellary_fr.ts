@@ -895,12 +895,59 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>New personal day</source>
         <translation>Nouveau jour personnel</translation>
     </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Agendas</translation>
+    </message>
+    <message>
+        <source>Plain black on white (saves ink)</source>
+        <translation>Simplement en noir sur blanc (économise l’encre)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Actualiser maintenant</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Subscriptions (read only):</source>
+        <translation>Abonnements (lecture seule) :</translation>
+    </message>
+    <message>
+        <source>The day shown</source>
+        <translation>Le jour affiché</translation>
+    </message>
+    <message>
+        <source>The month</source>
+        <translation>Le mois</translation>
+    </message>
+    <message>
+        <source>What to print:</source>
+        <translation>Que faut-il imprimer :</translation>
+    </message>
 </context>
 <context>
     <name>EditThemeBox</name>
     <message>
         <source>The theme in use</source>
         <translation>Le thème utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixBox</name>
+    <message>
+        <source>Tile %1</source>
+        <translation>Carreau %1</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1602,14 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>, personal day</source>
         <translation>, jour personnel</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
 </context>
 <context>
     <name>q::dayqt::SearchBox</name>
@@ -1602,6 +1657,20 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
     <message>
         <source>&amp;Dismiss</source>
         <translation>&amp;Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>q::sound</name>
+    <message>
+        <source>%1 (cannot play)</source>
+        <translation>%1 (illisible)</translation>
+    </message>
+</context>
+<context>
+    <name>q::sound::MusicBox</name>
+    <message>
+        <source>This file cannot be played: its format is not supported or it is damaged.</source>
+        <translation>Ce fichier ne peut pas être lu : son format n’est pas pris en charge ou il est endommagé.</translation>
     </message>
 </context>
 </TS>
