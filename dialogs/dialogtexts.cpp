@@ -196,6 +196,17 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Dialogs", "The day shown"),
     QT_TRANSLATE_NOOP("Dialogs", "The month"),
     QT_TRANSLATE_NOOP("Dialogs", "What to print:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Add Color"),
+    QT_TRANSLATE_NOOP("Dialogs", "Color Table"),
+    QT_TRANSLATE_NOOP("Dialogs", "Color tables:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Matrix"),
+    QT_TRANSLATE_NOOP("Dialogs", "Name"),
+    QT_TRANSLATE_NOOP("Dialogs", "New color name:"),
+    QT_TRANSLATE_NOOP("Dialogs", "Texture"),
+    QT_TRANSLATE_NOOP("Dialogs", "Add a tile (Shift: save the group under a new name)"),
+    QT_TRANSLATE_NOOP("Dialogs", "Remove the tile (Shift: delete the group)"),
+    QT_TRANSLATE_NOOP("Dialogs", "Add the texture (Shift: save the group under a new name)"),
+    QT_TRANSLATE_NOOP("Dialogs", "Remove the texture (Shift: delete the group)"),
 };
 
 }  // namespace

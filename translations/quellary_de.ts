@@ -935,6 +935,50 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>What to print:</source>
         <translation>Was gedruckt wird:</translation>
     </message>
+    <message>
+        <source>Add Color</source>
+        <translation>Farbe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Color Table</source>
+        <translation>Farbtabelle</translation>
+    </message>
+    <message>
+        <source>Color tables:</source>
+        <translation>Farbtabellen:</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>New color name:</source>
+        <translation>Name der neuen Farbe:</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textur</translation>
+    </message>
+    <message>
+        <source>Add a tile (Shift: save the group under a new name)</source>
+        <translation>Kachel hinzufügen (Umschalt: die Gruppe unter neuem Namen speichern)</translation>
+    </message>
+    <message>
+        <source>Remove the tile (Shift: delete the group)</source>
+        <translation>Kachel entfernen (Umschalt: die Gruppe löschen)</translation>
+    </message>
+    <message>
+        <source>Add the texture (Shift: save the group under a new name)</source>
+        <translation>Textur hinzufügen (Umschalt: die Gruppe unter neuem Namen speichern)</translation>
+    </message>
+    <message>
+        <source>Remove the texture (Shift: delete the group)</source>
+        <translation>Textur entfernen (Umschalt: die Gruppe löschen)</translation>
+    </message>
 </context>
 <context>
     <name>EditThemeBox</name>

@@ -935,6 +935,50 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>What to print:</source>
         <translation>Que faut-il imprimer :</translation>
     </message>
+    <message>
+        <source>Add Color</source>
+        <translation>Ajouter une couleur</translation>
+    </message>
+    <message>
+        <source>Color Table</source>
+        <translation>Table des couleurs</translation>
+    </message>
+    <message>
+        <source>Color tables:</source>
+        <translation>Tables des couleurs :</translation>
+    </message>
+    <message>
+        <source>Matrix</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>New color name:</source>
+        <translation>Nom de la nouvelle couleur :</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Add a tile (Shift: save the group under a new name)</source>
+        <translation>Ajouter un carreau (Maj : enregistrer le groupe sous un nouveau nom)</translation>
+    </message>
+    <message>
+        <source>Remove the tile (Shift: delete the group)</source>
+        <translation>Retirer le carreau (Maj : supprimer le groupe)</translation>
+    </message>
+    <message>
+        <source>Add the texture (Shift: save the group under a new name)</source>
+        <translation>Ajouter la texture (Maj : enregistrer le groupe sous un nouveau nom)</translation>
+    </message>
+    <message>
+        <source>Remove the texture (Shift: delete the group)</source>
+        <translation>Retirer la texture (Maj : supprimer le groupe)</translation>
+    </message>
 </context>
 <context>
     <name>EditThemeBox</name>
