@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -74,7 +75,7 @@ MusicBox::MusicBox(QWidget* owner) : QDialog(owner), endpoint_(new MusicEndpoint
     list_->setItemDelegate(new CheckListDelegate(list_, [this](const QString& name) {
         const int dot = name.lastIndexOf('.');
         const QString shown = dot > 0 ? name.left(dot) : name;
-        return unplayable_.contains(name) ? tr("%1 (cannot play)").arg(shown) : shown;
+        return unplayable_.contains(name) ? QCoreApplication::translate("q::sound", "%1 (cannot play)").arg(shown) : shown;
     }));
     list_->setUniformItemSizes(true);
     list_->viewport()->installEventFilter(this);
