@@ -59,7 +59,8 @@ struct Dav {
         HttpRequest rq;
         rq.method = method;
         rq.url = url;
-        rq.headers = {kXml, "Depth: " + std::to_string(depth)};
+        rq.headers.push_back(kXml);
+        rq.headers.push_back("Depth: " + std::to_string(depth));
         rq.body = body;
         rq.user = user;
         rq.password = password;
@@ -170,7 +171,8 @@ Discovery Discover(const std::string& address, const std::string& user, const st
     std::vector<DavResponse> rs;
     // The principal: through /.well-known/caldav, else asked of the address itself.
     std::string principal, home, where;
-    for (const std::string& start : {ResolveUrl(url, "/.well-known/caldav"), url}) {
+    const std::string starts[] = {ResolveUrl(url, "/.well-known/caldav"), url};
+    for (const std::string& start : starts) {
         if (!dav.ask("PROPFIND", start, 0, kPrincipalQuery, rs, &where)) {
             if (dav.refused) break;
             continue;

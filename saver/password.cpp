@@ -157,7 +157,8 @@ LockCheck ProbeLoginCheck(const char* library, const std::string& service, const
         r.reason = "the name of this user cannot be found";
     } else {
         const struct pam_conv conv {Silent, nullptr};
-        for (const std::string& name : {service, std::string("login")}) {
+        const std::string names[] = {service, std::string("login")};
+        for (const std::string& name : names) {
             pam_handle_t* handle = nullptr;
             const int rc = start(name.c_str(), user, &conv, &handle);
             if (handle) end(handle, rc);

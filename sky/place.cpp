@@ -114,7 +114,8 @@ std::vector<ZonePlace> ReadZoneTable(const std::string& folder) {
 std::string UserZoneName() {
     const std::string folder = ZoneInfoFolder();
     auto relative = [&](std::string z) {
-        for (const std::string& base : {folder + "/", std::string("/usr/share/zoneinfo/")}) {
+        const std::string bases[] = {folder + "/", std::string("/usr/share/zoneinfo/")};
+        for (const std::string& base : bases) {
             const size_t at = z.find(base);
             if (at != std::string::npos) return z.substr(at + base.size());
         }

@@ -281,8 +281,10 @@ TEST_F(Widgets, ThemeNumbersBeyondTheEditorsRangesAreHeldToThem) {
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) lit += qRed(img.pixel(x, y)) > 128;
         const TextStyle used = UsableStyle(style);
-        EXPECT_EQ(used.fontSize, size > 0 ? kMaxFontSize : kMinFontSize);
-        EXPECT_EQ(used.justification, kJustifyRight);
+        // Copied out first: the record is packed.
+        const int32_t fontSize = used.fontSize, justification = used.justification;
+        EXPECT_EQ(fontSize, size > 0 ? kMaxFontSize : kMinFontSize);
+        EXPECT_EQ(justification, kJustifyRight);
         // Held to 96 the text is large; to 4 it is small but drawn.
         if (size > 0) EXPECT_GT(lit, 400);
         else EXPECT_GT(lit, 0);

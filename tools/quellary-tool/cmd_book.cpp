@@ -43,8 +43,10 @@ void BookUsage(FILE* out) {
 std::string FindTheme(const std::string& name) {
     if (q::FileExists(name)) return name;
     if (!q::IsPlainFileName(name)) return {};
-    for (const std::string& folder : {ThemesPath(), q::JoinPath(q::ExecutableFolder(), "defaults/Themes")})
-        for (const std::string& n : {name, name + ".theme"})
+    const std::string folders[] = {ThemesPath(), q::JoinPath(q::ExecutableFolder(), "defaults/Themes")};
+    const std::string names[] = {name, name + ".theme"};
+    for (const std::string& folder : folders)
+        for (const std::string& n : names)
             if (auto hit = q::FindFileNoCase(folder, n)) return *hit;
     return {};
 }
