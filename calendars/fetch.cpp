@@ -83,8 +83,10 @@ struct Dav {
 uint32_t ParseColour(const std::string& text, bool& ok) {
     ok = text.size() >= 7 && text[0] == '#';
     if (!ok) return 0;
+    // `end` points into the digits, so they must outlive the check.
+    const std::string digits = text.substr(1, 6);
     char* end = nullptr;
-    const unsigned long v = std::strtoul(text.substr(1, 6).c_str(), &end, 16);
+    const unsigned long v = std::strtoul(digits.c_str(), &end, 16);
     ok = end && *end == '\0';
     return uint32_t(v) & 0xFFFFFF;
 }
