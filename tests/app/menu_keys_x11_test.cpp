@@ -11,47 +11,20 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/support/scratch.h"
+#include "tests/support/xsession.h"
 
-extern char** environ;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-    std::vector<std::string> all;
-    for (char** e = environ; *e; ++e) all.push_back(*e);
-    for (const std::string& e : env) {
-        const std::string key = e.substr(0, e.find('=') + 1);
-        std::erase_if(all, [&](const std::string& x) { return x.rfind(key, 0) == 0; });
-        all.push_back(e);
-    }
-    std::vector<char*> a, v;
-    for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    for (auto& s : all) v.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    v.push_back(nullptr);
-    pid_t pid = -1;
-    return ::posix_spawnp(&pid, a[0], nullptr, nullptr, a.data(), v.data()) == 0 ? pid : -1;
-}
-
-void Stop(pid_t pid, int signal = SIGKILL) {
-    if (pid <= 0) return;
-    ::kill(pid, signal);
-    ::waitpid(pid, nullptr, 0);
-}
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -60,20 +33,6 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
         std::this_thread::sleep_for(30ms);
     }
     return done();
-}
-
-pid_t g_server = -1, g_wm = -1, g_program = -1;
-std::string g_display;
-
-// Windows come and go while we look at them: an error about one that went is no failure.
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-// Whatever way the test ends, nothing it started outlives it.
-void StopAll() {
-    for (pid_t* p : {&g_program, &g_wm, &g_server}) {
-        Stop(*p);
-        *p = -1;
-    }
 }
 
 std::string ClassOf(Display* d, Window w) {
@@ -134,70 +93,31 @@ void Press(Display* d, std::vector<KeySym> keys) {
     XFlush(d);
 }
 
-struct MenuKeys : ::testing::Test {
-    static void SetUpTestSuite() {
-        if (::access("/usr/bin/Xvfb", X_OK) != 0 || ::access("/usr/bin/openbox", X_OK) != 0) return;
-        std::atexit(StopAll);
-        XSetErrorHandler(IgnoreXErrors);
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addclose(&fa, fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1280x800x24",
-                              "-nolisten", "tcp", nullptr};
-        pid_t pid = -1;
-        if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) g_server = pid;
-        posix_spawn_file_actions_destroy(&fa);
-        ::close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (number.empty() || c != '\n') return;
-        g_display = ":" + number;
-        g_wm = Spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + g_display});
-    }
-    static void TearDownTestSuite() { StopAll(); }
-};
-
 }  // namespace
 
-TEST_F(MenuKeys, ShiftF10AndTheMenuKeyOpenThePopupMenuAtTheWindow) {
-    if (g_display.empty() || g_wm < 0) GTEST_SKIP() << "no Xvfb or openbox here";
-    Display* d = XOpenDisplay(g_display.c_str());
-    ASSERT_NE(d, nullptr);
-    // The window manager is up once it names itself on the root window.
-    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-    ASSERT_TRUE(WaitFor([&] {
-        Atom type = 0;
-        int format = 0;
-        unsigned long n = 0, after = 0;
-        unsigned char* data = nullptr;
-        const bool ok = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &n,
-                                           &after, &data) == Success && n == 1;
-        if (data) XFree(data);
-        return ok;
-    }, 10s));
-
+TEST(MenuKeys, ShiftF10AndTheMenuKeyOpenThePopupMenuAtTheWindow) {
     scratch::TempDir home;
+    xsession::Session x(1280, 800, home.path);
+    if (!x.ok()) GTEST_SKIP() << x.error();
+    Display* d = x.dpy();
     fs::create_directories(home.path / "data/Brontvale");
     std::ofstream(home.path / "data/Brontvale/QUELLARY3.INI", std::ios::binary)
         << "[Quellary]\r\nShowStartupWindow = 0\r\nShowInitialCopyright = 0\r\nAddToSystemTray = 0\r\n"
            "PosHorizontal = 120\r\nPosVertical = 90\r\n";
-    const pid_t program = g_program = Spawn({QUELLARY_PROGRAM_DIR "/quellary3"},
-                                {"DISPLAY=" + g_display, "XDG_DATA_HOME=" + (home.path / "data").string(),
-                                 "HOME=" + home.path.string(), "QT_QPA_PLATFORM=xcb"});
+    const pid_t program = xsession::Spawn({QUELLARY_PROGRAM_DIR "/quellary3"},
+                                          {"DISPLAY=" + x.display(), "XDG_DATA_HOME=" + (home.path / "data").string(),
+                                           "HOME=" + home.path.string(), "QT_QPA_PLATFORM=xcb"});
     ASSERT_GT(program, 0);
+    // Whatever way the test ends, the program does not outlive it.
+    struct Reap {
+        pid_t pid;
+        ~Reap() { xsession::Kill(pid); }
+    } reap{program};
     XWindowAttributes at{};
     Window main = 0;
     ASSERT_TRUE(WaitFor([&] { return (main = MainWindowOf(d, &at)) != 0 && at.map_state == IsViewable; }, 20s));
     // A click on the window gives it the keyboard, as a user's would.
-    XTestFakeMotionEvent(d, -1, at.x + at.width - 40, at.y + at.height - 40, 0);
-    XTestFakeButtonEvent(d, 1, True, 0);
-    XTestFakeButtonEvent(d, 1, False, 0);
-    XFlush(d);
+    x.click(at.x + at.width - 40, at.y + at.height - 40);
     std::this_thread::sleep_for(300ms);
 
     for (std::vector<KeySym> keys : {std::vector<KeySym>{XK_Shift_L, XK_F10}, std::vector<KeySym>{XK_Menu}}) {
@@ -213,7 +133,7 @@ TEST_F(MenuKeys, ShiftF10AndTheMenuKeyOpenThePopupMenuAtTheWindow) {
         Press(d, {XK_Escape});
         EXPECT_TRUE(WaitFor([&] { return Popups(d).empty(); }, 5s));
     }
-    Stop(program, SIGTERM);
-    g_program = -1;
-    XCloseDisplay(d);
+    ::kill(program, SIGTERM);
+    EXPECT_TRUE(xsession::EndsWithin(program, 10s));
+    reap.pid = -1;
 }

@@ -21,6 +21,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include "tests/support/scratch.h"
+#include "tests/support/xsession.h"
+
 extern char** environ;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -30,33 +33,8 @@ namespace {
 pid_t g_server = -1;
 std::string g_display;
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-    std::vector<std::string> all;
-    for (char** e = environ; *e; ++e) all.push_back(*e);
-    for (const std::string& e : env) {
-        const std::string key = e.substr(0, e.find('=') + 1);
-        std::erase_if(all, [&](const std::string& x) { return x.rfind(key, 0) == 0; });
-        all.push_back(e);
-    }
-    std::vector<char*> a, v;
-    for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    for (auto& s : all) v.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    v.push_back(nullptr);
-    pid_t pid = -1;
-    return ::posix_spawnp(&pid, a[0], nullptr, nullptr, a.data(), v.data()) == 0 ? pid : -1;
-}
-
-// True when `pid` ended within `limit`.
-bool EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    do {
-        int st = 0;
-        if (::waitpid(pid, &st, WNOHANG) == pid) return true;
-        std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return false;
-}
+using xsession::EndsWithin;
+using xsession::Spawn;
 
 // The status of `pid` once it ended within `limit`, or nothing.
 std::optional<int> StatusWithin(pid_t pid, std::chrono::milliseconds limit) {
@@ -69,48 +47,19 @@ std::optional<int> StatusWithin(pid_t pid, std::chrono::milliseconds limit) {
     return std::nullopt;
 }
 
-void Stop(pid_t pid) {
-    if (pid <= 0) return;
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-}
+void Stop(pid_t pid) { xsession::Kill(pid); }
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Slurp(const fs::path& p) { return scratch::Slurp(p); }
 
 struct QRectLike {
     int x, y, w, h;
     bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
+
 // Starts Xvfb on a free display number of its own choosing; the display is empty
 // when it cannot start.
 void StartServer(const char* geometry, pid_t& server, std::string& display) {
-    if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    const std::string fd = std::to_string(fds[1]);
-    // -noreset: the server would otherwise reset when its last client leaves between two
-    // tests, write its display number to the closed pipe again, and die of it.
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", geometry,
-                          "-nolisten", "tcp", nullptr};
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) == 0) server = pid;
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(fds[1]);
-    // The server writes the number and its line end in separate writes, and dies
-    // if the pipe is closed before the second: read up to the line end.
-    std::string number;
-    char c = 0;
-    while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (!number.empty() && c == '\n') display = ":" + number;
+    display = xsession::StartXvfb(geometry, server);
 }
 
 struct X11Saver : ::testing::Test {
@@ -444,3 +393,4 @@ TEST_F(X11SaverTwoScreens, EveryScreenIsCoveredAndInputThereEndsIt) {
     XDestroyWindow(dpy, other);
     XSync(dpy, False);
 }
+

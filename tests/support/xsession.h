@@ -75,6 +75,32 @@ inline void Kill(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
+// Starts Xvfb with one screen ("1024x768x24") on a display number of its own choosing;
+// the display (":N"), or empty when it cannot start. `server` gets its process.
+inline std::string StartXvfb(const std::string& screen, pid_t& server) {
+    server = -1;
+    if (::access("/usr/bin/Xvfb", X_OK) != 0) return {};
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    // -noreset: a server that resets when its last client leaves writes its number again, into a closed pipe.
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", screen.c_str(),
+                          "-nolisten", "tcp", nullptr};
+    if (::posix_spawn(&server, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) != 0) server = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(fds[1]);
+    // The number and its line end come in separate writes; the server dies if the
+    // pipe closes between them.
+    std::string number;
+    char c = 0;
+    while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    return number.empty() || c != '\n' ? std::string() : ":" + number;
+}
+
 struct Area {
     int x = 0, y = 0, w = 0, h = 0;
     bool enabled = true;
@@ -91,30 +117,11 @@ public:
             error_ = "Xvfb is not installed";
             return;
         }
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addclose(&fa, fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        // -noreset: a server that resets when its last client leaves writes its number again, into a closed pipe.
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", screen.c_str(),
-                              "-nolisten", "tcp", nullptr};
-        if (::posix_spawn(&server_, "/usr/bin/Xvfb", &fa, nullptr, const_cast<char**>(argv), environ) != 0) server_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        ::close(fds[1]);
-        // The number and its line end come in separate writes; the server dies if the
-        // pipe closes between them.
-        std::string number;
-        char c = 0;
-        while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (number.empty() || c != '\n') {
+        display_ = StartXvfb(std::to_string(width) + "x" + std::to_string(height) + "x24", server_);
+        if (display_.empty()) {
             error_ = "Xvfb did not start";
             return;
         }
-        display_ = ":" + number;
         // An X error (a window gone between two calls) is no reason to end the test program.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         dpy_ = XOpenDisplay(display_.c_str());
