@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -456,27 +457,46 @@ QPalette HighContrastPalette() {
 
 }  // namespace
 
+// The program's window over a fresh user's folders, with the dialogs' conventions and
+// nothing that waits for a user: no browser, no colour chooser, every message answered No.
+class EveryDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+        Config() = Settings();
+        ASSERT_TRUE(SeedUserFolders(QUELLARY_PROGRAM_DIR "/defaults"));
+        q::SetKeyModifierSource([] { return q::KeyModifiers {}; });
+        SetMessageHook([](const char*, const std::string&) { return kAnswerNo; });
+        SetColourChooserHook({});
+        RegisterCommandHandlers();
+        InstallDialogConventions(qApp);
+    }
+    // The window, once the test has set up the user's folders as it needs them.
+    void OpenWindow() {
+        EarlySettings early;
+        window = std::make_unique<MainWindow>(early);
+        Config().ApplicationPath = QUELLARY_PROGRAM_DIR "/";
+        window->finishCreation();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override {
+        SetMessageHook({});
+        if (!window) return;
+        window->setScreenSaverMode(true);
+        window->close();
+    }
+    scratch::TempDir home;
+    std::unique_ptr<MainWindow> window;
+};
+
 // Snapshots of every dialog on a dark desktop and on a high-contrast one with the High
 // Contrast theme current: every text reads at 4.5:1 or better against its ground.
-TEST(DialogConventions, EveryDialogReadsOnDarkAndHighContrastDesktops) {
-    scratch::TempDir home;
-    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
-    Config() = Settings();
-    ASSERT_TRUE(SeedUserFolders(QUELLARY_PROGRAM_DIR "/defaults"));
+TEST_F(EveryDialog, EveryDialogReadsOnDarkAndHighContrastDesktops) {
     ASSERT_TRUE(q::CopyFileAtomic(ThemesPath("High Contrast.theme"), ThemesPath(kCurrentThemeFile)));
-    q::SetKeyModifierSource([] { return q::KeyModifiers {}; });
-    SetMessageHook([](const char*, const std::string&) { return kAnswerNo; });
-    SetColourChooserHook({});
-    RegisterCommandHandlers();
-    InstallDialogConventions(qApp);
     const QPalette desktop = QApplication::palette();
-
-    EarlySettings early;
-    MainWindow w(early);
-    Config().ApplicationPath = QUELLARY_PROGRAM_DIR "/";
-    w.finishCreation();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    MainWindow& w = *window;
 
     Readability read;
     if (const char* shots = std::getenv("QUELLARY_DIALOG_SHOTS")) read.shots = shots;
@@ -500,29 +520,12 @@ TEST(DialogConventions, EveryDialogReadsOnDarkAndHighContrastDesktops) {
     std::string all;
     for (const std::string& p : read.problems) all += p + "\n";
     EXPECT_TRUE(read.problems.empty()) << read.problems.size() << " texts hard to read:\n" << all;
-    SetMessageHook({});
-    w.setScreenSaverMode(true);
-    w.close();
 }
 
-TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
-    scratch::TempDir home;
-    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
-    Config() = Settings();
-    ASSERT_TRUE(SeedUserFolders(QUELLARY_PROGRAM_DIR "/defaults"));
-    q::SetKeyModifierSource([] { return q::KeyModifiers {}; });
-    // Nothing starts a browser; message boxes are looked at on their own below.
-    SetMessageHook([](const char*, const std::string&) { return kAnswerNo; });
-    SetColourChooserHook({});
-    RegisterCommandHandlers();
-    InstallDialogConventions(qApp);
-
-    EarlySettings early;
-    MainWindow w(early);
-    Config().ApplicationPath = QUELLARY_PROGRAM_DIR "/";
-    w.finishCreation();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+// Message boxes are looked at on their own below.
+TEST_F(EveryDialog, EveryDialogAtThreeFontSizes) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    MainWindow& w = *window;
 
     Watcher watcher;
     OpensInside(watcher);
@@ -558,9 +561,6 @@ TEST(DialogConventions, EveryDialogAtThreeFontSizes) {
     for (const std::string& p : watcher.findings.problems) all += p + "\n";
     EXPECT_TRUE(watcher.findings.problems.empty()) << watcher.findings.problems.size() << " problems:\n" << all;
     for (const std::string& n : watcher.findings.notes) std::printf("no caption of the dialog names: %s\n", n.c_str());
-    SetMessageHook({});
-    w.setScreenSaverMode(true);
-    w.close();
 }
 
 TEST(DialogConventions, FirstFieldHasTheFocusAndACentredDialogSitsOverItsWindow) {
@@ -662,22 +662,9 @@ bool SameInEveryLanguage(const QString& t) {
 // Every dialog in German and in French, at the desktop font and at 11 points: no
 // caption is still the English source, none is cut, no two share an access key; and
 // in the pseudo translation every caption a user reads is marked.
-TEST(DialogConventions, EveryDialogInGermanAndFrench) {
-    scratch::TempDir home;
-    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
-    Config() = Settings();
-    ASSERT_TRUE(SeedUserFolders(QUELLARY_PROGRAM_DIR "/defaults"));
-    q::SetKeyModifierSource([] { return q::KeyModifiers {}; });
-    SetMessageHook([](const char*, const std::string&) { return kAnswerNo; });
-    SetColourChooserHook({});
-    RegisterCommandHandlers();
-    InstallDialogConventions(qApp);
-    EarlySettings early;
-    MainWindow w(early);
-    Config().ApplicationPath = QUELLARY_PROGRAM_DIR "/";
-    w.finishCreation();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+TEST_F(EveryDialog, EveryDialogInGermanAndFrench) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    MainWindow& w = *window;
 
     Watcher watcher;
     OpensInside(watcher);
@@ -727,9 +714,6 @@ TEST(DialogConventions, EveryDialogInGermanAndFrench) {
     std::string all;
     for (const std::string& p : watcher.findings.problems) all += p + "\n";
     EXPECT_TRUE(watcher.findings.problems.empty()) << watcher.findings.problems.size() << " problems:\n" << all;
-    SetMessageHook({});
-    w.setScreenSaverMode(true);
-    w.close();
 }
 
 int main(int argc, char** argv) {
