@@ -19,8 +19,8 @@ volatile sig_atomic_t g_request = 0;  // the first close signal, 0 before one ca
 // A close request must end the program within a second whatever it is doing
 // (inside a box, blocked in a read): the orderly close gets that long, then the
 // request's own signal ends the process.
-void OnDeadline(int) {
-    const int sig = g_request ? int(g_request) : SIGTERM;
+// Ends the process by `sig`'s default action (only async-signal-safe calls).
+[[noreturn]] void RaiseDefault(int sig) {
     ::signal(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
@@ -29,6 +29,8 @@ void OnDeadline(int) {
     ::raise(sig);
     ::_exit(128 + sig);
 }
+
+void OnDeadline(int) { RaiseDefault(g_request ? int(g_request) : SIGTERM); }
 
 void OnSignal(int sig) {
     int saved = errno;
@@ -89,11 +91,5 @@ void EndBySignal(int sig) {
     ::alarm(0);
     std::fflush(stdout);
     std::fflush(stderr);
-    ::signal(sig, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(sig);
-    ::_exit(128 + sig);
+    RaiseDefault(sig);
 }

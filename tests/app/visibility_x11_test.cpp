@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/xsession.h"
+
 extern char** environ;
 
 namespace {
@@ -25,34 +27,11 @@ namespace {
 std::string g_display;
 pid_t g_server = -1, g_wm = -1;
 
-pid_t Spawn(const std::vector<std::string>& args, posix_spawn_file_actions_t* fa = nullptr) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    return ::posix_spawnp(&pid, argv[0], fa, nullptr, argv.data(), environ) == 0 ? pid : -1;
-}
-
 void StartServer() {
-    if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    g_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-screen", "0", "800x600x24",
-                      "-nolisten", "tcp"},
-                     &fa);
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(fds[1]);
-    std::string number;
-    char c = 0;
-    while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (number.empty() || c != '\n') return;
-    g_display = ":" + number;
+    g_display = xsession::StartXvfb("800x600x24", g_server);
+    if (g_display.empty()) return;
     setenv("DISPLAY", g_display.c_str(), 1);
-    if (::access("/usr/bin/openbox", X_OK) == 0) g_wm = Spawn({"openbox", "--sm-disable"});
+    if (::access("/usr/bin/openbox", X_OK) == 0) g_wm = xsession::Spawn({"openbox", "--sm-disable"}, {});
 }
 
 void Stop(pid_t pid) {
