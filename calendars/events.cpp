@@ -9,6 +9,8 @@
 #include <set>
 #include <tuple>
 
+#include "platform/system.h"
+
 namespace q::cal {
 
 namespace {
@@ -18,16 +20,6 @@ struct ComponentFree {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-// Days from civil (proleptic Gregorian), after Howard Hinnant's well-known formula.
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + int64_t(doe) - 719468;
-}
-
 Date LocalDateOf(std::time_t t) {
     std::tm tm {};
     localtime_r(&t, &tm);
@@ -36,12 +28,9 @@ Date LocalDateOf(std::time_t t) {
 
 std::time_t LocalMidnight(int64_t dayNumber) {
     const Date d = DateOfDayNumber(dayNumber);
-    std::tm tm {};
-    tm.tm_year = d.year - 1900;
-    tm.tm_mon = d.month - 1;
-    tm.tm_mday = d.day;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
+    LocalTime midnight;
+    midnight.year = d.year, midnight.month = d.month, midnight.day = d.day;
+    return FromLocalTime(midnight);
 }
 
 // The zone a property's time is in: its TZID looked up in the calendar, then
@@ -60,18 +49,13 @@ const icaltimezone* ZoneOf(icalcomponent* comp, icalproperty* prop, const icalti
 
 std::time_t ToTimeT(const icaltimetype& t, const icaltimezone* zone) {
     if (t.is_date) {
-        return LocalMidnight(DaysFromCivil(t.year, unsigned(t.month), unsigned(t.day)));
+        return LocalMidnight(DaysFromCivil(t.year, t.month, t.day));
     }
     if (zone) return icaltime_as_timet_with_zone(t, zone);
-    std::tm tm {};  // floating: the local clock
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
+    LocalTime floating;  // the local clock
+    floating.year = t.year, floating.month = t.month, floating.day = t.day;
+    floating.hour = t.hour, floating.minute = t.minute, floating.second = t.second;
+    return FromLocalTime(floating);
 }
 
 icaltimetype FromTimeT(std::time_t v, bool isDate, const icaltimezone* zone) {
@@ -90,7 +74,7 @@ icaltimetype FromTimeT(std::time_t v, bool isDate, const icaltimezone* zone) {
     return t;
 }
 
-int64_t DayOf(const icaltimetype& t) { return DaysFromCivil(t.year, unsigned(t.month), unsigned(t.day)); }
+int64_t DayOf(const icaltimetype& t) { return DaysFromCivil(t.year, t.month, t.day); }
 
 bool Usable(const icaltimetype& t) {
     return !icaltime_is_null_time(t) && icaltime_is_valid_time(t) && t.year >= 1 && t.year <= 9999 && t.month >= 1 &&
@@ -122,19 +106,12 @@ std::string TextOf(const char* s) { return s ? std::string(s) : std::string(); }
 
 }  // namespace
 
-int64_t DayNumber(const Date& d) { return DaysFromCivil(d.year, unsigned(d.month), unsigned(d.day)); }
+int64_t DayNumber(const Date& d) { return DaysFromCivil(d.year, d.month, d.day); }
 
 Date DateOfDayNumber(int64_t z) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = unsigned(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t y = int64_t(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    return {int(y + (m <= 2)), int(m), int(d)};
+    Date d;
+    CivilFromDays(z, d.year, d.month, d.day);
+    return d;
 }
 
 struct CalendarEvents::Impl {

@@ -39,14 +39,9 @@ std::time_t EndOf(const Reminder& r) { return r.until ? r.until : r.due + kMisse
 }  // namespace
 
 std::time_t LocalMinuteOf(int year, int month, int day, int minute) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = minute / 60;
-    tm.tm_min = minute % 60;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
+    LocalTime t;
+    t.year = year, t.month = month, t.day = day, t.hour = minute / 60, t.minute = minute % 60;
+    return FromLocalTime(t);
 }
 
 // ---- the state file ----------------------------------------------------------------------

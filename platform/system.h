@@ -39,6 +39,13 @@ struct LocalTime {
     int millisecond = 0;
 };
 LocalTime ToLocalTime(std::time_t t);
+// The moment of a local date and time, the zone's rules deciding summer time; fields
+// out of range carry over as mktime's do (day 32 is the next month's first). -1 when
+// the C library cannot say.
+std::time_t FromLocalTime(const LocalTime& t);
+// Days since 1970-01-01 of a proleptic Gregorian date, and the date of such a day.
+int64_t DaysFromCivil(int64_t year, int month, int day);
+void CivilFromDays(int64_t days, int& year, int& month, int& day);
 // "YYYY-MM-DD" with an optional " HH:MM:SS", every field a whole number in its
 // range and the date one the calendar has; false for anything else.
 bool ParseLocalTime(std::string_view text, LocalTime& out);

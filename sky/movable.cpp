@@ -8,13 +8,13 @@
 #include <string>
 
 #include "config/translate.h"
+#include "platform/system.h"
 #include "sky/astro.h"
 
 namespace sky {
 
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // Julian calendar date to the day count.
 int64_t JulianCalendarDayNumber(int y, int m, int d) {
@@ -26,26 +26,12 @@ int64_t JulianCalendarDayNumber(int y, int m, int d) {
 
 }  // namespace
 
-int64_t DayNumber(const Date& d) {
-    // Days from civil (H. Hinnant's algorithm).
-    const int64_t y = d.year - (d.month <= 2);
-    const int64_t era = FloorDiv(y, 400);
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (d.month + (d.month > 2 ? -3 : 9)) + 2) / 5 + d.day - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
+int64_t DayNumber(const Date& d) { return q::DaysFromCivil(d.year, d.month, d.day); }
 
 Date DateOfDayNumber(int64_t z) {
-    z += 719468;
-    const int64_t era = FloorDiv(z, 146097);
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int d = int(doy - (153 * mp + 2) / 5 + 1);
-    const int m = int(mp < 10 ? mp + 3 : mp - 9);
-    return {int(yoe + era * 400 + (m <= 2)), m, d};
+    Date d;
+    q::CivilFromDays(z, d.year, d.month, d.day);
+    return d;
 }
 
 int Weekday(const Date& d) {

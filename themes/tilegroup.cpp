@@ -121,15 +121,6 @@ void PutName(uint8_t* dst, std::string_view text) {
     std::memcpy(dst, text.data(), n);
 }
 
-int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    int64_t era = (y >= 0 ? y : y - 399) / 400;
-    int64_t yoe = y - era * 400;
-    int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 // The built-in tile: a woven pattern in slate blue and warm grey, periodic in 96
 // pixels so that it repeats without seams.
 void PaintBuiltInTile(BitmapInfoHeader* hdr) {
@@ -257,7 +248,7 @@ int SaveTileGroup(const std::vector<MemHandle>& tiles) {
 
 uint32_t LocalTimeStamp() {
     q::LocalTime t = q::CurrentLocalTime();
-    int64_t s = DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+    int64_t s = q::DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
     return uint32_t(s);
 }
 

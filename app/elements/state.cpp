@@ -98,15 +98,7 @@ std::string EntryTextOf(const MainState& state) {
 }
 
 std::string MoonTipOf(const MainState& state, const char* separator) {
-    std::tm tm {};
-    tm.tm_year = state.DateTime.year - 1900;
-    tm.tm_mon = state.DateTime.month - 1;
-    tm.tm_mday = state.DateTime.day;
-    tm.tm_hour = state.DateTime.hour;
-    tm.tm_min = state.DateTime.minute;
-    tm.tm_sec = state.DateTime.second;
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
+    const std::time_t t = FromLocalTime(state.DateTime);
     if (t == std::time_t(-1)) return {};
     return sky::SettingsMoonSummary(int64_t(t), separator);
 }

@@ -96,15 +96,7 @@ int SkyCommand(int argc, char** argv) {
                      sky::kFirstSkyYear, sky::kLastSkyYear);
         return 2;
     }
-    std::tm tm {};
-    tm.tm_year = now.year - 1900;
-    tm.tm_mon = now.month - 1;
-    tm.tm_mday = now.day;
-    tm.tm_hour = now.hour;
-    tm.tm_min = now.minute;
-    tm.tm_sec = now.second;
-    tm.tm_isdst = -1;
-    const int64_t moment = int64_t(std::mktime(&tm));
+    const int64_t moment = int64_t(q::FromLocalTime(now));
     const auto day = sky::SunOfDay(now.year, now.month, now.day, place->place);
     int64_t start = 0, end = 0;
     if (!day || !sky::LocalDay(now.year, now.month, now.day, start, end)) {
