@@ -1,12 +1,13 @@
-// The print layouts' BMP reader over arbitrary bytes, then the picture made of it.
+// The resource BMP reader the print layouts use over arbitrary bytes, then the picture made of it.
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/memblock.h"
+#include "imaging/resourcebmp.h"
 #include "print/content.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    q::Block dib(q::print::ParseBmpBytes({data, size}));
+    q::Block dib(ParseResourceBitmap({data, size}));
     auto image = q::print::ImageFromDib(dib.get());
     if (image && image->pixels.size() != size_t(image->width) * size_t(image->height)) __builtin_trap();
     return 0;

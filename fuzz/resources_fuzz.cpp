@@ -6,6 +6,6 @@
 #include "platform/memblock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    MemFree(q::elements::ParseResourceBitmap({data, size}));
+    MemFree(ParseResourceBitmap({data, size}));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "daydata/dialog_models.h"
 #include "daydata/personal.h"
 #include "imaging/dib.h"
+#include "imaging/resourcebmp.h"
 #include "platform/bytes.h"
 #include "platform/dib_layout.h"
 #include "platform/files.h"
@@ -27,7 +28,7 @@ uint32_t Opaque(uint8_t r, uint8_t g, uint8_t b) { return 0xFF000000u | (uint32_
 
 DibHandle ReadBmp(const std::string& path) {
     auto bytes = ReadFileBytes(path, size_t(16) << 20);
-    return bytes ? ParseBmpBytes(*bytes) : nullptr;
+    return bytes ? ParseResourceBitmap(*bytes) : nullptr;
 }
 
 std::string Trimmed(std::string s) {
@@ -53,29 +54,6 @@ Font StyleFont(const TextStyle& style, double scale, double smallest, double lar
 }
 
 }  // namespace
-
-DibHandle ParseBmpBytes(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 54 || GetLE16(bytes.data()) != 0x4D42) return nullptr;
-    const uint8_t* h = bytes.data() + 14;
-    const int32_t w = GetLE32s(h + 4), ht = GetLE32s(h + 8);
-    const uint16_t bits = GetLE16(h + 14);
-    if (GetLE32(h) != 40 || w <= 0 || ht <= 0 || w > 8192 || ht > 8192 || (bits != 8 && bits != 24) || GetLE32(h + 16))
-        return nullptr;
-    const size_t table = bits == 8 ? 1024 : 0, offset = GetLE32(bytes.data() + 10);
-    size_t image = 0, end = 0;
-    if (!MulSize(DibStride(w, bits), size_t(ht), image) || !AddSize(offset, image, end) || end > bytes.size() ||
-        offset < 54 + table)
-        return nullptr;
-    Block dib(MemAlloc(40 + table + image));
-    Locked<uint8_t> p(dib.get());
-    if (!p) return nullptr;
-    std::memcpy(p.get(), h, 40 + table);
-    std::memcpy(p.get() + 40 + table, bytes.data() + offset, image);
-    auto* bh = reinterpret_cast<BitmapInfoHeader*>(p.get());
-    bh->biClrUsed = bits == 8 ? 256 : 0;
-    bh->biSizeImage = uint32_t(image);
-    return dib.release();
-}
 
 ImagePtr ImageFromDib(DibHandle dib) {
     if (!dib) return nullptr;

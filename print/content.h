@@ -15,9 +15,6 @@ namespace q::print {
 // A packed DIB (any depth the DIB utilities read) as an opaque image; none for null.
 ImagePtr ImageFromDib(DibHandle dib);
 
-// An uncompressed 8- or 24-bit BMP file's bytes as a packed DIB; null for anything else.
-DibHandle ParseBmpBytes(std::span<const uint8_t> bytes);
-
 // The moon's picture `index` (0..29) with the mask as alpha, from the program's
 // resources folder (moon.bmp, moonmask.bmp); none when they cannot be read.
 ImagePtr MoonImage(const std::string& resourceFolder, int index);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "imaging/dib.h"
+#include "imaging/resourcebmp.h"
 
 namespace q::elements {
 
@@ -18,9 +19,6 @@ std::string ResourcePath(const std::string& name);
 // A BMP file of ours as a packed DIB (new block, the caller's); null when it is
 // missing or not a plain uncompressed bitmap.
 DibHandle LoadResourceBitmap(const std::string& name);
-// The same from a BMP file's bytes: 8 or 24 bits, uncompressed, at most 8192 pixels
-// a side, the rows where the header says and all there.
-DibHandle ParseResourceBitmap(std::span<const uint8_t> bytes);
 
 // The moon strip (100 x 3000, 24-bit) and its mask (100 x 100, 8-bit), cached.
 // Null when they cannot be loaded; the moon then shows its background.
