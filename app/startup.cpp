@@ -85,15 +85,6 @@ std::string LocaleDateLine(const q::DayInfoTime& t, bool withDayName) {
     return q::Cp(LocaleDateText(locale, t.year, t.month, t.day, withDayName));
 }
 
-// The clock and the week as the locale has them, where the settings file says nothing
-// (it is read over these). The C locale keeps the program's own defaults.
-void ApplyLocaleDefaults(Settings& s) {
-    const QLocale locale = TimeLocale();
-    if (locale.language() == QLocale::C) return;
-    s.Clock24Hour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('H')) ? 1 : 0;
-    s.StartMonday = locale.firstDayOfWeek() == Qt::Monday ? 1 : 0;
-}
-
 }  // namespace
 
 int RunQuellary(int argc, char** argv) {

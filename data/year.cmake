@@ -54,11 +54,17 @@ foreach(_lang de fr)
   file(GLOB _lists ${_cal}/calendar.*)
   set(_pictures ${QUELLARY_YEAR_PICTURES})
   set(_picture_depends ${QUELLARY_YEAR_PICTURE_DEPENDS})
+  set(_translations)
+  set(_qm_depends)
+  if(TARGET quellary_translations)
+    set(_translations --translations ${QUELLARY_PROGRAM_DIR}/translations)
+    set(_qm_depends ${QUELLARY_PROGRAM_DIR}/translations/quellary_${_lang}.qm)
+  endif()
   if(_pictures_stamp)
     set(_stamp ${_src}/texts.stamp)
     add_custom_command(OUTPUT ${_stamp}
-      COMMAND quellary-yeargen ${_cal} ${_src} --texts-only ${_stamp} --language ${_lang}
-      DEPENDS quellary-yeargen ${_lists}
+      COMMAND quellary-yeargen ${_cal} ${_src} --texts-only ${_stamp} --language ${_lang} ${_translations}
+      DEPENDS quellary-yeargen ${_lists} ${_qm_depends}
       COMMENT "Writing the ${_lang} almanac's day texts"
       VERBATIM)
     set(_pictures ${CMAKE_BINARY_DIR}/data/year-pictures-${_lang})
@@ -71,7 +77,7 @@ foreach(_lang de fr)
       COMMENT "Drawing the ${_lang} almanac's day pictures"
       VERBATIM)
   endif()
-  set(_args ${_cal} ${_src} ${_out} --language ${_lang} --pictures ${_pictures})
+  set(_args ${_cal} ${_src} ${_out} --language ${_lang} --pictures ${_pictures} ${_translations})
   if(QUELLARY_YEAR_JPEG)
     list(APPEND _args --jpeg-pictures)
   endif()
@@ -80,10 +86,13 @@ foreach(_lang de fr)
   endif()
   add_custom_command(OUTPUT ${_out}
     COMMAND quellary-yeargen ${_args}
-    DEPENDS quellary-yeargen ${_lists} ${_picture_depends}
+    DEPENDS quellary-yeargen ${_lists} ${_picture_depends} ${_qm_depends}
     COMMENT "Making the year file Quellary3_${_lang}.year"
     VERBATIM)
   list(APPEND _language_years ${_out})
 endforeach()
 add_custom_target(language_years ALL DEPENDS ${_language_years})
+if(TARGET quellary_translations)
+  add_dependencies(language_years quellary_translations)
+endif()
 add_dependencies(sample_year language_years)

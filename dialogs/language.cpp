@@ -29,22 +29,6 @@ constexpr const char* kDialogContext = "Dialogs";
 
 bool Marked(const QString& t) { return t.startsWith('[') && t.endsWith(QLatin1String("~~]")); }
 
-// Wraps the real translators and marks every text they hand out, so a text that
-// bypasses translation shows up unmarked.
-class MarkingTranslator : public QTranslator {
-public:
-    std::vector<std::unique_ptr<QTranslator>> inner;
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
-        QString t;
-        for (const auto& i : inner)
-            if (t = i->translate(context, source, disambiguation, n); !t.isEmpty()) break;
-        if (t.isEmpty()) t = QString::fromUtf8(source);
-        if (t.isEmpty() || Marked(t)) return t;
-        return QLatin1Char('[') + t + QLatin1String("~~]");
-    }
-    bool isEmpty() const override { return false; }
-};
-
 std::vector<std::unique_ptr<QTranslator>> g_installed;
 QString g_language;
 
@@ -52,26 +36,7 @@ std::string HookTranslate(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 
-std::unique_ptr<QTranslator> Load(const QLocale& locale, const QString& name, const QString& folder) {
-    auto t = std::make_unique<QTranslator>();
-    if (!t->load(locale, name, QStringLiteral("_"), folder) || t->isEmpty()) return nullptr;
-    return t;
-}
-
 }  // namespace
-
-QString ProgramTranslationsFolder() {
-    return QString::fromStdString(q::ExecutableFolder()) + QStringLiteral("translations");
-}
-
-bool PseudoTranslation() {
-#ifdef QUELLARY_PSEUDO_TRANSLATION
-    return true;
-#else
-    const char* e = std::getenv("QUELLARY_PSEUDO_TRANSLATION");
-    return e && *e && std::string(e) != "0";
-#endif
-}
 
 void RemoveTranslations() {
     for (auto& t : g_installed) QCoreApplication::removeTranslator(t.get());
@@ -84,33 +49,13 @@ QString TranslationLanguage() { return g_language; }
 QString InstallTranslations(const QString& folder, const QLocale& locale) {
     RemoveTranslations();
     q::SetTranslateHook(&HookTranslate);
-    std::vector<std::unique_ptr<QTranslator>> found;
-    QString language;
-    // An English locale needs nothing: the sources are English.
-    if (locale.language() != QLocale::English && locale.language() != QLocale::C) {
-        if (auto own = Load(locale, QStringLiteral("quellary"), folder)) {
-            language = own->language().section('_', 0, 0);
-            if (language.isEmpty()) language = QStringLiteral("?");
-            // Qt's standard dialogs in the same language as ours, never in another.
-            const QLocale chosen(own->language().isEmpty() ? locale.name() : own->language());
-            const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-            if (auto qt = Load(chosen, QStringLiteral("qtbase"), qtFolder)) found.push_back(std::move(qt));
-            found.push_back(std::move(own));
-        }
-    }
-    if (PseudoTranslation()) {
-        auto marking = std::make_unique<MarkingTranslator>();
-        // The first that knows a text wins: ours before Qt's.
-        for (auto it = found.rbegin(); it != found.rend(); ++it) marking->inner.push_back(std::move(*it));
-        found.clear();
-        found.push_back(std::move(marking));
-    }
-    for (auto& t : found) {
+    LoadedTranslations found = LoadTranslations(folder, locale);
+    for (auto& t : found.translators) {
         QCoreApplication::installTranslator(t.get());
         g_installed.push_back(std::move(t));
     }
-    g_language = language;
-    return language;
+    g_language = found.language;
+    return g_language;
 }
 
 bool IsDialogText(const QString& text) {
@@ -217,20 +162,4 @@ void TranslateShownTexts(QWidget* top) {
                 if (Translated(tabs->tabText(i), t)) tabs->setTabText(i, t);
         }
     }
-}
-
-QLocale TimeLocale() {
-    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"})
-        if (const char* v = std::getenv(name); v && *v) return QLocale(QString::fromLocal8Bit(v).section('.', 0, 0));
-    return QLocale::c();
-}
-
-QString LocaleDateText(const QLocale& locale, int year, int month, int day, bool withDayName) {
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return {};
-    const QDate date(year, month, day);
-    if (!date.isValid()) return {};
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    if (!withDayName)
-        format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*"))).remove(QRegularExpression(QStringLiteral("^\\W+")));
-    return locale.toString(date, format);
 }

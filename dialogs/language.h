@@ -5,10 +5,9 @@
 #include <QLocale>
 #include <QString>
 
-class QWidget;
+#include "config/qt/translators.h"
 
-// The folder of the compiled translations beside the program.
-QString ProgramTranslationsFolder();
+class QWidget;
 
 // Loads and installs the program's translation for `locale` from `folder` (and Qt's
 // own in the same language), and the hook Qt-free code translates through. Returns
@@ -20,17 +19,9 @@ QString InstallTranslations(const QString& folder, const QLocale& locale = QLoca
 void RemoveTranslations();
 // The language InstallTranslations loaded ("de", "fr"), empty for English.
 QString TranslationLanguage();
-bool PseudoTranslation();
 
 // The dialog texts set without tr(): captions, titles, tabs and tips of `top` that
 // the catalogue of dialog texts holds become their translations.
 void TranslateShownTexts(QWidget* top);
 // Whether a shown text is one of the catalogue's dialog texts.
 bool IsDialogText(const QString& text);
-
-// The locale dates follow: LC_ALL, else LC_TIME, else LANG (C when none is set).
-QLocale TimeLocale();
-// The locale's long date ("Freitag, 25. Dezember 2026", "vendredi 25 décembre 2026"),
-// without the weekday when asked; empty for English and C, which keep the program's
-// own form, and for a date that does not exist.
-QString LocaleDateText(const QLocale& locale, int year, int month, int day, bool withDayName);

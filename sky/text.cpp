@@ -1,5 +1,6 @@
 #include "sky/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -118,30 +119,57 @@ std::string MovableDaysText(int year, int month, int day, double latitude, const
 
 std::string LongestMovableDaysText(int month, int day) {
     if (month < 1 || month > 12 || day < 1 || day > 31) return {};
-    static const std::vector<std::string>* table = [] {
-        auto* t = new std::vector<std::string>(12 * 31);
+    // Each date's distinct runs of lines (its movable days in a year, and whether a
+    // season falls on it) in the order of the years; the text is put together at each
+    // call, so it is in the language installed then.
+    struct Run {
+        std::vector<std::string> names;
+        bool season = false;
+        bool operator==(const Run&) const = default;
+    };
+    static const std::vector<std::vector<Run>>* table = [] {
+        auto* t = new std::vector<std::vector<Run>>(12 * 31);
         for (int year = 1900; year <= 2100; ++year) {
-            std::vector<std::string> lines(12 * 31);
-            for (const MovableDay& m : MovableDaysOf(year)) {
-                std::string& l = lines[size_t((m.date.month - 1) * 31 + m.date.day - 1)];
-                l += (l.empty() ? "" : "\r\n") + m.name;
-            }
+            std::vector<Run> runs(12 * 31);
+            for (const MovableDay& m : MovableDaysOf(year))
+                runs[size_t((m.date.month - 1) * 31 + m.date.day - 1)].names.push_back(m.name);
             int64_t seasons[4];
             if (SeasonsOf(year, seasons))
                 for (int64_t at : seasons)  // the date in any zone, UTC-12 to UTC+14
                     for (int64_t shift : {-12 * 3600, 0, 14 * 3600}) {
                         const Date d = DateOfDayNumber((at + shift) / 86400);
-                        std::string& l = lines[size_t((d.month - 1) * 31 + d.day - 1)];
-                        if (l.find("equinox") == std::string::npos && l.find("solstice") == std::string::npos)
-                            l += (l.empty() ? "" : "\r\n") + std::string("Winter solstice at 12:59 pm");
+                        Run& r = runs[size_t((d.month - 1) * 31 + d.day - 1)];
+                        bool named = false;
+                        for (const std::string& n : r.names)
+                            named = named || n.find("equinox") != std::string::npos || n.find("solstice") != std::string::npos;
+                        if (!named) r.season = true;
                     }
-            for (size_t i = 0; i < lines.size(); ++i)
-                if (lines[i].size() > (*t)[i].size()) (*t)[i] = lines[i];
+            for (size_t i = 0; i < runs.size(); ++i)
+                if ((!runs[i].names.empty() || runs[i].season) &&
+                    std::find((*t)[i].begin(), (*t)[i].end(), runs[i]) == (*t)[i].end())
+                    (*t)[i].push_back(runs[i]);
         }
         return t;
     }();
-    const std::string& movable = (*table)[size_t((month - 1) * 31 + day - 1)];
-    const std::string clock = "Daylight saving time begins: clocks go forward from 12:00 am to 1:00 am";
+    // The longest season name and clock change in the language shown.
+    std::string season;
+    for (const char* s : {QT_TRANSLATE_NOOP("Sky", "Spring equinox"), QT_TRANSLATE_NOOP("Sky", "Summer solstice"),
+                          QT_TRANSLATE_NOOP("Sky", "Autumn equinox"), QT_TRANSLATE_NOOP("Sky", "Winter solstice")})
+        if (const std::string n = Tr(s); n.size() >= season.size()) season = n;
+    const std::string seasonLine = Tr(QT_TRANSLATE_NOOP("Sky", "%1 at %2"), season, "12:59 pm");
+    std::string clock;
+    for (const char* c : {QT_TRANSLATE_NOOP("Sky", "Daylight saving time begins: clocks go forward from %1 to %2"),
+                          QT_TRANSLATE_NOOP("Sky", "Daylight saving time ends: clocks go back from %1 to %2"),
+                          QT_TRANSLATE_NOOP("Sky", "Clocks go forward from %1 to %2"),
+                          QT_TRANSLATE_NOOP("Sky", "Clocks go back from %1 to %2")})
+        if (const std::string l = Tr(c, "12:00 am", "1:00 am"); l.size() > clock.size()) clock = l;
+    std::string movable;
+    for (const Run& r : (*table)[size_t((month - 1) * 31 + day - 1)]) {
+        std::string l;
+        for (const std::string& n : r.names) l += (l.empty() ? "" : "\r\n") + Tr(n.c_str());
+        if (r.season) l += (l.empty() ? "" : "\r\n") + seasonLine;
+        if (l.size() > movable.size()) movable = l;
+    }
     return movable.empty() ? clock : movable + "\r\n" + clock;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/numbers.h"
+#include "tools/quellary-tool/say.h"
 
 namespace tool {
 
@@ -45,11 +46,11 @@ inline RenderArgs ParseRenderArgs(int argc, const char* const* argv) {
         } else if (r.output.empty()) {
             r.output = a;
         } else {
-            r.error = "too many arguments";
+            r.error = Tr(QT_TRANSLATE_NOOP("Tool", "too many arguments"));
         }
     }
-    if (r.error.empty() && (r.input.empty() || r.output.empty())) r.error = "a theme or material and an output file are needed";
-    if (r.error.empty() && !sized) r.error = "--size WxH is needed";
+    if (r.error.empty() && (r.input.empty() || r.output.empty())) r.error = Tr(QT_TRANSLATE_NOOP("Tool", "a theme or material and an output file are needed"));
+    if (r.error.empty() && !sized) r.error = Tr(QT_TRANSLATE_NOOP("Tool", "--size WxH is needed"));
     return r;
 }
 

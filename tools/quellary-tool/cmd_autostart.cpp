@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int AutostartCommand(int argc, char** argv) {
     const std::string program = q::JoinPath(q::ExecutableFolder(), "quellary3");
     const std::string entry = StartupEntryPath(program);
     if (entry.empty()) {
-        std::fprintf(stderr, "quellary-tool autostart: no configuration folder (set XDG_CONFIG_HOME or HOME)\n");
+        tool::Say(stderr, "autostart", 1, QT_TRANSLATE_NOOP("Tool", "no configuration folder (set XDG_CONFIG_HOME or HOME)"));
         return 1;
     }
     if (show) {
@@ -50,7 +51,7 @@ int AutostartCommand(int argc, char** argv) {
     }
     const std::string configFile = ConfigurationFilePath();
     if (configFile.empty()) {
-        std::fprintf(stderr, "quellary-tool autostart: no per-user data folder (set XDG_DATA_HOME or HOME)\n");
+        tool::Say(stderr, "autostart", 1, QT_TRANSLATE_NOOP("Tool", "no per-user data folder (set XDG_DATA_HOME or HOME)"));
         return 1;
     }
     Settings s;
@@ -59,7 +60,7 @@ int AutostartCommand(int argc, char** argv) {
     const std::string icon = q::JoinPath(q::ExecutableFolder(), "resources/quellary.png");
     ApplyStartupOption(s.StartupOptions, program, q::Cp1252ToUtf8(LoadText(kTextProductTitle)), icon);
     if (!WriteConfiguration(s, configFile)) {
-        std::fprintf(stderr, "quellary-tool autostart: cannot write %s\n", configFile.c_str());
+        tool::Say(stderr, "autostart", 1, QT_TRANSLATE_NOOP("Tool", "cannot write %1"), configFile);
         return 1;
     }
     // The entry is the real state: say whether it is as asked.

@@ -19,6 +19,7 @@
 #include "print/book.h"
 #include "print/content.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ int BookCommand(int argc, char** argv) {
     std::string out, theme, paper = "a4";
     bool plain = false, half = false;
     auto bad = [](const std::string& why) {
-        std::fprintf(stderr, "quellary-tool book: %s\n\n", why.c_str());
+        tool::Say(stderr, "book", 2, "%1", why);
         BookUsage(stderr);
         return 2;
     };
@@ -162,7 +163,7 @@ int BookCommand(int argc, char** argv) {
     const bool ok = q::print::WriteBook(o, error);
     if (terminal) std::fprintf(stderr, "\n");
     if (!ok) {
-        std::fprintf(stderr, "quellary-tool book: %s\n", error.c_str());
+        tool::Say(stderr, "book", 1, "%1", error);
         return 1;
     }
     if (cuts)

@@ -15,6 +15,7 @@
 #include "calendars/subscriptions.h"
 #include "platform/numbers.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 #include "tools/quellary-tool/when.h"
 
 namespace {
@@ -106,7 +107,7 @@ int Refresh(int only) {
         }
     }
     if (only && only > n) {
-        std::fprintf(stderr, "quellary-tool calendars: there is no subscription %d\n", only);
+        tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "there is no subscription %1"), only);
         return 2;
     }
     return failed ? 1 : 0;
@@ -122,11 +123,11 @@ int Add(int argc, char** argv) {
         else if (a == "--name" && i + 1 < argc) label = argv[++i];
         else if (a == "--allow-plain-http") plain = true;
         else if (a == "--password" || a.rfind("--password=", 0) == 0) {
-            std::fprintf(stderr, "quellary-tool calendars: the password is read from standard input, not the command line\n");
+            tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "the password is read from standard input, not the command line"));
             return 2;
         } else if (address.empty() && a.rfind("--", 0) != 0) address = a;
         else {
-            std::fprintf(stderr, "quellary-tool calendars add: unknown argument '%s'\n", a.c_str());
+            tool::Say(stderr, "calendars add", 1, QT_TRANSLATE_NOOP("Tool", "unknown argument '%1'"), a);
             return 2;
         }
     }
@@ -137,7 +138,7 @@ int Add(int argc, char** argv) {
     std::string urlUser, urlPassword;
     StripUserInfo(address, &urlUser, &urlPassword);
     if (!urlPassword.empty()) {
-        std::fprintf(stderr, "quellary-tool calendars: the address holds a password; give it on standard input instead\n");
+        tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "the address holds a password; give it on standard input instead"));
         return 2;
     }
     if (user.empty()) user = urlUser;
@@ -155,12 +156,12 @@ int Add(int argc, char** argv) {
     }
     std::string password;
     if (!user.empty() && !ReadPassword("Password for " + user + ": ", password)) {
-        std::fprintf(stderr, "quellary-tool calendars: no password on standard input\n");
+        tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "no password on standard input"));
         return 2;
     }
     Discovery d = Discover(address, user, password);
     if (!d.error.empty()) {
-        std::fprintf(stderr, "quellary-tool calendars: %s\n", d.error.c_str());
+        tool::Say(stderr, "calendars", 1, "%1", d.error);
         return 1;
     }
     auto list = LoadSubscriptions(SubscriptionsFilePath());
@@ -182,16 +183,16 @@ int Add(int argc, char** argv) {
         std::printf("added %zu  %s  %s  %s\n", list.size(), s.name.c_str(), KindTitle(s.kind), s.url.c_str());
     }
     if (!added) {
-        std::fprintf(stderr, "quellary-tool calendars: no calendar named '%s'; the server has:\n", calendar.c_str());
+        tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "no calendar named '%1'; the server has:"), calendar);
         for (const FoundCalendar& f : d.calendars) std::fprintf(stderr, "  %s  %s\n", f.name.c_str(), f.url.c_str());
         return 1;
     }
     if (!SaveSubscriptions(SubscriptionsFilePath(), list)) {
-        std::fprintf(stderr, "quellary-tool calendars: cannot write %s\n", SubscriptionsFilePath().c_str());
+        tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "cannot write %1"), SubscriptionsFilePath());
         return 1;
     }
     if (memoryOnly)
-        std::fprintf(stderr, "quellary-tool calendars: no Secret Service runs; the password is not kept and is asked at each start\n");
+        tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "no Secret Service runs; the password is not kept and is asked at each start"));
     int failed = 0;
     for (size_t i = list.size() - size_t(added); i < list.size(); ++i) {
         FetchOutcome o = FetchSubscription(list[i], password);
@@ -208,13 +209,13 @@ int Remove(const char* which) {
     auto list = LoadSubscriptions(SubscriptionsFilePath());
     auto n = q::ParseWholeNumber(which ? which : "", 1, int64_t(list.size()));
     if (!n) {
-        std::fprintf(stderr, "quellary-tool calendars remove: N is a number from 'calendars list' (1 to %zu)\n", list.size());
+        tool::Say(stderr, "calendars remove", 1, QT_TRANSLATE_NOOP("Tool", "N is a number from 'calendars list' (1 to %1)"), list.size());
         return 2;
     }
     const Subscription s = list[size_t(*n - 1)];
     list.erase(list.begin() + (*n - 1));
     if (!SaveSubscriptions(SubscriptionsFilePath(), list)) {
-        std::fprintf(stderr, "quellary-tool calendars: cannot write %s\n", SubscriptionsFilePath().c_str());
+        tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "cannot write %1"), SubscriptionsFilePath());
         return 1;
     }
     RemoveCache(s.id);
@@ -232,19 +233,19 @@ int Show(int argc, char** argv) {
         else if (a == "--days" && i + 1 < argc) {
             auto n = q::ParseWholeNumber(argv[++i], 1, 3660);
             if (!n) {
-                std::fprintf(stderr, "quellary-tool calendars show: --days takes 1 to 3660\n");
+                tool::Say(stderr, "calendars show", 1, QT_TRANSLATE_NOOP("Tool", "--days takes 1 to 3660"));
                 return 2;
             }
             days = int(*n);
         } else {
-            std::fprintf(stderr, "quellary-tool calendars show: unknown argument '%s'\n", a.c_str());
+            tool::Say(stderr, "calendars show", 1, QT_TRANSLATE_NOOP("Tool", "unknown argument '%1'"), a);
             return 2;
         }
     }
     if (at.size() == 10) at += " 00:00:00";
     q::LocalTime t;
     if (!tool::ParseWhen(at.empty() ? nullptr : at.c_str(), t)) {
-        std::fprintf(stderr, "quellary-tool calendars show: %s\n", tool::WhenError(at.c_str()).c_str());
+        tool::Say(stderr, "calendars show", 1, "%1", tool::WhenError(at.c_str()));
         return 2;
     }
     CalendarSet& set = Calendars();
@@ -280,7 +281,7 @@ int CalendarsCommand(int argc, char** argv) {
         if (argc > 1) {
             auto n = q::ParseWholeNumber(argv[1], 1, 100000);
             if (!n) {
-                std::fprintf(stderr, "quellary-tool calendars refresh: N is a number from 'calendars list'\n");
+                tool::Say(stderr, "calendars refresh", 1, QT_TRANSLATE_NOOP("Tool", "N is a number from 'calendars list'"));
                 return 2;
             }
             return Refresh(int(*n));
@@ -288,7 +289,7 @@ int CalendarsCommand(int argc, char** argv) {
         return Refresh(0);
     }
     if (what == "show") return Show(argc - 1, argv + 1);
-    std::fprintf(stderr, "quellary-tool calendars: unknown command '%s'\n\n", what.c_str());
+    tool::Say(stderr, "calendars", 2, QT_TRANSLATE_NOOP("Tool", "unknown command '%1'"), what);
     Usage(stderr);
     return 2;
 }

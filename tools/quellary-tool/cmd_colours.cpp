@@ -5,6 +5,7 @@
 #include "imaging/colourtable.h"
 #include "platform/text.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 int ColoursCommand(int argc, char** argv) {
     if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
@@ -19,7 +20,7 @@ int ColoursCommand(int argc, char** argv) {
     }
     std::vector<q::NamedColour> list;
     if (!q::LoadColourTable(argv[1], list)) {
-        std::fprintf(stderr, "quellary-tool colours: cannot read the colour table %s\n", argv[1]);
+        tool::Say(stderr, "colours", 1, QT_TRANSLATE_NOOP("Tool", "cannot read the colour table %1"), argv[1]);
         return 1;
     }
     for (const q::NamedColour& e : list)

@@ -7,6 +7,7 @@
 #include "config/config.h"
 #include "platform/system.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ int ConfigCommand(int argc, char** argv) {
     Settings s;
     if (argc == 2) {
         if (!ReadConfiguration(s, argv[1], false)) {
-            std::fprintf(stderr, "quellary-tool config: cannot read %s\n", argv[1]);
+            tool::Say(stderr, "config", 1, QT_TRANSLATE_NOOP("Tool", "cannot read %1"), argv[1]);
             return 1;
         }
     } else {
         std::string path = ConfigurationFilePath();
         if (path.empty()) {
-            std::fprintf(stderr, "quellary-tool config: no per-user data folder (set XDG_DATA_HOME or HOME)\n");
+            tool::Say(stderr, "config", 1, QT_TRANSLATE_NOOP("Tool", "no per-user data folder (set XDG_DATA_HOME or HOME)"));
             return 1;
         }
         if (!ReadConfiguration(s, path, false))
-            std::fprintf(stderr, "quellary-tool config: no configuration at %s; these are the defaults\n", path.c_str());
+            tool::Say(stderr, "config", 1, QT_TRANSLATE_NOOP("Tool", "no configuration at %1; these are the defaults"), path);
     }
     std::string text = FormatConfiguration(s, q::CurrentTime());
     std::fwrite(text.data(), 1, text.size(), stdout);

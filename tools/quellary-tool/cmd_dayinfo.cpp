@@ -7,6 +7,7 @@
 #include "app/dayinfo/dayinfo.h"
 #include "platform/text.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 #include "tools/quellary-tool/when.h"
 
 namespace {
@@ -38,7 +39,7 @@ int DayInfoCommand(int argc, char** argv) {
             at = argv[++i];
         } else if (!std::strcmp(argv[i], "--set") && i + 1 < argc) {
             if (!SetConfigAssignment(settings, argv[++i])) {
-                std::fprintf(stderr, "quellary-tool dayinfo: '%s' is not Key=Value with a known key (numbers from -2147483648 to 4294967295)\n", argv[i]);
+                tool::Say(stderr, "dayinfo", 1, QT_TRANSLATE_NOOP("Tool", "'%1' is not Key=Value with a known key (numbers from -2147483648 to 4294967295)"), argv[i]);
                 return 2;
             }
         } else {
@@ -48,7 +49,7 @@ int DayInfoCommand(int argc, char** argv) {
     }
     q::LocalTime now;
     if (!tool::ParseWhen(at, now)) {
-        std::fprintf(stderr, "quellary-tool dayinfo: %s\n", tool::WhenError(at).c_str());
+        tool::Say(stderr, "dayinfo", 1, "%1", tool::WhenError(at));
         return 2;
     }
     Config() = settings;

@@ -12,6 +12,7 @@
 #include "imaging/gifplay.h"
 #include "platform/numbers.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int Info(const char* path) {
     Record rec(path);
     q::Locked<GifAnimation> a(rec.h);
     if (!a) {
-        std::fprintf(stderr, "quellary-tool gif: %s is not a readable GIF animation\n", path);
+        tool::Say(stderr, "gif", 1, QT_TRANSLATE_NOOP("Tool", "%1 is not a readable GIF animation"), path);
         return 1;
     }
     std::printf("screen %d %d loop %d frames %d\n", a->screenWidth, a->screenHeight, a->loopCount, a->frameCount);
@@ -64,21 +65,21 @@ int Frame(const char* path, const char* index, const char* out, bool composed) {
     int64_t n = 0;
     std::string why;
     if (!q::ParseWholeNumber(index, 0, INT32_MAX, n, why)) {
-        std::fprintf(stderr, "quellary-tool gif: frame number %s\n", why.c_str());
+        tool::Say(stderr, "gif", 1, QT_TRANSLATE_NOOP("Tool", "frame number %1"), why);
         return 2;
     }
     Record rec(path);
     q::Locked<GifAnimation> a(rec.h);
     if (!a) {
-        std::fprintf(stderr, "quellary-tool gif: %s is not a readable GIF animation\n", path);
+        tool::Say(stderr, "gif", 1, QT_TRANSLATE_NOOP("Tool", "%1 is not a readable GIF animation"), path);
         return 1;
     }
     if (n >= a->frameCount) {
-        std::fprintf(stderr, "quellary-tool gif: %s has %d frames; there is no frame %lld\n", path, a->frameCount, (long long)n);
+        tool::Say(stderr, "gif", 1, QT_TRANSLATE_NOOP("Tool", "%1 has %2 frames; there is no frame %3"), path, a->frameCount, (long long)n);
         return 1;
     }
     if (ImageFormatOfPath(out) < 0) {
-        std::fprintf(stderr, "quellary-tool gif: no image format for the extension of %s\n", out);
+        tool::Say(stderr, "gif", 1, QT_TRANSLATE_NOOP("Tool", "no image format for the extension of %1"), out);
         return 2;
     }
     q::Block shown;
@@ -87,12 +88,12 @@ int Frame(const char* path, const char* index, const char* out, bool composed) {
                                                 nullptr, 24)));
         shown.reset(composer.compose(a.get(), int(n)));
         if (!shown) {
-            std::fprintf(stderr, "quellary-tool gif: not enough memory to compose frame %lld\n", (long long)n);
+            tool::Say(stderr, "gif", 1, QT_TRANSLATE_NOOP("Tool", "not enough memory to compose frame %1"), (long long)n);
             return 1;
         }
     }
     if (!WriteImageFile(out, composed ? shown.get() : GifFrames(a.get())[n].image)) {
-        std::fprintf(stderr, "quellary-tool gif: could not write %s\n", out);
+        tool::Say(stderr, "gif", 1, QT_TRANSLATE_NOOP("Tool", "could not write %1"), out);
         return 1;
     }
     return 0;

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/memblock.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 #if QUELLARY_LOCAL_BMP
 CODEC_DECLARE_EXPORTS(BMP)
@@ -108,7 +109,7 @@ int Info(const char* path) {
     int32_t w = 0, h = 0;
     uint16_t bits = 0;
     if (!ImageFileInformation(path, &w, &h, &bits, nullptr)) {
-        std::fprintf(stderr, "quellary-tool image: %s: %s\n", path, FailureText(Step::kInfo, path, nullptr, nullptr));
+        tool::Say(stderr, "image", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), path, FailureText(Step::kInfo, path, nullptr, nullptr));
         return 1;
     }
     unsigned colours = bits <= 8 ? (1u << bits) : 0;
@@ -118,16 +119,16 @@ int Info(const char* path) {
 
 int Convert(const char* in, const char* out) {
     if (ImageFormatOfPath(out) < 0) {
-        std::fprintf(stderr, "quellary-tool image: %s: %s\n", out, FailureText(Step::kWrite, in, out, nullptr));
+        tool::Say(stderr, "image", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), out, FailureText(Step::kWrite, in, out, nullptr));
         return 1;
     }
     q::Block dib(ReadImageFile(in));
     if (!dib) {
-        std::fprintf(stderr, "quellary-tool image: %s: %s\n", in, FailureText(Step::kRead, in, nullptr, nullptr));
+        tool::Say(stderr, "image", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), in, FailureText(Step::kRead, in, nullptr, nullptr));
         return 1;
     }
     if (!WriteImageFile(out, dib.get())) {
-        std::fprintf(stderr, "quellary-tool image: %s: %s\n", out, FailureText(Step::kWrite, in, out, dib.get()));
+        tool::Say(stderr, "image", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), out, FailureText(Step::kWrite, in, out, dib.get()));
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 
 #include "daydata/moon.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 #include "tools/quellary-tool/when.h"
 
 namespace {
@@ -33,7 +34,7 @@ int MoonCommand(int argc, char** argv) {
     }
     q::LocalTime t;
     if (!tool::ParseWhen(at, t)) {
-        std::fprintf(stderr, "quellary-tool moon: %s\n", tool::WhenError(at).c_str());
+        tool::Say(stderr, "moon", 1, "%1", tool::WhenError(at));
         return 2;
     }
     double jd = q::JulianDate(t.year, t.month - 1, t.day, t.hour, t.minute, t.second);

@@ -21,6 +21,7 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int Export(const char* out) {
         const std::string path = q::JoinPath(folder, name);
         auto bytes = q::ReadFileBytes(path, kPersonalReadLimit);
         if (!bytes) {
-            std::fprintf(stderr, "quellary-tool personal: cannot read %s; left out\n", path.c_str());
+            tool::Say(stderr, "personal", 1, QT_TRANSLATE_NOOP("Tool", "cannot read %1; left out"), path);
             continue;
         }
         struct stat st {};
@@ -70,7 +71,7 @@ int Export(const char* out) {
     }
     if (!q::WriteFileAtomic(out, text)) {
         const int e = errno;
-        std::fprintf(stderr, "quellary-tool personal: cannot write %s: %s\n", out, e ? std::strerror(e) : "failed");
+        tool::Say(stderr, "personal", 1, QT_TRANSLATE_NOOP("Tool", "cannot write %1: %2"), out, e ? std::string(std::strerror(e)) : tool::Tr(QT_TRANSLATE_NOOP("Tool", "failed")));
         return 1;
     }
     return 0;
@@ -113,18 +114,18 @@ std::string FirstLine(const std::string& cp1252) { return q::Cp1252ToUtf8(cp1252
 int Import(const char* file, bool dryRun, bool overwrite, bool singleAsYearly) {
     auto bytes = q::ReadFileBytes(file, q::kICalendarLimit);
     if (!bytes) {
-        std::fprintf(stderr, "quellary-tool personal: cannot read %s: %s\n", file, ReadProblem(file, q::kICalendarLimit).c_str());
+        tool::Say(stderr, "personal", 1, QT_TRANSLATE_NOOP("Tool", "cannot read %1: %2"), file, ReadProblem(file, q::kICalendarLimit));
         return 1;
     }
     q::ImportResult r = q::PersonalDaysFromICalendar(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), singleAsYearly);
     if (!r.ok) {
-        std::fprintf(stderr, "quellary-tool personal: %s: %s\n", file, r.error.c_str());
+        tool::Say(stderr, "personal", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), file, r.error);
         return 1;
     }
     const std::string folder = PersonalPath();
     if (!dryRun && !q::MakeFolders(folder)) {
-        std::fprintf(stderr, "quellary-tool personal: cannot make %s\n", folder.c_str());
+        tool::Say(stderr, "personal", 1, QT_TRANSLATE_NOOP("Tool", "cannot make %1"), folder);
         return 1;
     }
     int written = 0, kept = 0, failed = 0;
@@ -160,7 +161,7 @@ int Import(const char* file, bool dryRun, bool overwrite, bool singleAsYearly) {
         if (q::WriteFileAtomic(existing.value_or(q::JoinPath(folder, name)), q::ImportedDayContents(d))) {
             ++written;
         } else {
-            std::fprintf(stderr, "quellary-tool personal: cannot write %s\n", name.c_str());
+            tool::Say(stderr, "personal", 1, QT_TRANSLATE_NOOP("Tool", "cannot write %1"), name);
             ++failed;
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "themes/random_themes.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 int RandomCommand(int argc, char** argv) {
     if (argc == 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
@@ -23,7 +24,7 @@ int RandomCommand(int argc, char** argv) {
     }
     const std::string path = RandomThemesPath();
     if (path.empty()) {
-        std::fprintf(stderr, "quellary-tool random: no per-user data folder\n");
+        tool::Say(stderr, "random", 1, QT_TRANSLATE_NOOP("Tool", "no per-user data folder"));
         return 1;
     }
     bool cut = false;

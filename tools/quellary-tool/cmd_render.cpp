@@ -15,6 +15,7 @@
 #include "themes/tilegroup.h"
 #include "tools/quellary-tool/args.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 #include "tools/quellary-tool/data_lookup.h"
 
 namespace {
@@ -89,11 +90,11 @@ int RenderCommand(int argc, char** argv) {
     const int32_t w = args.width, h = args.height;
     q::Block material(LoadMaterial(tool::FindDataFile(input)));
     if (!material) {
-        std::fprintf(stderr, "quellary-tool render: %s is neither a readable theme nor a material\n", input.c_str());
+        tool::Say(stderr, "render", 1, QT_TRANSLATE_NOOP("Tool", "%1 is neither a readable theme nor a material"), input);
         return 1;
     }
     if (!texture.empty() && !ApplyTexture(material.get(), texture)) {
-        std::fprintf(stderr, "quellary-tool render: no texture %s\n", texture.c_str());
+        tool::Say(stderr, "render", 1, QT_TRANSLATE_NOOP("Tool", "no texture %1"), texture);
         return 1;
     }
     {
@@ -115,15 +116,15 @@ int RenderCommand(int argc, char** argv) {
         m->tile.image = nullptr;
     }
     if (!image) {
-        std::fprintf(stderr, "quellary-tool render: the material could not be rendered\n");
+        tool::Say(stderr, "render", 1, QT_TRANSLATE_NOOP("Tool", "the material could not be rendered"));
         return 1;
     }
     if (ImageFormatOfPath(output.c_str()) < 0) {
-        std::fprintf(stderr, "quellary-tool render: no image format for %s\n", output.c_str());
+        tool::Say(stderr, "render", 1, QT_TRANSLATE_NOOP("Tool", "no image format for %1"), output);
         return 2;
     }
     if (!WriteImageFile(output.c_str(), image.get())) {
-        std::fprintf(stderr, "quellary-tool render: cannot write %s\n", output.c_str());
+        tool::Say(stderr, "render", 1, QT_TRANSLATE_NOOP("Tool", "cannot write %1"), output);
         return 1;
     }
     return 0;

@@ -20,6 +20,7 @@
 #include "sky/place.h"
 #include "sky/text.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 #include "tools/quellary-tool/when.h"
 
 namespace {
@@ -57,15 +58,15 @@ int SkyCommand(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--place") && i + 1 < argc) placeArg = argv[++i];
         else {
             if (!std::strcmp(argv[i], "--at") || !std::strcmp(argv[i], "--place"))
-                std::fprintf(stderr, "quellary-tool sky: %s needs a value\n\n", argv[i]);
-            else std::fprintf(stderr, "quellary-tool sky: unknown argument '%s'\n\n", argv[i]);
+                tool::Say(stderr, "sky", 2, QT_TRANSLATE_NOOP("Tool", "%1 needs a value"), argv[i]);
+            else tool::Say(stderr, "sky", 2, QT_TRANSLATE_NOOP("Tool", "unknown argument '%1'"), argv[i]);
             SkyUsage(stderr);
             return 2;
         }
     }
     q::LocalTime now;
     if (!tool::ParseWhen(at, now)) {
-        std::fprintf(stderr, "quellary-tool sky: %s\n", tool::WhenError(at).c_str());
+        tool::Say(stderr, "sky", 1, "%1", tool::WhenError(at));
         return 2;
     }
     Settings s;
@@ -74,7 +75,7 @@ int SkyCommand(int argc, char** argv) {
     std::string problem;
     auto place = sky::ResolvePlace(s.Place, problem);
     if (!place) {
-        std::fprintf(stderr, "quellary-tool sky: %s\n", problem.c_str());
+        tool::Say(stderr, "sky", 1, "%1", problem);
         return 2;
     }
     if (placeArg && !place->zone.empty()) {
@@ -83,7 +84,7 @@ int SkyCommand(int argc, char** argv) {
         struct stat st {};
         const std::string file = sky::ZoneInfoFolder() + "/" + place->zone;
         if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            std::fprintf(stderr, "quellary-tool sky: no time-zone data for %s (%s)\n", place->zone.c_str(), file.c_str());
+            tool::Say(stderr, "sky", 1, QT_TRANSLATE_NOOP("Tool", "no time-zone data for %1 (%2)"), place->zone, file);
             return 2;
         }
         ::setenv("TZ", place->zone.c_str(), 1);
@@ -100,7 +101,7 @@ int SkyCommand(int argc, char** argv) {
     const auto day = sky::SunOfDay(now.year, now.month, now.day, place->place);
     int64_t start = 0, end = 0;
     if (!day || !sky::LocalDay(now.year, now.month, now.day, start, end)) {
-        std::fprintf(stderr, "quellary-tool sky: this date cannot be computed\n");
+        tool::Say(stderr, "sky", 1, QT_TRANSLATE_NOOP("Tool", "this date cannot be computed"));
         return 2;
     }
     const sky::TimeForm f = sky::TimeFormFromSettings();

@@ -9,6 +9,7 @@
 #include "sound/playlist.h"
 #include "sound/wave.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int WavCommand(int argc, char** argv) {
             std::fprintf(stderr, "quellary-tool wav: %s: not PCM (format %u)%s\n", argv[1], w.format.wFormatTag,
                          q::sound::CanPlayMusicFile(argv[1]) ? "; the player decodes it through libsndfile" : "");
         else
-            std::fprintf(stderr, "quellary-tool wav: %s: %s\n", argv[1], q::sound::WaveFailureText(w.failure));
+            tool::Say(stderr, "wav", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), argv[1], q::sound::WaveFailureText(w.failure));
         return 1;
     }
     const q::sound::WaveFormat& f = w.format;
@@ -58,12 +59,12 @@ int PlaylistCommand(int argc, char** argv) {
     }
     const std::string path = q::sound::PlaylistPath();
     if (path.empty()) {
-        std::fprintf(stderr, "quellary-tool playlist: no per-user data folder\n");
+        tool::Say(stderr, "playlist", 1, QT_TRANSLATE_NOOP("Tool", "no per-user data folder"));
         return 1;
     }
     const q::sound::PlaylistRead list = q::sound::ReadPlaylist(path);
     if (list.status != q::sound::ListRead::Read)
-        std::fprintf(stderr, "quellary-tool playlist: %s\n", q::sound::PlaylistProblem(list).c_str());
+        tool::Say(stderr, "playlist", 1, "%1", q::sound::PlaylistProblem(list));
     if (list.status == q::sound::ListRead::Unreadable) return 1;
     for (const std::string& e : q::sound::PlayableEntries(list.entries, MusicPath()))
         std::printf("%s\n", e.c_str());

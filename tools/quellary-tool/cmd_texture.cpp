@@ -11,6 +11,7 @@
 #include "themes/texture_generate.h"
 #include "themes/texturegroup.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 #include "tools/quellary-tool/data_lookup.h"
 
 namespace {
@@ -55,7 +56,7 @@ int TextureCommand(int argc, char** argv) {
     std::vector<TextureItem> items;
     int32_t writeable = 1;
     if (!ReadTextureGroupFile(path, items, writeable)) {
-        std::fprintf(stderr, "quellary-tool texture: %s is not a readable texture group\n", path.c_str());
+        tool::Say(stderr, "texture", 1, QT_TRANSLATE_NOOP("Tool", "%1 is not a readable texture group"), path);
         return 1;
     }
     std::printf("%s: %zu item%s, Writeable=%d\n", path.c_str(), items.size(), items.size() == 1 ? "" : "s", writeable);

@@ -9,6 +9,7 @@
 #include "themes/texturegroup.h"
 #include "themes/theme.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ int ThemeCommand(int argc, char** argv) {
     }
     ThemeRecord t;
     if (!loadTheme(argv[1], t)) {
-        std::fprintf(stderr, "quellary-tool theme: cannot read the theme %s\n", argv[1]);
+        tool::Say(stderr, "theme", 1, QT_TRANSLATE_NOOP("Tool", "cannot read the theme %1"), argv[1]);
         return 1;
     }
     std::printf("magic=%.8s\n", t.magic);

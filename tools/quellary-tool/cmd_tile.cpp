@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 #include "tools/quellary-tool/data_lookup.h"
 #include "tools/quellary-tool/tile_list.h"
 
@@ -21,13 +22,13 @@ int TileCommand(int argc, char** argv) {
     std::string path = tool::FindDataFile(argv[1]);
     auto bytes = q::ReadFileBytes(path);
     if (!bytes) {
-        std::fprintf(stderr, "quellary-tool tile: cannot read %s\n", path.c_str());
+        tool::Say(stderr, "tile", 1, QT_TRANSLATE_NOOP("Tool", "cannot read %1"), path);
         return 1;
     }
     std::string listing;
     const int code = tool::ListTileRecords(*bytes, path, listing);
     if (listing.empty()) {
-        std::fprintf(stderr, "quellary-tool tile: %s is not a tile group\n", path.c_str());
+        tool::Say(stderr, "tile", 1, QT_TRANSLATE_NOOP("Tool", "%1 is not a tile group"), path);
         return 1;
     }
     std::fwrite(listing.data(), 1, listing.size(), stdout);

@@ -25,21 +25,27 @@
 #include "platform/text.h"
 #include "platform/numbers.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 #include "tools/quellary-tool/when.h"
+
+#ifdef QUELLARY_TOOL_TRANSLATIONS
+#include "config/qt/translators.h"
+#endif
 
 namespace {
 
 constexpr int kMinWidth = 20, kMaxWidth = 1000;
 
 void TodayUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]\n\n"
-                 "Prints the date, clock, sunrise and sunset, weekday meaning and tide, the\n"
-                 "movable days, seasons and clock changes of the date, then the day's entry: the\n"
-                 "personal day when there is one, else the year file's. UTF-8, wrapped to N\n"
-                 "columns (%d to %d; default: the terminal's width, else $COLUMNS, else 80).\n"
-                 "Put it in ~/.bashrc or a login message for a greeting.\n",
-                 kMinWidth, kMaxWidth);
+    std::fprintf(out, "usage: quellary-tool today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "Prints the date, clock, sunrise and sunset, weekday meaning and tide, the\n"
+                                "movable days, seasons and clock changes of the date, then the day's entry: the\n"
+                                "personal day when there is one, else the year file's. UTF-8, wrapped to N\n"
+                                "columns (%1 to %2; default: the terminal's width, else $COLUMNS, else 80).\n"
+                                "Put it in ~/.bashrc or a login message for a greeting."),
+              kMinWidth, kMaxWidth);
 }
 
 int TerminalWidth() {
@@ -112,13 +118,13 @@ bool EntryText(int month, int day, std::string& text, std::string& problem) {
     q::YearFile file(o.yearPath);
     q::YearHeader header;
     if (!file.IsOpen() || !q::ReadYearHeader(file, header)) {
-        problem = "no year file at " + o.yearPath + "; only the day information is shown";
+        problem = tool::Tr(QT_TRANSLATE_NOOP("Tool", "no year file at %1; only the day information is shown"), o.yearPath);
         return false;
     }
     q::Block block(q::ReadEntryText(file, header, q::DayIndexOfDate(month, day)));
     q::Locked<char> bytes(block.get());
     if (!bytes) {
-        problem = "the year file's entry for this day cannot be read";
+        problem = tool::Tr(QT_TRANSLATE_NOOP("Tool", "the year file's entry for this day cannot be read"));
         return false;
     }
     text.assign(bytes.get(), strnlen(bytes.get(), bytes.size()));
@@ -140,27 +146,34 @@ int TodayCommand(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--width") && i + 1 < argc) {
             auto n = q::ParseWholeNumber(argv[++i], kMinWidth, kMaxWidth);
             if (!n) {
-                std::fprintf(stderr, "quellary-tool today: --width takes a number from %d to %d\n", kMinWidth, kMaxWidth);
+                tool::Say(stderr, "today", 1, QT_TRANSLATE_NOOP("Tool", "--width takes a number from %1 to %2"), kMinWidth, kMaxWidth);
                 return 2;
             }
             width = int(*n);
         } else {
             if (!std::strcmp(argv[i], "--at") || !std::strcmp(argv[i], "--width"))
-                std::fprintf(stderr, "quellary-tool today: %s needs a value\n\n", argv[i]);
-            else std::fprintf(stderr, "quellary-tool today: unknown argument '%s'\n\n", argv[i]);
+                tool::Say(stderr, "today", 2, QT_TRANSLATE_NOOP("Tool", "%1 needs a value"), argv[i]);
+            else tool::Say(stderr, "today", 2, QT_TRANSLATE_NOOP("Tool", "unknown argument '%1'"), argv[i]);
             TodayUsage(stderr);
             return 2;
         }
     }
     q::LocalTime now;
     if (!tool::ParseWhen(at, now)) {
-        std::fprintf(stderr, "quellary-tool today: %s\n", tool::WhenError(at).c_str());
+        tool::Say(stderr, "today", 1, "%1", tool::WhenError(at));
         return 2;
     }
     if (width == 0) width = TerminalWidth();
     Settings s;
+#ifdef QUELLARY_TOOL_TRANSLATIONS
+    ApplyLocaleDefaults(s);
+#endif
     ReadConfiguration(s, ConfigurationFilePath(), false);
     s.ApplicationPath = q::ExecutableFolder();
+    // Without settings the almanac is the one a new user of this language gets.
+    if (const std::string year = "Quellary3_" + tool::Language() + ".year";
+        !tool::Language().empty() && !q::FileExists(ConfigurationFilePath()) && q::FileExists(q::JoinPath(s.ApplicationPath, year)))
+        s.YearPath = year;
     Config() = s;
 
     std::string out = Wrap(q::Cp1252ToUtf8(q::DayInfoText(now, q::DayInfoOptionsFromSettings())), size_t(width));
@@ -177,7 +190,7 @@ int TodayCommand(int argc, char** argv) {
         const std::string why = q::YearFileProblem(q::DayLoadOptionsFromSettings(false).yearPath,
                                                    q::DayIndexOfDate(now.month, now.day));
         unreadable = !why.empty();
-        std::fprintf(stderr, "quellary-tool today: %s\n", unreadable ? why.c_str() : problem.c_str());
+        tool::Say(stderr, "today", 1, "%1", unreadable ? why : problem);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !unreadable ? 0 : 1;

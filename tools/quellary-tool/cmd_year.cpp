@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "platform/numbers.h"
 #include "tools/quellary-tool/commands.h"
+#include "tools/quellary-tool/say.h"
 
 namespace {
 
@@ -70,11 +71,11 @@ int Build(int argc, char** argv) {
     q::YearBuildInput in;
     std::string err;
     if (!q::LoadYearSource(pos[0], pictures, in, err)) {
-        std::fprintf(stderr, "quellary-tool year build: %s\n", err.c_str());
+        tool::Say(stderr, "year build", 1, "%1", err);
         return 1;
     }
     if (!q::WriteFileAtomic(pos[1], q::WriteYearFile(in))) {
-        std::fprintf(stderr, "quellary-tool year build: cannot write %s\n", pos[1].c_str());
+        tool::Say(stderr, "year build", 1, QT_TRANSLATE_NOOP("Tool", "cannot write %1"), pos[1]);
         return 1;
     }
     return 0;
@@ -88,7 +89,7 @@ int Dump(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--raw")) raw = true;
         else if (!std::strcmp(argv[i], "--day") && i + 1 < argc) {
             if (!ParseIndex(argv[++i], day)) {
-                std::fprintf(stderr, "quellary-tool year dump: --day takes a day index 0-365\n");
+                tool::Say(stderr, "year dump", 1, QT_TRANSLATE_NOOP("Tool", "--day takes a day index 0-365"));
                 return 2;
             }
         } else if (!path) path = argv[i];
@@ -104,13 +105,13 @@ int Dump(int argc, char** argv) {
     q::YearFile file(path);
     q::YearHeader header;
     if (!file.IsOpen() || !q::ReadYearHeader(file, header)) {
-        std::fprintf(stderr, "quellary-tool year dump: %s is not a readable year file\n", path);
+        tool::Say(stderr, "year dump", 1, QT_TRANSLATE_NOOP("Tool", "%1 is not a readable year file"), path);
         return 1;
     }
     if (day >= 0) {
         q::Block text(q::ReadEntryText(file, header, day));
         if (!text) {
-            std::fprintf(stderr, "quellary-tool year dump: entry %d cannot be read\n", day);
+            tool::Say(stderr, "year dump", 1, QT_TRANSLATE_NOOP("Tool", "entry %1 cannot be read"), day);
             return 1;
         }
         Print(TextOf(text.get()), raw);
@@ -120,7 +121,7 @@ int Dump(int argc, char** argv) {
     for (int d = 0; d < q::kYearSlots; ++d) {
         q::Block text(q::ReadEntryText(file, header, d));
         if (!text) {
-            std::fprintf(stderr, "quellary-tool year dump: entry %d cannot be read\n", d);
+            tool::Say(stderr, "year dump", 1, QT_TRANSLATE_NOOP("Tool", "entry %1 cannot be read"), d);
             ++bad;
             continue;
         }
@@ -161,7 +162,7 @@ int YearCommand(int argc, char** argv) {
     if (!std::strcmp(argv[0], "build")) return Build(argc - 1, argv + 1);
     if (!std::strcmp(argv[0], "dump")) return Dump(argc - 1, argv + 1);
     if (!std::strcmp(argv[0], "search")) return Search(argc - 1, argv + 1);
-    std::fprintf(stderr, "quellary-tool year: unknown command '%s'\n", argv[0]);
+    tool::Say(stderr, "year", 1, QT_TRANSLATE_NOOP("Tool", "unknown command '%1'"), argv[0]);
     YearUsage(stderr);
     return 2;
 }

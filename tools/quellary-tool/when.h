@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "platform/system.h"
+#include "tools/quellary-tool/say.h"
 
 namespace tool {
 
@@ -30,13 +31,15 @@ inline std::string WhenError(const char* text) {
         first.replace(dash + 1, dayText.size(), "1");
         q::LocalTime moment;
         if (day && ParseWhen(first.c_str(), moment)) {
-            static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
-            return "'" + t + "': " + kMonths[moment.month - 1] + " " + std::to_string(moment.year) + " has no day " +
-                   std::to_string(*day);
+            static const char* const kMonths[] = {
+                QT_TRANSLATE_NOOP("Tool", "January"), QT_TRANSLATE_NOOP("Tool", "February"), QT_TRANSLATE_NOOP("Tool", "March"),
+                QT_TRANSLATE_NOOP("Tool", "April"),   QT_TRANSLATE_NOOP("Tool", "May"),      QT_TRANSLATE_NOOP("Tool", "June"),
+                QT_TRANSLATE_NOOP("Tool", "July"),    QT_TRANSLATE_NOOP("Tool", "August"),   QT_TRANSLATE_NOOP("Tool", "September"),
+                QT_TRANSLATE_NOOP("Tool", "October"), QT_TRANSLATE_NOOP("Tool", "November"), QT_TRANSLATE_NOOP("Tool", "December")};
+            return Tr(QT_TRANSLATE_NOOP("Tool", "'%1': %2 %3 has no day %4"), t, Tr(kMonths[moment.month - 1]), moment.year, *day);
         }
     }
-    return "'" + t + "' is not a date and time YYYY-MM-DD HH:MM:SS (years 1 to 9999)";
+    return Tr(QT_TRANSLATE_NOOP("Tool", "'%1' is not a date and time YYYY-MM-DD HH:MM:SS (years 1 to 9999)"), t);
 }
 
 }  // namespace tool

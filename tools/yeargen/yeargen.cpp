@@ -13,6 +13,12 @@
 #include "platform/files.h"
 #include "sky/text.h"
 
+#ifdef QUELLARY_YEARGEN_TRANSLATIONS
+#include <QLocale>
+
+#include "config/qt/translators.h"
+#endif
+
 namespace {
 
 // The calendars that suit an almanac. Those naming developers or mailing lists
@@ -293,13 +299,14 @@ std::string DayText(int d, const std::vector<Item>& items) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> pos;
-    std::string pictures, textsStamp;
+    std::string pictures, textsStamp, translations;
     bool jpeg = false, scramblePictures = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--pictures") && i + 1 < argc) pictures = argv[++i];
         else if (!std::strcmp(argv[i], "--texts-only") && i + 1 < argc) textsStamp = argv[++i];
         else if (!std::strcmp(argv[i], "--jpeg-pictures")) jpeg = true;
         else if (!std::strcmp(argv[i], "--scramble-pictures")) scramblePictures = true;
+        else if (!std::strcmp(argv[i], "--translations") && i + 1 < argc) translations = argv[++i];
         else if (!std::strcmp(argv[i], "--language") && i + 1 < argc) {
             const std::string l = argv[++i];
             if (l == "de") g_language = Language::German;
@@ -314,9 +321,23 @@ int main(int argc, char** argv) {
     if (pos.size() != (textsStamp.empty() ? 3u : 2u)) {
         std::fprintf(stderr,
                      "usage: quellary-yeargen CALENDAR_DIR SOURCE_DIR OUT.year [--pictures DIR]"
-                     " [--jpeg-pictures] [--scramble-pictures] [--language en|de|fr]\n"
+                     " [--jpeg-pictures] [--scramble-pictures] [--language en|de|fr] [--translations DIR]\n"
                      "       quellary-yeargen CALENDAR_DIR SOURCE_DIR --texts-only STAMP [--language en|de|fr]\n");
         return 2;
+    }
+    // The page-fit estimate counts the lines the program adds above the entry in the
+    // almanac's language, so it reads the program's translations of them.
+    if (g_language != Language::English && !translations.empty()) {
+#ifdef QUELLARY_YEARGEN_TRANSLATIONS
+        const QLocale locale(g_language == Language::German ? QStringLiteral("de_DE") : QStringLiteral("fr_FR"));
+        if (InstallTranslationHooks(QString::fromStdString(translations), locale).isEmpty()) {
+            std::fprintf(stderr, "quellary-yeargen: no translation for the almanac's language in %s\n", translations.c_str());
+            return 1;
+        }
+#else
+        std::fprintf(stderr, "quellary-yeargen: --translations needs a build with Qt\n");
+        return 2;
+#endif
     }
     const std::string& calendars = pos[0];
     const std::string& source = pos[1];
