@@ -46,6 +46,23 @@ function(quellary_test name)
     list(APPEND _env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan-suppressions.txt")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+  # Every test of the folder (its own add_test ones too) reads the program and the
+  # tool in English, whatever the shell's language.
+  get_property(_pinned DIRECTORY PROPERTY QUELLARY_LANGUAGE_PINNED)
+  if(NOT _pinned)
+    set_property(DIRECTORY PROPERTY QUELLARY_LANGUAGE_PINNED ON)
+    cmake_language(DEFER CALL quellary_pin_test_language)
+  endif()
+endfunction()
+
+# Tests read English: LANG=C.UTF-8, and nothing that would choose over it. Tests of
+# the languages set theirs in the processes they start.
+function(quellary_pin_test_language)
+  get_property(_tests DIRECTORY PROPERTY TESTS)
+  if(_tests)
+    set_property(TEST ${_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "LANG=set:C.UTF-8" "LC_ALL=unset:" "LC_MESSAGES=unset:" "LANGUAGE=unset:" "LC_TIME=unset:")
+  endif()
 endfunction()
 
 # A libFuzzer target. Without QUELLARY_FUZZ it is built with a small driver that

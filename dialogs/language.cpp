@@ -58,6 +58,22 @@ QString InstallTranslations(const QString& folder, const QLocale& locale) {
     return g_language;
 }
 
+QString KeepAccessLetter(const QString& before, const QString& text) {
+    QChar letter;
+    for (int i = 0; i + 1 < before.size(); ++i)
+        if (before[i] == '&') {
+            if (before[i + 1] != '&') letter = before[i + 1];
+            ++i;
+        }
+    if (letter.isNull() || text.contains('&')) return text;
+    const int at = text.indexOf(letter, 0, Qt::CaseInsensitive);
+    return at < 0 ? text : text.left(at) + '&' + text.mid(at);
+}
+
+QString DialogText(const char* source, const QString& name) {
+    return QCoreApplication::translate(kDialogContext, source).replace(QLatin1String("%s"), name);
+}
+
 bool IsDialogText(const QString& text) {
     static const std::set<QString> known = [] {
         std::set<QString> s;

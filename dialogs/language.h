@@ -23,5 +23,12 @@ QString TranslationLanguage();
 // The dialog texts set without tr(): captions, titles, tabs and tips of `top` that
 // the catalogue of dialog texts holds become their translations.
 void TranslateShownTexts(QWidget* top);
+// A caption set again after its dialog has shown (a status line with a name in it):
+// `text`, already in the user's language, with the access letter `before` had, where
+// `text` has that letter.
+QString KeepAccessLetter(const QString& before, const QString& text);
+// The catalogue's translation of a dialog text with one "%s", the name in its place.
+QString DialogText(const char* source, const QString& name);
+
 // Whether a shown text is one of the catalogue's dialog texts.
 bool IsDialogText(const QString& text);

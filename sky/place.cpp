@@ -10,9 +10,25 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/translate.h"
+
 namespace sky {
 
 namespace {
+
+// A problem in the user's language (UTF-8), its "%1" to "%3" filled in.
+std::string Problem(const char* source, const std::string& a = {}, const std::string& b = {}, const std::string& c = {}) {
+    std::string t = q::translate("Sky", source), out;
+    const std::string* values[] = {&a, &b, &c};
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '%' && i + 1 < t.size() && t[i + 1] >= '1' && t[i + 1] <= '3') {
+            out += *values[t[++i] - '1'];
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
 
 std::string ReadSmallFile(const std::string& path, size_t limit) {
     std::ifstream in(path, std::ios::binary);
@@ -142,7 +158,7 @@ std::optional<Place> ParseLatLon(std::string_view text, std::string* problem) {
     };
     const std::string t = Trim(text);
     const size_t comma = t.find(',');
-    if (comma == std::string::npos) return fail("'" + t + "' is not LATITUDE,LONGITUDE");
+    if (comma == std::string::npos) return fail(Problem(QT_TRANSLATE_NOOP("Sky", "'%1' is not LATITUDE,LONGITUDE"), t));
     double v[2];
     for (int i = 0; i < 2; ++i) {
         std::string part = Trim(i == 0 ? std::string_view(t).substr(0, comma) : std::string_view(t).substr(comma + 1));
@@ -158,11 +174,11 @@ std::optional<Place> ParseLatLon(std::string_view text, std::string* problem) {
         errno = 0;
         const double x = part.empty() ? NAN : std::strtod(part.c_str(), &end);
         if (part.empty() || !end || *end || !std::isfinite(x))
-            return fail("'" + t + "' is not LATITUDE,LONGITUDE in decimal degrees");
+            return fail(Problem(QT_TRANSLATE_NOOP("Sky", "'%1' is not LATITUDE,LONGITUDE in decimal degrees"), t));
         v[i] = x * sign;
     }
-    if (v[0] < -90 || v[0] > 90) return fail("latitude " + Trim(t.substr(0, comma)) + " is outside -90 to 90");
-    if (v[1] < -180 || v[1] > 180) return fail("longitude " + Trim(t.substr(comma + 1)) + " is outside -180 to 180");
+    if (v[0] < -90 || v[0] > 90) return fail(Problem(QT_TRANSLATE_NOOP("Sky", "latitude %1 is outside -90 to 90"), Trim(t.substr(0, comma))));
+    if (v[1] < -180 || v[1] > 180) return fail(Problem(QT_TRANSLATE_NOOP("Sky", "longitude %1 is outside -180 to 180"), Trim(t.substr(comma + 1))));
     return Place {v[0], v[1]};
 }
 
@@ -184,19 +200,20 @@ std::optional<ResolvedPlace> ResolvePlace(std::string_view text, std::string& pr
     const bool fromClock = t.empty();
     if (fromClock) t = UserZoneName();
     if (t.empty()) {
-        problem = "the time zone is not known; choose a place in Setup or give LATITUDE,LONGITUDE";
+        problem = Problem(QT_TRANSLATE_NOOP("Sky", "the time zone is not known; choose a place in Setup or give LATITUDE,LONGITUDE"));
         return std::nullopt;
     }
     const std::string folder = ZoneInfoFolder();
     const std::vector<ZonePlace> table = ReadZoneTable(folder);
     if (table.empty()) {
-        problem = "no time-zone table at " + folder + "/zone1970.tab; give LATITUDE,LONGITUDE";
+        problem = Problem(QT_TRANSLATE_NOOP("Sky", "no time-zone table at %1; give LATITUDE,LONGITUDE"), folder + "/zone1970.tab");
         return std::nullopt;
     }
     for (const ZonePlace& z : table)
         if (EqualsNoCase(z.zone, t)) return ResolvedPlace {z.place, z.city, z.zone};
-    problem = "the time zone '" + t + "' is not in " + folder + "/zone1970.tab" +
-              (fromClock ? "; choose a place in Setup or give LATITUDE,LONGITUDE" : "");
+    problem = fromClock ? Problem(QT_TRANSLATE_NOOP("Sky", "the time zone '%1' is not in %2; choose a place in Setup or give LATITUDE,LONGITUDE"),
+                                  t, folder + "/zone1970.tab")
+                        : Problem(QT_TRANSLATE_NOOP("Sky", "the time zone '%1' is not in %2"), t, folder + "/zone1970.tab");
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "config/paths.h"
+#include "config/translate.h"
 #include "platform/files.h"
 
 namespace q::sound {
@@ -68,9 +69,13 @@ std::string PlaylistProblem(const PlaylistRead& read) {
     switch (read.status) {
     case ListRead::Read: return {};
     case ListRead::Cut:
-        return "The playlist is longer than any list of music: only its first " +
-               std::to_string(read.entries.size()) + " entries are used.";
-    case ListRead::Unreadable: return "The playlist MusicPlayList.txt cannot be read: no music plays from it.";
+    {
+        std::string t = q::TranslateCp("Music", QT_TRANSLATE_NOOP("Music", "The playlist is longer than any list of music: only its first %1 entries are used."));
+        if (const size_t at = t.find("%1"); at != std::string::npos) t.replace(at, 2, std::to_string(read.entries.size()));
+        return t;
+    }
+    case ListRead::Unreadable:
+        return q::TranslateCp("Music", QT_TRANSLATE_NOOP("Music", "The playlist MusicPlayList.txt cannot be read: no music plays from it."));
     }
     return {};
 }

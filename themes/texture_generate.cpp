@@ -1,5 +1,7 @@
 #include "themes/texture_generate.h"
 
+#include "config/translate.h"
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -63,13 +65,16 @@ DibHandle GenerateTextureCentred(const TextureParams& params, int32_t width, int
 }
 
 const char* TextureTypeName(int32_t type) {
-    static const char* const kNames[] = {"2-color fractal", "3-color fractal", "4-color fractal",
-                                         "5-color fractal", "Craters",         "Perturbation"};
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("Textures", "2-color fractal"), QT_TRANSLATE_NOOP("Textures", "3-color fractal"),
+        QT_TRANSLATE_NOOP("Textures", "4-color fractal"), QT_TRANSLATE_NOOP("Textures", "5-color fractal"),
+        QT_TRANSLATE_NOOP("Textures", "Craters"),         QT_TRANSLATE_NOOP("Textures", "Perturbation")};
     return type >= 0 && type < 6 ? kNames[type] : nullptr;
 }
 
 const char* BubbleShapeName(int32_t shape) {
-    static const char* const kNames[] = {"Ellipse", "Fuzzy", "Luminous", "Sphere"};
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("Textures", "Ellipse"), QT_TRANSLATE_NOOP("Textures", "Fuzzy"),
+                                         QT_TRANSLATE_NOOP("Textures", "Luminous"), QT_TRANSLATE_NOOP("Textures", "Sphere")};
     return shape >= 0 && shape < 4 ? kNames[shape] : nullptr;
 }
 

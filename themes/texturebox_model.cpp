@@ -8,6 +8,7 @@
 #include "config/paths.h"
 #include "config/settings.h"
 #include "config/strings.h"
+#include "config/translate.h"
 #include "platform/files.h"
 #include "themes/group_names.h"
 #include "themes/texture_generate.h"
@@ -17,38 +18,38 @@ namespace {
 using K = TextureControl::Kind;
 
 const TextureControl kControls[] = {
-    {501, K::Colour, "Background:", "BackColour"},
-    {502, K::Colour, "Foreground #1:", "ForeColour1"},
-    {503, K::Colour, "Foreground #2:", "ForeColour2"},
-    {504, K::Colour, "Foreground #3:", "ForeColour3"},
-    {505, K::Colour, "Foreground #4:", "ForeColour4"},
-    {506, K::Colour, "Foreground #5:", "ForeColour5"},
-    {507, K::Number, "Power #1:", "Power1", 0, 150, true},
-    {508, K::Number, "Power #2:", "Power2", 0, 150, true},
-    {509, K::Number, "Power #3:", "Power3", 0, 150, true},
-    {510, K::Number, "Power #4:", "Power4", 0, 150, true},
-    {511, K::Number, "Power #5:", "Power5", 0, 150, true},
-    {512, K::Number, "Seed #1:", "SeedValue1", 1, 32760},
-    {513, K::Number, "Seed #2:", "SeedValue2", 1, 32760},
-    {514, K::Number, "Seed #3:", "SeedValue3", 1, 32760},
-    {515, K::Number, "Seed #4:", "SeedValue4", 1, 32760},
-    {516, K::Number, "Seed #5:", "SeedValue5", 1, 32760},
-    {517, K::Number, "Matrix:", "MatrixSize", 32, 1024},
-    {518, K::Number, "Density #1:", "Dimension1", 200, 2000, true},
-    {519, K::Number, "Density #2:", "Dimension2", 200, 2000, true},
-    {520, K::Number, "Density #3:", "Dimension3", 200, 2000, true},
-    {521, K::Number, "Density #4:", "Dimension4", 200, 2000, true},
-    {522, K::Number, "Density #5:", "Dimension5", 200, 2000, true},
-    {523, K::Number, "Craters #1:", "CreaterCount", 100, 10000},
-    {524, K::Number, "Depth #1:", "CreaterDepth", 50, 400, true},
+    {501, K::Colour, QT_TRANSLATE_NOOP("Textures", "Background:"), "BackColour"},
+    {502, K::Colour, QT_TRANSLATE_NOOP("Textures", "Foreground #1:"), "ForeColour1"},
+    {503, K::Colour, QT_TRANSLATE_NOOP("Textures", "Foreground #2:"), "ForeColour2"},
+    {504, K::Colour, QT_TRANSLATE_NOOP("Textures", "Foreground #3:"), "ForeColour3"},
+    {505, K::Colour, QT_TRANSLATE_NOOP("Textures", "Foreground #4:"), "ForeColour4"},
+    {506, K::Colour, QT_TRANSLATE_NOOP("Textures", "Foreground #5:"), "ForeColour5"},
+    {507, K::Number, QT_TRANSLATE_NOOP("Textures", "Power #1:"), "Power1", 0, 150, true},
+    {508, K::Number, QT_TRANSLATE_NOOP("Textures", "Power #2:"), "Power2", 0, 150, true},
+    {509, K::Number, QT_TRANSLATE_NOOP("Textures", "Power #3:"), "Power3", 0, 150, true},
+    {510, K::Number, QT_TRANSLATE_NOOP("Textures", "Power #4:"), "Power4", 0, 150, true},
+    {511, K::Number, QT_TRANSLATE_NOOP("Textures", "Power #5:"), "Power5", 0, 150, true},
+    {512, K::Number, QT_TRANSLATE_NOOP("Textures", "Seed #1:"), "SeedValue1", 1, 32760},
+    {513, K::Number, QT_TRANSLATE_NOOP("Textures", "Seed #2:"), "SeedValue2", 1, 32760},
+    {514, K::Number, QT_TRANSLATE_NOOP("Textures", "Seed #3:"), "SeedValue3", 1, 32760},
+    {515, K::Number, QT_TRANSLATE_NOOP("Textures", "Seed #4:"), "SeedValue4", 1, 32760},
+    {516, K::Number, QT_TRANSLATE_NOOP("Textures", "Seed #5:"), "SeedValue5", 1, 32760},
+    {517, K::Number, QT_TRANSLATE_NOOP("Textures", "Matrix:"), "MatrixSize", 32, 1024},
+    {518, K::Number, QT_TRANSLATE_NOOP("Textures", "Density #1:"), "Dimension1", 200, 2000, true},
+    {519, K::Number, QT_TRANSLATE_NOOP("Textures", "Density #2:"), "Dimension2", 200, 2000, true},
+    {520, K::Number, QT_TRANSLATE_NOOP("Textures", "Density #3:"), "Dimension3", 200, 2000, true},
+    {521, K::Number, QT_TRANSLATE_NOOP("Textures", "Density #4:"), "Dimension4", 200, 2000, true},
+    {522, K::Number, QT_TRANSLATE_NOOP("Textures", "Density #5:"), "Dimension5", 200, 2000, true},
+    {523, K::Number, QT_TRANSLATE_NOOP("Textures", "Craters #1:"), "CreaterCount", 100, 10000},
+    {524, K::Number, QT_TRANSLATE_NOOP("Textures", "Depth #1:"), "CreaterDepth", 50, 400, true},
     {525, K::Curve, "", "ColorRed0"},
     {526, K::Curve, "", "ColorGreen0"},
     {527, K::Curve, "", "ColorBlue0"},
-    {528, K::Number, "Bubbles:", "BubbleCount", 0, 512},
-    {529, K::Number, "Bubble size:", "BubbleSize", 1, 64},
-    {530, K::Number, "Bubble pwr:", "BubblePower", 0, 100, true},
-    {531, K::Choice, "Bubble shape:", "BubbleShape", 0, 3},
-    {532, K::Number, "Perturbation:", "PerturbationPower", 0, 800, true},
+    {528, K::Number, QT_TRANSLATE_NOOP("Textures", "Bubbles:"), "BubbleCount", 0, 512},
+    {529, K::Number, QT_TRANSLATE_NOOP("Textures", "Bubble size:"), "BubbleSize", 1, 64},
+    {530, K::Number, QT_TRANSLATE_NOOP("Textures", "Bubble pwr:"), "BubblePower", 0, 100, true},
+    {531, K::Choice, QT_TRANSLATE_NOOP("Textures", "Bubble shape:"), "BubbleShape", 0, 3},
+    {532, K::Number, QT_TRANSLATE_NOOP("Textures", "Perturbation:"), "PerturbationPower", 0, 800, true},
 };
 
 const TextureField* Field(const char* key) {

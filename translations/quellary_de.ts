@@ -1074,6 +1074,17 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
     </message>
 </context>
 <context>
+    <name>Music</name>
+    <message>
+        <source>The playlist is longer than any list of music: only its first %1 entries are used.</source>
+        <translation>Die Wiedergabeliste ist länger als jede Musikliste: Nur ihre ersten %1 Einträge werden verwendet.</translation>
+    </message>
+    <message>
+        <source>The playlist MusicPlayList.txt cannot be read: no music plays from it.</source>
+        <translation>Die Wiedergabeliste MusicPlayList.txt kann nicht gelesen werden: Aus ihr wird keine Musik gespielt.</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>,</source>
@@ -1447,6 +1458,38 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>New moon: %1</source>
         <translation>Neumond: %1</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not LATITUDE,LONGITUDE</source>
+        <translation>&apos;%1&apos; ist nicht BREITE,LÄNGE</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not LATITUDE,LONGITUDE in decimal degrees</source>
+        <translation>&apos;%1&apos; ist nicht BREITE,LÄNGE in Dezimalgrad</translation>
+    </message>
+    <message>
+        <source>latitude %1 is outside -90 to 90</source>
+        <translation>die Breite %1 liegt nicht zwischen -90 und 90</translation>
+    </message>
+    <message>
+        <source>longitude %1 is outside -180 to 180</source>
+        <translation>die Länge %1 liegt nicht zwischen -180 und 180</translation>
+    </message>
+    <message>
+        <source>the time zone is not known; choose a place in Setup or give LATITUDE,LONGITUDE</source>
+        <translation>die Zeitzone ist nicht bekannt; wählen Sie einen Ort in den Einstellungen oder geben Sie BREITE,LÄNGE an</translation>
+    </message>
+    <message>
+        <source>no time-zone table at %1; give LATITUDE,LONGITUDE</source>
+        <translation>keine Zeitzonentabelle unter %1; geben Sie BREITE,LÄNGE an</translation>
+    </message>
+    <message>
+        <source>the time zone &apos;%1&apos; is not in %2; choose a place in Setup or give LATITUDE,LONGITUDE</source>
+        <translation>die Zeitzone &apos;%1&apos; steht nicht in %2; wählen Sie einen Ort in den Einstellungen oder geben Sie BREITE,LÄNGE an</translation>
+    </message>
+    <message>
+        <source>the time zone &apos;%1&apos; is not in %2</source>
+        <translation>die Zeitzone &apos;%1&apos; steht nicht in %2</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -1493,6 +1536,497 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
     <message>
         <source>String table error - this application may be damaged</source>
         <translation>Fehler in der Texttabelle – dieses Programm ist möglicherweise beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>Textures</name>
+    <message>
+        <source>2-color fractal</source>
+        <translation>Fraktal, 2 Farben</translation>
+    </message>
+    <message>
+        <source>3-color fractal</source>
+        <translation>Fraktal, 3 Farben</translation>
+    </message>
+    <message>
+        <source>4-color fractal</source>
+        <translation>Fraktal, 4 Farben</translation>
+    </message>
+    <message>
+        <source>5-color fractal</source>
+        <translation>Fraktal, 5 Farben</translation>
+    </message>
+    <message>
+        <source>Craters</source>
+        <translation>Krater</translation>
+    </message>
+    <message>
+        <source>Perturbation</source>
+        <translation>Störung</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Fuzzy</source>
+        <translation>Unscharf</translation>
+    </message>
+    <message>
+        <source>Luminous</source>
+        <translation>Leuchtend</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Foreground #1:</source>
+        <translation>Vordergrund 1:</translation>
+    </message>
+    <message>
+        <source>Foreground #2:</source>
+        <translation>Vordergrund 2:</translation>
+    </message>
+    <message>
+        <source>Foreground #3:</source>
+        <translation>Vordergrund 3:</translation>
+    </message>
+    <message>
+        <source>Foreground #4:</source>
+        <translation>Vordergrund 4:</translation>
+    </message>
+    <message>
+        <source>Foreground #5:</source>
+        <translation>Vordergrund 5:</translation>
+    </message>
+    <message>
+        <source>Power #1:</source>
+        <translation>Stärke 1:</translation>
+    </message>
+    <message>
+        <source>Power #2:</source>
+        <translation>Stärke 2:</translation>
+    </message>
+    <message>
+        <source>Power #3:</source>
+        <translation>Stärke 3:</translation>
+    </message>
+    <message>
+        <source>Power #4:</source>
+        <translation>Stärke 4:</translation>
+    </message>
+    <message>
+        <source>Power #5:</source>
+        <translation>Stärke 5:</translation>
+    </message>
+    <message>
+        <source>Seed #1:</source>
+        <translation>Startwert 1:</translation>
+    </message>
+    <message>
+        <source>Seed #2:</source>
+        <translation>Startwert 2:</translation>
+    </message>
+    <message>
+        <source>Seed #3:</source>
+        <translation>Startwert 3:</translation>
+    </message>
+    <message>
+        <source>Seed #4:</source>
+        <translation>Startwert 4:</translation>
+    </message>
+    <message>
+        <source>Seed #5:</source>
+        <translation>Startwert 5:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <translation>Matrix:</translation>
+    </message>
+    <message>
+        <source>Density #1:</source>
+        <translation>Dichte 1:</translation>
+    </message>
+    <message>
+        <source>Density #2:</source>
+        <translation>Dichte 2:</translation>
+    </message>
+    <message>
+        <source>Density #3:</source>
+        <translation>Dichte 3:</translation>
+    </message>
+    <message>
+        <source>Density #4:</source>
+        <translation>Dichte 4:</translation>
+    </message>
+    <message>
+        <source>Density #5:</source>
+        <translation>Dichte 5:</translation>
+    </message>
+    <message>
+        <source>Craters #1:</source>
+        <translation>Krater:</translation>
+    </message>
+    <message>
+        <source>Depth #1:</source>
+        <translation>Tiefe:</translation>
+    </message>
+    <message>
+        <source>Bubbles:</source>
+        <translation>Blasen:</translation>
+    </message>
+    <message>
+        <source>Bubble size:</source>
+        <translation>Blasengröße:</translation>
+    </message>
+    <message>
+        <source>Bubble pwr:</source>
+        <translation>Blasenstärke:</translation>
+    </message>
+    <message>
+        <source>Bubble shape:</source>
+        <translation>Blasenform:</translation>
+    </message>
+    <message>
+        <source>Perturbation:</source>
+        <translation>Störung:</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>too many arguments</source>
+        <translation>zu viele Argumente</translation>
+    </message>
+    <message>
+        <source>a theme or material and an output file are needed</source>
+        <translation>ein Thema oder Material und eine Ausgabedatei werden benötigt</translation>
+    </message>
+    <message>
+        <source>--size WxH is needed</source>
+        <translation>--size BxH wird benötigt</translation>
+    </message>
+    <message>
+        <source>no configuration folder (set XDG_CONFIG_HOME or HOME)</source>
+        <translation>kein Konfigurationsordner (setzen Sie XDG_CONFIG_HOME oder HOME)</translation>
+    </message>
+    <message>
+        <source>no per-user data folder (set XDG_DATA_HOME or HOME)</source>
+        <translation>kein Datenordner des Benutzers (setzen Sie XDG_DATA_HOME oder HOME)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>there is no subscription %1</source>
+        <translation>es gibt kein Abonnement %1</translation>
+    </message>
+    <message>
+        <source>the password is read from standard input, not the command line</source>
+        <translation>das Passwort wird von der Standardeingabe gelesen, nicht von der Befehlszeile</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>unbekanntes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the address holds a password; give it on standard input instead</source>
+        <translation>die Adresse enthält ein Passwort; geben Sie es stattdessen auf der Standardeingabe an</translation>
+    </message>
+    <message>
+        <source>no password on standard input</source>
+        <translation>kein Passwort auf der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>no calendar named &apos;%1&apos;; the server has:</source>
+        <translation>kein Kalender namens &apos;%1&apos;; der Server hat:</translation>
+    </message>
+    <message>
+        <source>no Secret Service runs; the password is not kept and is asked at each start</source>
+        <translation>kein Secret Service läuft; das Passwort wird nicht gespeichert und bei jedem Start erfragt</translation>
+    </message>
+    <message>
+        <source>N is a number from &apos;calendars list&apos; (1 to %1)</source>
+        <translation>N ist eine Nummer aus &apos;calendars list&apos; (1 bis %1)</translation>
+    </message>
+    <message>
+        <source>--days takes 1 to 3660</source>
+        <translation>--days erwartet 1 bis 3660</translation>
+    </message>
+    <message>
+        <source>N is a number from &apos;calendars list&apos;</source>
+        <translation>N ist eine Nummer aus &apos;calendars list&apos;</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the colour table %1</source>
+        <translation>die Farbtabelle %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no configuration at %1; these are the defaults</source>
+        <translation>keine Konfiguration unter %1; dies sind die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not Key=Value with a known key (numbers from -2147483648 to 4294967295)</source>
+        <translation>&apos;%1&apos; ist nicht Schlüssel=Wert mit einem bekannten Schlüssel (Zahlen von -2147483648 bis 4294967295)</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable GIF animation</source>
+        <translation>%1 ist keine lesbare GIF-Animation</translation>
+    </message>
+    <message>
+        <source>frame number %1</source>
+        <translation>Bildnummer %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 frames; there is no frame %3</source>
+        <translation>%1 hat %2 Bilder; es gibt kein Bild %3</translation>
+    </message>
+    <message>
+        <source>no image format for the extension of %1</source>
+        <translation>kein Bildformat für die Endung von %1</translation>
+    </message>
+    <message>
+        <source>not enough memory to compose frame %1</source>
+        <translation>nicht genug Speicher, um Bild %1 zusammenzusetzen</translation>
+    </message>
+    <message>
+        <source>could not write %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1; left out</source>
+        <translation>%1 kann nicht gelesen werden; ausgelassen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no per-user data folder</source>
+        <translation>kein Datenordner des Benutzers</translation>
+    </message>
+    <message>
+        <source>%1 is neither a readable theme nor a material</source>
+        <translation>%1 ist weder ein lesbares Thema noch ein Material</translation>
+    </message>
+    <message>
+        <source>no texture %1</source>
+        <translation>keine Textur %1</translation>
+    </message>
+    <message>
+        <source>the material could not be rendered</source>
+        <translation>das Material konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>no image format for %1</source>
+        <translation>kein Bildformat für %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>no time-zone data for %1 (%2)</source>
+        <translation>keine Zeitzonendaten für %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this date cannot be computed</source>
+        <translation>dieses Datum kann nicht berechnet werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable texture group</source>
+        <translation>%1 ist keine lesbare Texturgruppe</translation>
+    </message>
+    <message>
+        <source>cannot read the theme %1</source>
+        <translation>das Thema %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a tile group</source>
+        <translation>%1 ist keine Kachelgruppe</translation>
+    </message>
+    <message>
+        <source>Prints the date, clock, sunrise and sunset, weekday meaning and tide, the
+movable days, seasons and clock changes of the date, then the day&apos;s entry: the
+personal day when there is one, else the year file&apos;s. UTF-8, wrapped to N
+columns (%1 to %2; default: the terminal&apos;s width, else $COLUMNS, else 80).
+Put it in ~/.bashrc or a login message for a greeting.</source>
+        <translation>Gibt Datum, Uhrzeit, Sonnenauf- und -untergang, die Bedeutung des Wochentags und
+die Tide aus, die beweglichen Tage, Jahreszeiten und Zeitumstellungen des Datums,
+dann den Eintrag des Tages: den persönlichen Tag, wenn es einen gibt, sonst den
+der Jahresdatei. UTF-8, auf N Spalten umbrochen (%1 bis %2; Vorgabe: die Breite
+des Terminals, sonst $COLUMNS, sonst 80).
+In ~/.bashrc oder einer Anmeldemeldung ergibt das einen Gruß.</translation>
+    </message>
+    <message>
+        <source>no year file at %1; only the day information is shown</source>
+        <translation>keine Jahresdatei unter %1; nur die Tagesinformationen werden gezeigt</translation>
+    </message>
+    <message>
+        <source>the year file&apos;s entry for this day cannot be read</source>
+        <translation>der Eintrag der Jahresdatei für diesen Tag kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>--width takes a number from %1 to %2</source>
+        <translation>--width erwartet eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>--day takes a day index 0-365</source>
+        <translation>--day erwartet eine Tagesnummer 0-365</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable year file</source>
+        <translation>%1 ist keine lesbare Jahresdatei</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be read</source>
+        <translation>Eintrag %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>print a configuration file as the program would write it</source>
+        <translation>eine Konfigurationsdatei so ausgeben, wie das Programm sie schriebe</translation>
+    </message>
+    <message>
+        <source>the day&apos;s almanac for a terminal</source>
+        <translation>der Almanach des Tages für ein Terminal</translation>
+    </message>
+    <message>
+        <source>start with the desktop session, or not</source>
+        <translation>mit der Arbeitsumgebung starten oder nicht</translation>
+    </message>
+    <message>
+        <source>the format record of a Wave file as the player loads it</source>
+        <translation>der Formatblock einer Wave-Datei, wie der Player ihn lädt</translation>
+    </message>
+    <message>
+        <source>the playlist entries that would play, in order</source>
+        <translation>die Einträge der Wiedergabeliste, die spielen würden, der Reihe nach</translation>
+    </message>
+    <message>
+        <source>the named colours of a colour table</source>
+        <translation>die benannten Farben einer Farbtabelle</translation>
+    </message>
+    <message>
+        <source>the random theme list and which of its themes a start can pick</source>
+        <translation>die Liste der Zufallsthemen und welche ihrer Themen ein Start wählen kann</translation>
+    </message>
+    <message>
+        <source>the year as a PDF book</source>
+        <translation>das Jahr als PDF-Buch</translation>
+    </message>
+    <message>
+        <source>sun, moon and movable days</source>
+        <translation>Sonne, Mond und bewegliche Tage</translation>
+    </message>
+    <message>
+        <source>the calendar subscriptions</source>
+        <translation>die Kalenderabonnements</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool GROUP COMMAND [ARGS]</source>
+        <translation>Aufruf: quellary-tool GRUPPE BEFEHL [ARGUMENTE]</translation>
+    </message>
+    <message>
+        <source>Each group also takes --help. --version prints the version.</source>
+        <translation>Jede Gruppe versteht auch --help. --version gibt die Version aus.</translation>
+    </message>
+    <message>
+        <source>not available in this build</source>
+        <translation>in dieser Ausgabe nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown group &apos;%1&apos;</source>
+        <translation>unbekannte Gruppe &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 %3 has no day %4</source>
+        <translation>&apos;%1&apos;: Der %2 %3 hat keinen %4. Tag</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date and time YYYY-MM-DD HH:MM:SS (years 1 to 9999)</source>
+        <translation>&apos;%1&apos; ist kein Datum mit Uhrzeit JJJJ-MM-TT HH:MM:SS (Jahre 1 bis 9999)</translation>
     </message>
 </context>
 <context>

@@ -1074,6 +1074,17 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
     </message>
 </context>
 <context>
+    <name>Music</name>
+    <message>
+        <source>The playlist is longer than any list of music: only its first %1 entries are used.</source>
+        <translation>La liste de lecture est plus longue que toute liste de musique : seules ses %1 premières entrées sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The playlist MusicPlayList.txt cannot be read: no music plays from it.</source>
+        <translation>La liste de lecture MusicPlayList.txt ne peut pas être lue : aucune musique n’en est jouée.</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>,</source>
@@ -1447,6 +1458,38 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>New moon: %1</source>
         <translation>Nouvelle lune : %1</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not LATITUDE,LONGITUDE</source>
+        <translation>&apos;%1&apos; n’est pas LATITUDE,LONGITUDE</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not LATITUDE,LONGITUDE in decimal degrees</source>
+        <translation>&apos;%1&apos; n’est pas LATITUDE,LONGITUDE en degrés décimaux</translation>
+    </message>
+    <message>
+        <source>latitude %1 is outside -90 to 90</source>
+        <translation>la latitude %1 n’est pas comprise entre -90 et 90</translation>
+    </message>
+    <message>
+        <source>longitude %1 is outside -180 to 180</source>
+        <translation>la longitude %1 n’est pas comprise entre -180 et 180</translation>
+    </message>
+    <message>
+        <source>the time zone is not known; choose a place in Setup or give LATITUDE,LONGITUDE</source>
+        <translation>le fuseau horaire est inconnu ; choisissez un lieu dans la configuration ou indiquez LATITUDE,LONGITUDE</translation>
+    </message>
+    <message>
+        <source>no time-zone table at %1; give LATITUDE,LONGITUDE</source>
+        <translation>aucune table des fuseaux horaires dans %1 ; indiquez LATITUDE,LONGITUDE</translation>
+    </message>
+    <message>
+        <source>the time zone &apos;%1&apos; is not in %2; choose a place in Setup or give LATITUDE,LONGITUDE</source>
+        <translation>le fuseau horaire &apos;%1&apos; ne figure pas dans %2 ; choisissez un lieu dans la configuration ou indiquez LATITUDE,LONGITUDE</translation>
+    </message>
+    <message>
+        <source>the time zone &apos;%1&apos; is not in %2</source>
+        <translation>le fuseau horaire &apos;%1&apos; ne figure pas dans %2</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -1493,6 +1536,497 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
     <message>
         <source>String table error - this application may be damaged</source>
         <translation>Erreur de la table des textes – ce programme est peut-être endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>Textures</name>
+    <message>
+        <source>2-color fractal</source>
+        <translation>Fractale à 2 couleurs</translation>
+    </message>
+    <message>
+        <source>3-color fractal</source>
+        <translation>Fractale à 3 couleurs</translation>
+    </message>
+    <message>
+        <source>4-color fractal</source>
+        <translation>Fractale à 4 couleurs</translation>
+    </message>
+    <message>
+        <source>5-color fractal</source>
+        <translation>Fractale à 5 couleurs</translation>
+    </message>
+    <message>
+        <source>Craters</source>
+        <translation>Cratères</translation>
+    </message>
+    <message>
+        <source>Perturbation</source>
+        <translation>Perturbation</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Fuzzy</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Luminous</source>
+        <translation>Lumineux</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Sphère</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Arrière-plan :</translation>
+    </message>
+    <message>
+        <source>Foreground #1:</source>
+        <translation>Premier plan 1 :</translation>
+    </message>
+    <message>
+        <source>Foreground #2:</source>
+        <translation>Premier plan 2 :</translation>
+    </message>
+    <message>
+        <source>Foreground #3:</source>
+        <translation>Premier plan 3 :</translation>
+    </message>
+    <message>
+        <source>Foreground #4:</source>
+        <translation>Premier plan 4 :</translation>
+    </message>
+    <message>
+        <source>Foreground #5:</source>
+        <translation>Premier plan 5 :</translation>
+    </message>
+    <message>
+        <source>Power #1:</source>
+        <translation>Puissance 1 :</translation>
+    </message>
+    <message>
+        <source>Power #2:</source>
+        <translation>Puissance 2 :</translation>
+    </message>
+    <message>
+        <source>Power #3:</source>
+        <translation>Puissance 3 :</translation>
+    </message>
+    <message>
+        <source>Power #4:</source>
+        <translation>Puissance 4 :</translation>
+    </message>
+    <message>
+        <source>Power #5:</source>
+        <translation>Puissance 5 :</translation>
+    </message>
+    <message>
+        <source>Seed #1:</source>
+        <translation>Graine 1 :</translation>
+    </message>
+    <message>
+        <source>Seed #2:</source>
+        <translation>Graine 2 :</translation>
+    </message>
+    <message>
+        <source>Seed #3:</source>
+        <translation>Graine 3 :</translation>
+    </message>
+    <message>
+        <source>Seed #4:</source>
+        <translation>Graine 4 :</translation>
+    </message>
+    <message>
+        <source>Seed #5:</source>
+        <translation>Graine 5 :</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <translation>Matrice :</translation>
+    </message>
+    <message>
+        <source>Density #1:</source>
+        <translation>Densité 1 :</translation>
+    </message>
+    <message>
+        <source>Density #2:</source>
+        <translation>Densité 2 :</translation>
+    </message>
+    <message>
+        <source>Density #3:</source>
+        <translation>Densité 3 :</translation>
+    </message>
+    <message>
+        <source>Density #4:</source>
+        <translation>Densité 4 :</translation>
+    </message>
+    <message>
+        <source>Density #5:</source>
+        <translation>Densité 5 :</translation>
+    </message>
+    <message>
+        <source>Craters #1:</source>
+        <translation>Cratères :</translation>
+    </message>
+    <message>
+        <source>Depth #1:</source>
+        <translation>Profondeur :</translation>
+    </message>
+    <message>
+        <source>Bubbles:</source>
+        <translation>Bulles :</translation>
+    </message>
+    <message>
+        <source>Bubble size:</source>
+        <translation>Taille bulles :</translation>
+    </message>
+    <message>
+        <source>Bubble pwr:</source>
+        <translation>Force bulles :</translation>
+    </message>
+    <message>
+        <source>Bubble shape:</source>
+        <translation>Forme bulles :</translation>
+    </message>
+    <message>
+        <source>Perturbation:</source>
+        <translation>Perturbation :</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>too many arguments</source>
+        <translation>trop d’arguments</translation>
+    </message>
+    <message>
+        <source>a theme or material and an output file are needed</source>
+        <translation>un thème ou un matériau et un fichier de sortie sont nécessaires</translation>
+    </message>
+    <message>
+        <source>--size WxH is needed</source>
+        <translation>--size LxH est nécessaire</translation>
+    </message>
+    <message>
+        <source>no configuration folder (set XDG_CONFIG_HOME or HOME)</source>
+        <translation>aucun dossier de configuration (définissez XDG_CONFIG_HOME ou HOME)</translation>
+    </message>
+    <message>
+        <source>no per-user data folder (set XDG_DATA_HOME or HOME)</source>
+        <translation>aucun dossier de données de l’utilisateur (définissez XDG_DATA_HOME ou HOME)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>there is no subscription %1</source>
+        <translation>il n’y a pas d’abonnement %1</translation>
+    </message>
+    <message>
+        <source>the password is read from standard input, not the command line</source>
+        <translation>le mot de passe est lu sur l’entrée standard, pas sur la ligne de commande</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>argument inconnu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the address holds a password; give it on standard input instead</source>
+        <translation>l’adresse contient un mot de passe ; donnez-le plutôt sur l’entrée standard</translation>
+    </message>
+    <message>
+        <source>no password on standard input</source>
+        <translation>aucun mot de passe sur l’entrée standard</translation>
+    </message>
+    <message>
+        <source>no calendar named &apos;%1&apos;; the server has:</source>
+        <translation>aucun calendrier nommé &apos;%1&apos; ; le serveur a :</translation>
+    </message>
+    <message>
+        <source>no Secret Service runs; the password is not kept and is asked at each start</source>
+        <translation>aucun Secret Service ne fonctionne ; le mot de passe n’est pas conservé et est demandé à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>N is a number from &apos;calendars list&apos; (1 to %1)</source>
+        <translation>N est un numéro de &apos;calendars list&apos; (1 à %1)</translation>
+    </message>
+    <message>
+        <source>--days takes 1 to 3660</source>
+        <translation>--days attend 1 à 3660</translation>
+    </message>
+    <message>
+        <source>N is a number from &apos;calendars list&apos;</source>
+        <translation>N est un numéro de &apos;calendars list&apos;</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the colour table %1</source>
+        <translation>impossible de lire la table des couleurs %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>no configuration at %1; these are the defaults</source>
+        <translation>aucune configuration dans %1 ; voici les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not Key=Value with a known key (numbers from -2147483648 to 4294967295)</source>
+        <translation>&apos;%1&apos; n’est pas Clé=Valeur avec une clé connue (nombres de -2147483648 à 4294967295)</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable GIF animation</source>
+        <translation>%1 n’est pas une animation GIF lisible</translation>
+    </message>
+    <message>
+        <source>frame number %1</source>
+        <translation>numéro d’image %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 frames; there is no frame %3</source>
+        <translation>%1 a %2 images ; il n’y a pas d’image %3</translation>
+    </message>
+    <message>
+        <source>no image format for the extension of %1</source>
+        <translation>aucun format d’image pour l’extension de %1</translation>
+    </message>
+    <message>
+        <source>not enough memory to compose frame %1</source>
+        <translation>pas assez de mémoire pour composer l’image %1</translation>
+    </message>
+    <message>
+        <source>could not write %1</source>
+        <translation>%1 n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1; left out</source>
+        <translation>impossible de lire %1 ; ignoré</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>impossible de créer %1</translation>
+    </message>
+    <message>
+        <source>no per-user data folder</source>
+        <translation>aucun dossier de données de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 is neither a readable theme nor a material</source>
+        <translation>%1 n’est ni un thème lisible ni un matériau</translation>
+    </message>
+    <message>
+        <source>no texture %1</source>
+        <translation>aucune texture %1</translation>
+    </message>
+    <message>
+        <source>the material could not be rendered</source>
+        <translation>le matériau n’a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>no image format for %1</source>
+        <translation>aucun format d’image pour %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>no time-zone data for %1 (%2)</source>
+        <translation>aucune donnée de fuseau horaire pour %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this date cannot be computed</source>
+        <translation>cette date ne peut pas être calculée</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable texture group</source>
+        <translation>%1 n’est pas un groupe de textures lisible</translation>
+    </message>
+    <message>
+        <source>cannot read the theme %1</source>
+        <translation>impossible de lire le thème %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a tile group</source>
+        <translation>%1 n’est pas un groupe de carreaux</translation>
+    </message>
+    <message>
+        <source>Prints the date, clock, sunrise and sunset, weekday meaning and tide, the
+movable days, seasons and clock changes of the date, then the day&apos;s entry: the
+personal day when there is one, else the year file&apos;s. UTF-8, wrapped to N
+columns (%1 to %2; default: the terminal&apos;s width, else $COLUMNS, else 80).
+Put it in ~/.bashrc or a login message for a greeting.</source>
+        <translation>Affiche la date, l’heure, le lever et le coucher du soleil, le sens du jour de la
+semaine et la marée, les jours mobiles, saisons et changements d’heure de la date,
+puis l’entrée du jour : le jour personnel s’il y en a un, sinon celle du fichier
+de l’année. En UTF-8, coupé à N colonnes (%1 à %2 ; par défaut : la largeur du
+terminal, sinon $COLUMNS, sinon 80).
+À mettre dans ~/.bashrc ou un message de connexion pour un salut.</translation>
+    </message>
+    <message>
+        <source>no year file at %1; only the day information is shown</source>
+        <translation>aucun fichier d’année dans %1 ; seules les informations du jour sont affichées</translation>
+    </message>
+    <message>
+        <source>the year file&apos;s entry for this day cannot be read</source>
+        <translation>l’entrée du fichier d’année pour ce jour ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>--width takes a number from %1 to %2</source>
+        <translation>--width attend un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>--day takes a day index 0-365</source>
+        <translation>--day attend un numéro de jour 0-365</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable year file</source>
+        <translation>%1 n’est pas un fichier d’année lisible</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be read</source>
+        <translation>l’entrée %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>print a configuration file as the program would write it</source>
+        <translation>afficher un fichier de configuration tel que le programme l’écrirait</translation>
+    </message>
+    <message>
+        <source>the day&apos;s almanac for a terminal</source>
+        <translation>l’almanach du jour pour un terminal</translation>
+    </message>
+    <message>
+        <source>start with the desktop session, or not</source>
+        <translation>démarrer avec la session de bureau, ou non</translation>
+    </message>
+    <message>
+        <source>the format record of a Wave file as the player loads it</source>
+        <translation>l’en-tête de format d’un fichier Wave tel que le lecteur le charge</translation>
+    </message>
+    <message>
+        <source>the playlist entries that would play, in order</source>
+        <translation>les entrées de la liste de lecture qui seraient jouées, dans l’ordre</translation>
+    </message>
+    <message>
+        <source>the named colours of a colour table</source>
+        <translation>les couleurs nommées d’une table des couleurs</translation>
+    </message>
+    <message>
+        <source>the random theme list and which of its themes a start can pick</source>
+        <translation>la liste des thèmes aléatoires et ceux qu’un démarrage peut choisir</translation>
+    </message>
+    <message>
+        <source>the year as a PDF book</source>
+        <translation>l’année en livre PDF</translation>
+    </message>
+    <message>
+        <source>sun, moon and movable days</source>
+        <translation>soleil, lune et jours mobiles</translation>
+    </message>
+    <message>
+        <source>the calendar subscriptions</source>
+        <translation>les abonnements aux calendriers</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool GROUP COMMAND [ARGS]</source>
+        <translation>usage : quellary-tool GROUPE COMMANDE [ARGUMENTS]</translation>
+    </message>
+    <message>
+        <source>Each group also takes --help. --version prints the version.</source>
+        <translation>Chaque groupe accepte aussi --help. --version affiche la version.</translation>
+    </message>
+    <message>
+        <source>not available in this build</source>
+        <translation>non disponible dans cette version</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown group &apos;%1&apos;</source>
+        <translation>groupe inconnu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 %3 has no day %4</source>
+        <translation>&apos;%1&apos; : %2 %3 n’a pas de jour %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date and time YYYY-MM-DD HH:MM:SS (years 1 to 9999)</source>
+        <translation>&apos;%1&apos; n’est pas une date et heure AAAA-MM-JJ HH:MM:SS (années 1 à 9999)</translation>
     </message>
 </context>
 <context>

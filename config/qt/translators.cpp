@@ -119,5 +119,10 @@ QString LocaleDateText(const QLocale& locale, int year, int month, int day, bool
     QString format = locale.dateFormat(QLocale::LongFormat);
     if (!withDayName)
         format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*"))).remove(QRegularExpression(QStringLiteral("^\\W+")));
-    return locale.toString(date, format);
+    const QString text = locale.toString(date, format);
+    // The program's texts are Windows-1252: a date in another script (Japanese, Greek)
+    // would show as question marks, so those keep the program's own form.
+    const std::string utf8 = text.toStdString();
+    if (q::Cp1252ToUtf8(q::Utf8ToCp1252(utf8)) != utf8) return {};
+    return text;
 }

@@ -39,5 +39,5 @@ void ApplyLocaleDefaults(Settings& s);
 QLocale TimeLocale();
 // The locale's long date ("Freitag, 25. Dezember 2026", "vendredi 25 décembre 2026"),
 // without the weekday when asked; empty for English and C, which keep the program's
-// own form, and for a date that does not exist.
+// own form, for a script Windows-1252 lacks, and for a date that does not exist.
 QString LocaleDateText(const QLocale& locale, int year, int month, int day, bool withDayName);

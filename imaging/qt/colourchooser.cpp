@@ -19,6 +19,7 @@
 #include "dialogs/qtext.h"
 #include "config/paths.h"
 #include "config/settings.h"
+#include "dialogs/language.h"
 #include "dialogs/messages.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -283,7 +284,11 @@ void ColourSelectBox::showHex() {
 
 void ColourSelectBox::loadTable() {
     q::LoadColourTable(CurrentColourTablePath(), entries_);
-    tableName_->setText("&Color table: " + Q(Config().ColourTableFile));
+    // Set again after the dialog shows: in the user's language, with the letter it had.
+    const QString name = Q(Config().ColourTableFile);
+    QString caption = DialogText("Color table: %s", name);
+    if (tableName_->text().isEmpty() && caption == QLatin1String("Color table: ") + name) caption.prepend('&');
+    tableName_->setText(KeepAccessLetter(tableName_->text(), caption));
     fillList();
     selectMatching();
 }

@@ -300,6 +300,15 @@ void OpensInside(Watcher& watcher) {
     watcher.inside["PersonalDaysBox"] = [](QDialog* d) { Click(d, "id102"); };
     // OK makes the day, and the editor of the new day opens.
     watcher.inside["AddPersonalDayBox"] = [](QDialog* d) { Click(d, "id1"); };
+    // A caption set again after the dialog has shown (its colour table's line) is
+    // looked at again.
+    watcher.inside["COMMONColourSelectBox"] = [&watcher](QDialog* d) {
+        Click(d, "id101");
+        const std::string at = watcher.font + " " + d->objectName().toStdString() + " after opening a table";
+        CheckAccessKeys(d, watcher.findings, at);
+        if (g_pageCheck) g_pageCheck(d, watcher.findings, at);
+    };
+    watcher.inside["COMMONOpenColourTableBox"] = [](QDialog* d) { Click(d, "id1"); };
 }
 
 // Every dialog of the menus once, and the message boxes.

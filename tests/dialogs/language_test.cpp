@@ -20,6 +20,7 @@
 #include "config/translate.h"
 #include "dialogs/help.h"
 #include "dialogs/language.h"
+#include "sky/text.h"
 #include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,8 @@ TEST_F(Language, DatesInTheLocalesLongFormAndTheProgramsOwnForEnglish) {
     for (const Case& c : cases)
         EXPECT_EQ(LocaleDateText(QLocale(c.locale), 2026, 12, 25, c.dayName), QString::fromUtf8(c.text)) << c.locale;
     EXPECT_TRUE(LocaleDateText(QLocale("de_DE"), 2026, 2, 30, true).isEmpty());
+    // A script the program's texts cannot hold keeps the program's own date.
+    EXPECT_TRUE(LocaleDateText(QLocale("ja_JP"), 2026, 12, 25, true).isEmpty());
     // LC_ALL over LC_TIME over LANG, as the C library has it.
     std::map<std::string, std::string> saved;
     for (const char* n : {"LC_ALL", "LC_TIME", "LANG"})
@@ -183,4 +186,27 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// The almanacs leave room above each entry for the lines the program adds on the
+// date, in the almanac's own language.
+TEST_F(Language, RoomForTheComputedLinesIsMeasuredInTheLanguageShown) {
+    RemoveTranslations();
+    const std::string english = sky::LongestMovableDaysText(3, 29);
+    EXPECT_NE(english.find("Daylight saving time begins: clocks go forward from 12:00 am to 1:00 am"), std::string::npos);
+    struct Case {
+        const char* locale;
+        const char* clock;  // the longest clock change of the language, Windows-1252
+    } cases[] = {
+        {"de_DE", "Ende der Sommerzeit: Die Uhren werden von 12:00 am auf 1:00 am zur\xFC" "ckgestellt"},
+        {"fr_FR", "D\xE9" "but de l\x92heure d\x92\xE9t\xE9 : on avance les horloges de 12:00 am \xE0 1:00 am"},
+    };
+    for (const Case& c : cases) {
+        InstallTranslations(kFolder, QLocale(c.locale));
+        const std::string shown = sky::LongestMovableDaysText(3, 29);
+        EXPECT_NE(shown.find(c.clock), std::string::npos) << c.locale << ": " << shown;
+        EXPECT_EQ(shown.find("Daylight"), std::string::npos) << c.locale;
+    }
+    RemoveTranslations();
+    EXPECT_EQ(sky::LongestMovableDaysText(3, 29), english);
 }

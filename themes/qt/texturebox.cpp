@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -97,7 +98,7 @@ void TextureBox::build() {
     for (QPushButton* b : {add, remove_}) b->setFixedWidth(28);
     types_ = new QComboBox(this);
     types_->setObjectName("id106");
-    for (int t = 0; t < 6; ++t) types_->addItem(TextureTypeName(t));
+    for (int t = 0; t < 6; ++t) types_->addItem(QCoreApplication::translate("Textures", TextureTypeName(t)));
     auto* previewButton = new QPushButton("&Preview", this);
     previewButton->setObjectName("id107");
 
@@ -107,7 +108,7 @@ void TextureBox::build() {
     params_->setHorizontalSpacing(6);
     params_->setVerticalSpacing(3);
     auto place = [&](int id, QWidget* control) {
-        auto* label = new QLabel(FindTextureControl(id)->label, this);
+        auto* label = new QLabel(QCoreApplication::translate("Textures", FindTextureControl(id)->label), this);
         label->setObjectName(QString("id%1").arg(id + texture_ids::kLabelOffset));
         labels_[id] = label;
         (void)control;
@@ -137,7 +138,7 @@ void TextureBox::build() {
         }
         case K::Choice: {
             shape_ = new QComboBox(this);
-            for (int s = 0; s < 4; ++s) shape_->addItem(BubbleShapeName(s));
+            for (int s = 0; s < 4; ++s) shape_->addItem(QCoreApplication::translate("Textures", BubbleShapeName(s)));
             connect(shape_, &QComboBox::currentIndexChanged, this, [this](int s) {
                 if (!loading_ && s >= 0) model_->edited().BubbleShape = s;
             });

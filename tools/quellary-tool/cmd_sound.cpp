@@ -7,6 +7,7 @@
 #include "config/paths.h"
 #include "sound/music.h"
 #include "sound/playlist.h"
+#include "platform/text.h"
 #include "sound/wave.h"
 #include "tools/quellary-tool/commands.h"
 #include "tools/quellary-tool/say.h"
@@ -64,7 +65,7 @@ int PlaylistCommand(int argc, char** argv) {
     }
     const q::sound::PlaylistRead list = q::sound::ReadPlaylist(path);
     if (list.status != q::sound::ListRead::Read)
-        tool::Say(stderr, "playlist", 1, "%1", q::sound::PlaylistProblem(list));
+        tool::Say(stderr, "playlist", 1, "%1", q::Cp1252ToUtf8(q::sound::PlaylistProblem(list)));
     if (list.status == q::sound::ListRead::Unreadable) return 1;
     for (const std::string& e : q::sound::PlayableEntries(list.entries, MusicPath()))
         std::printf("%s\n", e.c_str());
