@@ -19,6 +19,8 @@
 #include "daydata/calendar.h"
 #include "daydata/yearfile.h"
 #include "sky/text.h"
+#include "config/qt/translators.h"
+#include "config/translate.h"
 #include "imaging/dib.h"
 #include "themes/material.h"
 #include "themes/theme.h"
@@ -167,7 +169,11 @@ TEST_F(DeliveredLooks, EveryDateBlockFitsTheDateElement) {
 TEST_F(DeliveredLooks, EveryDaysEntryFitsTheTextElement) {
     const Settings defaults;
     // The English sample year and the German and French almanacs.
-    for (const std::string& name : {defaults.YearPath, std::string("Quellary3_de.year"), std::string("Quellary3_fr.year")}) {
+    const std::pair<std::string, const char*> years[] = {
+        {defaults.YearPath, "C"}, {"Quellary3_de.year", "de_DE"}, {"Quellary3_fr.year", "fr_FR"}};
+    for (const auto& [name, language] : years) {
+        // The lines above the entry as the window shows them in the almanac's language.
+        InstallTranslationHooks(QString::fromStdString(kProgram + "/translations"), QLocale(language));
         q::YearFile file(kProgram + "/" + name);
         ASSERT_TRUE(file.IsOpen()) << name;
         q::YearHeader h;
@@ -186,6 +192,7 @@ TEST_F(DeliveredLooks, EveryDaysEntryFitsTheTextElement) {
         auto bad = Clipped(false, Inner(defaults.TextWide, defaults.TextDeep), texts);
         EXPECT_TRUE(bad.empty()) << bad.size() << " clipped:\n" << Report(bad);
     }
+    q::SetTranslateHook(nullptr);
 }
 
 // Without an outline every pixel of the background under an element's text reaches
