@@ -1696,6 +1696,29 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>Perturbation:</source>
         <translation>Störung:</translation>
     </message>
+    <message>
+        <source>Textures</source>
+        <translation>Texturen</translation>
+    </message>
+    <message>
+        <source>Texture group</source>
+        <translation>Texturgruppe</translation>
+    </message>
+    <message>
+        <source>Texture type</source>
+        <translation>Texturart</translation>
+    </message>
+</context>
+<context>
+    <name>Tiles</name>
+    <message>
+        <source>Tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Tile group</source>
+        <translation>Kachelgruppe</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>

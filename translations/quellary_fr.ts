@@ -1696,6 +1696,29 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>Perturbation:</source>
         <translation>Perturbation :</translation>
     </message>
+    <message>
+        <source>Textures</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Texture group</source>
+        <translation>Groupe de textures</translation>
+    </message>
+    <message>
+        <source>Texture type</source>
+        <translation>Type de texture</translation>
+    </message>
+</context>
+<context>
+    <name>Tiles</name>
+    <message>
+        <source>Tiles</source>
+        <translation>Carreaux</translation>
+    </message>
+    <message>
+        <source>Tile group</source>
+        <translation>Groupe de carreaux</translation>
+    </message>
 </context>
 <context>
     <name>Tool</name>

@@ -46,6 +46,8 @@
 #include "imaging/qt/colourchooser.h"
 #include "platform/system.h"
 #include "themes/qt/materialbutton.h"
+#include "themes/qt/matrixbox.h"
+#include "themes/qt/texturebox.h"
 #include "themes/theme.h"
 #include "platform/files.h"
 #include "config/paths.h"
@@ -661,7 +663,7 @@ std::vector<std::pair<std::string, QString>> Captions(QDialog* d) {
 bool SameInEveryLanguage(const QString& t) {
     static const QRegularExpression names(QStringLiteral(
         "^(Quellary( 3)?|Arial|OK|Animation|Text:?|Silence|Organisation:|Material:|Message|Type:|Style|Application|"
-        "Rotation:|Linear|Image|Music|Calendar|Setup)$"));
+        "Rotation:|Linear|Image|Music|Calendar|Setup|Texture|Ellipse|Perturbation|Matrix:?)$"));
     static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{3}"));
     static const QRegularExpression file(QStringLiteral("^\\S+\\.\\w{2,4}$|/"));
     const QString s = Shown(t).trimmed();
@@ -677,6 +679,14 @@ TEST_F(EveryDialog, EveryDialogInGermanAndFrench) {
 
     Watcher watcher;
     OpensInside(watcher);
+    // And the editors of the other materials, whose captions come from tables of their own.
+    watcher.inside["EditThemeBox"] = [theme = watcher.inside["EditThemeBox"]](QDialog* d) {
+        theme(d);
+        TextureParams texture {};
+        RunTextureBox(d, texture);
+        TileLink tile {};
+        RunMatrixBox(d, tile);
+    };
     qApp->installEventFilter(&watcher);
     const QString folder = QStringLiteral(QUELLARY_PROGRAM_DIR "/translations");
     bool pseudo = false;

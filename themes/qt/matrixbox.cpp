@@ -2,6 +2,7 @@
 #include "dialogs/qtext.h"
 #include "themes/qt/matrixbox.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -117,6 +118,9 @@ MatrixBox::MatrixBox(QWidget* owner, const TileLink& link)
     size_->setObjectName("id105");
     groups_ = new QComboBox(this);
     groups_->setObjectName("id108");
+    // Named for screen readers: the lists have no caption of their own.
+    list_->setAccessibleName(QCoreApplication::translate("Tiles", "Tiles"));
+    groups_->setAccessibleName(QCoreApplication::translate("Tiles", "Tile group"));
     auto* add = new QPushButton("+", this);
     add->setObjectName("id103");
     remove_ = new QPushButton(QString::fromUtf8("\u2014"), this);

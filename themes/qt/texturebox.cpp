@@ -89,6 +89,9 @@ void TextureBox::build() {
     textures_->setMinimumHeight(120);
     groups_ = new QComboBox(this);
     groups_->setObjectName("id103");
+    // Named for screen readers: the lists have no caption of their own.
+    textures_->setAccessibleName(QCoreApplication::translate("Textures", "Textures"));
+    groups_->setAccessibleName(QCoreApplication::translate("Textures", "Texture group"));
     auto* add = new QPushButton("+", this);
     add->setObjectName("id104");
     add->setToolTip("Add the texture (Shift: save the group under a new name)");
@@ -98,6 +101,7 @@ void TextureBox::build() {
     for (QPushButton* b : {add, remove_}) b->setFixedWidth(28);
     types_ = new QComboBox(this);
     types_->setObjectName("id106");
+    types_->setAccessibleName(QCoreApplication::translate("Textures", "Texture type"));
     for (int t = 0; t < 6; ++t) types_->addItem(QCoreApplication::translate("Textures", TextureTypeName(t)));
     auto* previewButton = new QPushButton("&Preview", this);
     previewButton->setObjectName("id107");
