@@ -2051,6 +2051,88 @@ In ~/.bashrc oder einer Anmeldemeldung ergibt das einen Gruß.</translation>
         <source>&apos;%1&apos; is not a date and time YYYY-MM-DD HH:MM:SS (years 1 to 9999)</source>
         <translation>&apos;%1&apos; ist kein Datum mit Uhrzeit JJJJ-MM-TT HH:MM:SS (Jahre 1 bis 9999)</translation>
     </message>
+    <message>
+        <source>the current theme cannot be loaded; the plain layout is used</source>
+        <translation>das aktuelle Thema kann nicht geladen werden; das schlichte Layout wird verwendet</translation>
+    </message>
+    <message>
+        <source>the theme &apos;%1&apos; cannot be loaded; the plain layout is used</source>
+        <translation>das Thema &apos;%1&apos; kann nicht geladen werden; das schlichte Layout wird verwendet</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>1 day text was too long for its page and cut: %1%2</source>
+        <translation>1 Tagestext war zu lang für seine Seite und wurde gekürzt: %1%2</translation>
+    </message>
+    <message>
+        <source>%1 day texts were too long for their page and cut: %2%3</source>
+        <translation>%1 Tagestexte waren zu lang für ihre Seite und wurden gekürzt: %2%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 Seiten</translation>
+    </message>
+    <message>
+        <source>No calendar subscriptions.</source>
+        <translation>Keine Kalenderabonnements.</translation>
+    </message>
+    <message>
+        <source>last fetched: %1</source>
+        <translation>zuletzt abgerufen: %1</translation>
+    </message>
+    <message>
+        <source>last fetched: %1   last error: %2</source>
+        <translation>zuletzt abgerufen: %1   letzter Fehler: %2</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 (last fetched: %4)</source>
+        <translation>%1  %2: %3 (zuletzt abgerufen: %4)</translation>
+    </message>
+    <message>
+        <source>%1  %2: fetched, %3 events (%4 bytes)</source>
+        <translation>%1  %2: abgerufen, %3 Ereignisse (%4 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1  %2: unchanged</source>
+        <translation>%1  %2: unverändert</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted; the password would be readable on the way.
+Add --allow-plain-http to send it anyway.</source>
+        <translation>%1 ist nicht verschlüsselt; das Passwort wäre unterwegs lesbar.
+Mit --allow-plain-http wird es trotzdem gesendet.</translation>
+    </message>
+    <message>
+        <source>added %1  %2  %3  %4</source>
+        <translation>hinzugefügt %1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>%1  %2: fetched, %3 events</source>
+        <translation>%1  %2: abgerufen, %3 Ereignisse</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>entfernt %1</translation>
+    </message>
+    <message>
+        <source>the list is longer than any list of themes: only its first %1 names are used</source>
+        <translation>die Liste ist länger als jede Themenliste: Nur ihre ersten %1 Namen werden verwendet</translation>
+    </message>
+    <message>
+        <source>the sun and moon are computed for the years %1 to %2 only</source>
+        <translation>Sonne und Mond werden nur für die Jahre %1 bis %2 berechnet</translation>
+    </message>
+    <message>
+        <source>%1: not PCM (format %2); the player decodes it through libsndfile</source>
+        <translation>%1: kein PCM (Format %2); der Player dekodiert es über libsndfile</translation>
+    </message>
+    <message>
+        <source>%1: not PCM (format %2)</source>
+        <translation>%1: kein PCM (Format %2)</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

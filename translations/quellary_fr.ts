@@ -2051,6 +2051,88 @@ terminal, sinon $COLUMNS, sinon 80).
         <source>&apos;%1&apos; is not a date and time YYYY-MM-DD HH:MM:SS (years 1 to 9999)</source>
         <translation>&apos;%1&apos; n’est pas une date et heure AAAA-MM-JJ HH:MM:SS (années 1 à 9999)</translation>
     </message>
+    <message>
+        <source>the current theme cannot be loaded; the plain layout is used</source>
+        <translation>le thème actuel ne peut pas être chargé ; la mise en page simple est utilisée</translation>
+    </message>
+    <message>
+        <source>the theme &apos;%1&apos; cannot be loaded; the plain layout is used</source>
+        <translation>le thème &apos;%1&apos; ne peut pas être chargé ; la mise en page simple est utilisée</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 day text was too long for its page and cut: %1%2</source>
+        <translation>1 texte du jour était trop long pour sa page et a été coupé : %1%2</translation>
+    </message>
+    <message>
+        <source>%1 day texts were too long for their page and cut: %2%3</source>
+        <translation>%1 textes du jour étaient trop longs pour leur page et ont été coupés : %2%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1 : %2 pages</translation>
+    </message>
+    <message>
+        <source>No calendar subscriptions.</source>
+        <translation>Aucun abonnement à un calendrier.</translation>
+    </message>
+    <message>
+        <source>last fetched: %1</source>
+        <translation>dernière récupération : %1</translation>
+    </message>
+    <message>
+        <source>last fetched: %1   last error: %2</source>
+        <translation>dernière récupération : %1   dernière erreur : %2</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3 (last fetched: %4)</source>
+        <translation>%1  %2 : %3 (dernière récupération : %4)</translation>
+    </message>
+    <message>
+        <source>%1  %2: fetched, %3 events (%4 bytes)</source>
+        <translation>%1  %2 : récupéré, %3 événements (%4 octets)</translation>
+    </message>
+    <message>
+        <source>%1  %2: unchanged</source>
+        <translation>%1  %2 : inchangé</translation>
+    </message>
+    <message>
+        <source>%1 is not encrypted; the password would be readable on the way.
+Add --allow-plain-http to send it anyway.</source>
+        <translation>%1 n’est pas chiffré ; le mot de passe serait lisible en chemin.
+Ajoutez --allow-plain-http pour l’envoyer quand même.</translation>
+    </message>
+    <message>
+        <source>added %1  %2  %3  %4</source>
+        <translation>ajouté %1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>%1  %2: fetched, %3 events</source>
+        <translation>%1  %2 : récupéré, %3 événements</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>supprimé %1</translation>
+    </message>
+    <message>
+        <source>the list is longer than any list of themes: only its first %1 names are used</source>
+        <translation>la liste est plus longue que toute liste de thèmes : seuls ses %1 premiers noms sont utilisés</translation>
+    </message>
+    <message>
+        <source>the sun and moon are computed for the years %1 to %2 only</source>
+        <translation>le soleil et la lune ne sont calculés que pour les années %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: not PCM (format %2); the player decodes it through libsndfile</source>
+        <translation>%1 : pas en PCM (format %2) ; le lecteur le décode avec libsndfile</translation>
+    </message>
+    <message>
+        <source>%1: not PCM (format %2)</source>
+        <translation>%1 : pas en PCM (format %2)</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

@@ -144,13 +144,18 @@ int BookCommand(int argc, char** argv) {
             o.look = q::print::ThemeLook(t, int(w * 1.5), int(h * 1.5));
             FreeTheme(t);
         } else {
-            std::fprintf(stderr, "quellary-tool book: the theme '%s' cannot be loaded; the plain layout is used\n",
-                         theme.empty() ? "current" : theme.c_str());
+            if (theme.empty())
+                tool::Say(stderr, "book", 1, QT_TRANSLATE_NOOP("Tool", "the current theme cannot be loaded; the plain layout is used"));
+            else
+                tool::Say(stderr, "book", 1, QT_TRANSLATE_NOOP("Tool", "the theme '%1' cannot be loaded; the plain layout is used"), theme);
         }
     }
     const bool terminal = ::isatty(STDERR_FILENO);
     o.progress = [terminal](int page, int pages) {
-        if (terminal) std::fprintf(stderr, "\rquellary-tool book: page %d of %d", page, pages);
+        if (terminal) {
+            std::fputc('\r', stderr);
+            tool::Say(stderr, "book", 0, QT_TRANSLATE_NOOP("Tool", "page %1 of %2"), page, pages);
+        }
     };
     std::string cut;
     int cuts = 0;
@@ -167,9 +172,15 @@ int BookCommand(int argc, char** argv) {
         return 1;
     }
     if (cuts)
-        std::fprintf(stderr, "quellary-tool book: %d day text%s too long for %s page and cut: %s%s\n", cuts,
-                     cuts == 1 ? " was" : "s were", cuts == 1 ? "its" : "their", cut.c_str(), cuts > 5 ? ", ..." : "");
+    {
+        const std::string more = cuts > 5 ? ", ..." : "";
+        if (cuts == 1)
+            tool::Say(stderr, "book", 1, QT_TRANSLATE_NOOP("Tool", "1 day text was too long for its page and cut: %1%2"), cut, more);
+        else
+            tool::Say(stderr, "book", 1, QT_TRANSLATE_NOOP("Tool", "%1 day texts were too long for their page and cut: %2%3"), cuts,
+                      cut, more);
+    }
     const q::print::BookPlan plan = q::print::PlanBook(year, half, first, last);
-    std::printf("%s: %d pages\n", out.c_str(), plan.pages);
+    tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2 pages"), out, plan.pages);
     return 0;
 }

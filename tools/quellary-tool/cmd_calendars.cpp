@@ -76,14 +76,17 @@ std::string Hex(uint32_t c) {
 
 int List() {
     const auto list = LoadSubscriptions(SubscriptionsFilePath());
-    if (list.empty()) std::printf("No calendar subscriptions.\n");
+    if (list.empty()) tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "No calendar subscriptions."));
     int n = 0;
     for (const Subscription& s : list) {
         const FetchState st = LoadFetchState(s.id);
         std::printf("%d  %s  %s  %s  %s%s\n", ++n, s.name.c_str(), KindTitle(s.kind), Hex(s.colour).c_str(), s.url.c_str(),
                     s.user.empty() ? "" : ("  user " + s.user).c_str());
-        std::printf("   last fetched: %s%s\n", WhenText(st.lastSuccess).c_str(),
-                    st.lastError.empty() ? "" : ("   last error: " + st.lastError).c_str());
+        std::fputs("   ", stdout);
+        if (st.lastError.empty())
+            tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "last fetched: %1"), WhenText(st.lastSuccess));
+        else
+            tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "last fetched: %1   last error: %2"), WhenText(st.lastSuccess), st.lastError);
     }
     return 0;
 }
@@ -99,11 +102,11 @@ int Refresh(int only) {
         if (!o.ok) {
             ++failed;
             const FetchState st = LoadFetchState(s.id);
-            std::printf("%d  %s: %s (last fetched: %s)\n", n, s.name.c_str(), o.error.c_str(), WhenText(st.lastSuccess).c_str());
+            tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "%1  %2: %3 (last fetched: %4)"), n, s.name, o.error, WhenText(st.lastSuccess));
         } else if (o.changed) {
-            std::printf("%d  %s: fetched, %d events (%zu bytes)\n", n, s.name.c_str(), o.events, o.calendarBytes);
+            tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "%1  %2: fetched, %3 events (%4 bytes)"), n, s.name, o.events, o.calendarBytes);
         } else {
-            std::printf("%d  %s: unchanged\n", n, s.name.c_str());
+            tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "%1  %2: unchanged"), n, s.name);
         }
     }
     if (only && only > n) {
@@ -148,10 +151,10 @@ int Add(int argc, char** argv) {
     probe.user = user;
     probe.plainHttpAllowed = plain;
     if (NeedsPlainHttpConsent(probe)) {
-        std::fprintf(stderr,
-                     "quellary-tool calendars: %s is not encrypted; the password would be readable on the way.\n"
-                     "Add --allow-plain-http to send it anyway.\n",
-                     normal.c_str());
+        tool::Say(stderr, "calendars", 1,
+                  QT_TRANSLATE_NOOP("Tool", "%1 is not encrypted; the password would be readable on the way.\n"
+                                            "Add --allow-plain-http to send it anyway."),
+                  normal);
         return 2;
     }
     std::string password;
@@ -180,7 +183,7 @@ int Add(int argc, char** argv) {
         if (!user.empty()) memoryOnly = KeepPassword(s.url, s.user, password, "Quellary calendar " + s.name) == SecretStore::MemoryOnly || memoryOnly;
         list.push_back(s);
         ++added;
-        std::printf("added %zu  %s  %s  %s\n", list.size(), s.name.c_str(), KindTitle(s.kind), s.url.c_str());
+        tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "added %1  %2  %3  %4"), list.size(), s.name, KindTitle(s.kind), s.url);
     }
     if (!added) {
         tool::Say(stderr, "calendars", 1, QT_TRANSLATE_NOOP("Tool", "no calendar named '%1'; the server has:"), calendar);
@@ -196,7 +199,7 @@ int Add(int argc, char** argv) {
     int failed = 0;
     for (size_t i = list.size() - size_t(added); i < list.size(); ++i) {
         FetchOutcome o = FetchSubscription(list[i], password);
-        if (o.ok) std::printf("%zu  %s: fetched, %d events\n", i + 1, list[i].name.c_str(), o.events);
+        if (o.ok) tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "%1  %2: fetched, %3 events"), i + 1, list[i].name, o.events);
         else {
             ++failed;
             std::printf("%zu  %s: %s\n", i + 1, list[i].name.c_str(), o.error.c_str());
@@ -220,7 +223,7 @@ int Remove(const char* which) {
     }
     RemoveCache(s.id);
     if (!s.user.empty()) ForgetPassword(s.url, s.user);
-    std::printf("removed %s\n", s.name.c_str());
+    tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "removed %1"), s.name);
     return 0;
 }
 

@@ -30,9 +30,9 @@ int RandomCommand(int argc, char** argv) {
     bool cut = false;
     const std::vector<std::string> names = ReadRandomThemeList(path, &cut);
     if (cut)
-        std::fprintf(stderr, "quellary-tool random: the list is longer than any list of themes: only its first %zu "
-                             "names are used\n",
-                     names.size());
+        tool::Say(stderr, "random", 1,
+                  QT_TRANSLATE_NOOP("Tool", "the list is longer than any list of themes: only its first %1 names are used"),
+                  names.size());
     // The Themes folder is read once for the whole list.
     const std::vector<std::string> pickableNames = PickableRandomThemes(names);
     const std::set<std::string> canPick(pickableNames.begin(), pickableNames.end());

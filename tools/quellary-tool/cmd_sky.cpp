@@ -93,8 +93,8 @@ int SkyCommand(int argc, char** argv) {
     Config() = s;
     if (!at) now = q::CurrentLocalTime();  // now in the clock of the place's zone
     if (now.year < sky::kFirstSkyYear || now.year > sky::kLastSkyYear) {
-        std::fprintf(stderr, "quellary-tool sky: the sun and moon are computed for the years %d to %d only\n",
-                     sky::kFirstSkyYear, sky::kLastSkyYear);
+        tool::Say(stderr, "sky", 1, QT_TRANSLATE_NOOP("Tool", "the sun and moon are computed for the years %1 to %2 only"),
+                  sky::kFirstSkyYear, sky::kLastSkyYear);
         return 2;
     }
     const int64_t moment = int64_t(q::FromLocalTime(now));

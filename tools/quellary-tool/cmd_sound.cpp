@@ -34,8 +34,11 @@ int WavCommand(int argc, char** argv) {
     q::sound::WaveLoad w = q::sound::LoadWaveFile(argv[1]);
     if (!w) {
         if (w.failure == q::sound::WaveFailure::NotPcm)
-            std::fprintf(stderr, "quellary-tool wav: %s: not PCM (format %u)%s\n", argv[1], w.format.wFormatTag,
-                         q::sound::CanPlayMusicFile(argv[1]) ? "; the player decodes it through libsndfile" : "");
+            if (q::sound::CanPlayMusicFile(argv[1]))
+                tool::Say(stderr, "wav", 1, QT_TRANSLATE_NOOP("Tool", "%1: not PCM (format %2); the player decodes it through libsndfile"),
+                          argv[1], w.format.wFormatTag);
+            else
+                tool::Say(stderr, "wav", 1, QT_TRANSLATE_NOOP("Tool", "%1: not PCM (format %2)"), argv[1], w.format.wFormatTag);
         else
             tool::Say(stderr, "wav", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), argv[1], q::sound::WaveFailureText(w.failure));
         return 1;
