@@ -2133,6 +2133,54 @@ Mit --allow-plain-http wird es trotzdem gesendet.</translation>
         <source>%1: not PCM (format %2)</source>
         <translation>%1: kein PCM (Format %2)</translation>
     </message>
+    <message>
+        <source>  show  the autostart entry&apos;s path and whether it exists
+  on    start Quellary 3 with the desktop session (the startup manager&apos;s &quot;Run&quot;)
+  off   do not (&quot;None&quot;)
+on and off also store StartupOptions in the user&apos;s %1.</source>
+        <translation>  show  der Pfad des Autostart-Eintrags und ob es ihn gibt
+  on    Quellary 3 mit der Arbeitsumgebung starten („Starten“ der Startoptionen)
+  off   nicht starten („Keiner“)
+on und off speichern auch StartupOptions in der %1 des Benutzers.</translation>
+    </message>
+    <message>
+        <source>Reads FILE (default: the user&apos;s %1) the way Quellary 3 reads it at start and
+prints exactly what the program would write (CR LF line ends).</source>
+        <translation>Liest DATEI (Vorgabe: die %1 des Benutzers) so, wie Quellary 3 sie beim Start liest,
+und gibt genau das aus, was das Programm schreiben würde (Zeilenenden CR LF).</translation>
+    </message>
+    <message>
+        <source>Prints the date, clock, weekday meaning and tide text for the moment given, or
+for now in local time. Settings start from the defaults; --set changes one
+(ShowDate, ShowDayName, Clock24Hour, SupressSeconds, SupressAMPM,
+ShowDayMeaning, ShowTide). The text is UTF-8 unless --raw asks for the
+program&apos;s Windows-1252 bytes.</source>
+        <translation>Gibt Datum, Uhrzeit, Bedeutung des Wochentags und Tide für den angegebenen Zeitpunkt
+aus, sonst für jetzt in Ortszeit. Die Einstellungen beginnen bei den Vorgaben; --set
+ändert eine (ShowDate, ShowDayName, Clock24Hour, SupressSeconds, SupressAMPM,
+ShowDayMeaning, ShowTide). Der Text ist UTF-8, außer --raw verlangt die
+Windows-1252-Bytes des Programms.</translation>
+    </message>
+    <message>
+        <source>Prints julian_date, phase_fraction (0 new, 0.5 full) and picture_index (0-29,
+20 new moon, 5 full moon) for the moment given, or for now in local time.</source>
+        <translation>Gibt julian_date, phase_fraction (0 Neumond, 0.5 Vollmond) und picture_index (0-29,
+20 Neumond, 5 Vollmond) für den angegebenen Zeitpunkt aus, sonst für jetzt in Ortszeit.</translation>
+    </message>
+    <message>
+        <source>Prints sunrise, sunset, solar noon, the three twilights, the day&apos;s length,
+moonrise, moonset, the moon&apos;s phase and lit fraction, the next four principal
+phases and the movable days of the date. The place is the configured one
+(default: the principal city of the time zone, from zone1970.tab); --place
+takes decimal degrees (north and east positive) or a zone of that table, whose
+clock the times are then given in. Years %1 to %2.</source>
+        <translation>Gibt Sonnenaufgang, Sonnenuntergang, wahren Mittag, die drei Dämmerungen, die
+Tageslänge, Mondaufgang, Monduntergang, Mondphase und beleuchteten Anteil, die
+nächsten vier Hauptphasen und die beweglichen Tage des Datums aus. Der Ort ist der
+eingestellte (Vorgabe: die Hauptstadt der Zeitzone, aus zone1970.tab); --place
+nimmt Dezimalgrad (Nord und Ost positiv) oder eine Zone dieser Tabelle, deren Uhrzeit
+die Zeiten dann folgen. Jahre %1 bis %2.</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

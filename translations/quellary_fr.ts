@@ -2133,6 +2133,55 @@ Ajoutez --allow-plain-http pour l’envoyer quand même.</translation>
         <source>%1: not PCM (format %2)</source>
         <translation>%1 : pas en PCM (format %2)</translation>
     </message>
+    <message>
+        <source>  show  the autostart entry&apos;s path and whether it exists
+  on    start Quellary 3 with the desktop session (the startup manager&apos;s &quot;Run&quot;)
+  off   do not (&quot;None&quot;)
+on and off also store StartupOptions in the user&apos;s %1.</source>
+        <translation>  show  le chemin de l’entrée de démarrage automatique et si elle existe
+  on    démarrer Quellary 3 avec la session de bureau (« Lancer » des options de démarrage)
+  off   ne pas le faire (« Aucun »)
+on et off enregistrent aussi StartupOptions dans le %1 de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>Reads FILE (default: the user&apos;s %1) the way Quellary 3 reads it at start and
+prints exactly what the program would write (CR LF line ends).</source>
+        <translation>Lit FICHIER (par défaut : le %1 de l’utilisateur) comme Quellary 3 le lit au démarrage
+et affiche exactement ce que le programme écrirait (fins de ligne CR LF).</translation>
+    </message>
+    <message>
+        <source>Prints the date, clock, weekday meaning and tide text for the moment given, or
+for now in local time. Settings start from the defaults; --set changes one
+(ShowDate, ShowDayName, Clock24Hour, SupressSeconds, SupressAMPM,
+ShowDayMeaning, ShowTide). The text is UTF-8 unless --raw asks for the
+program&apos;s Windows-1252 bytes.</source>
+        <translation>Affiche la date, l’heure, le sens du jour de la semaine et la marée pour le moment
+donné, sinon pour maintenant en heure locale. Les réglages partent des valeurs par
+défaut ; --set en change un (ShowDate, ShowDayName, Clock24Hour, SupressSeconds,
+SupressAMPM, ShowDayMeaning, ShowTide). Le texte est en UTF-8, sauf si --raw
+demande les octets Windows-1252 du programme.</translation>
+    </message>
+    <message>
+        <source>Prints julian_date, phase_fraction (0 new, 0.5 full) and picture_index (0-29,
+20 new moon, 5 full moon) for the moment given, or for now in local time.</source>
+        <translation>Affiche julian_date, phase_fraction (0 nouvelle lune, 0.5 pleine lune) et picture_index
+(0-29, 20 nouvelle lune, 5 pleine lune) pour le moment donné, sinon pour maintenant en
+heure locale.</translation>
+    </message>
+    <message>
+        <source>Prints sunrise, sunset, solar noon, the three twilights, the day&apos;s length,
+moonrise, moonset, the moon&apos;s phase and lit fraction, the next four principal
+phases and the movable days of the date. The place is the configured one
+(default: the principal city of the time zone, from zone1970.tab); --place
+takes decimal degrees (north and east positive) or a zone of that table, whose
+clock the times are then given in. Years %1 to %2.</source>
+        <translation>Affiche le lever et le coucher du soleil, le midi solaire, les trois crépuscules, la
+durée du jour, le lever et le coucher de la lune, sa phase et sa part éclairée, les
+quatre prochaines phases principales et les jours mobiles de la date. Le lieu est
+celui de la configuration (par défaut : la ville principale du fuseau horaire, d’après
+zone1970.tab) ; --place prend des degrés décimaux (nord et est positifs) ou un fuseau
+de cette table, dont l’heure donne alors les heures. Années %1 à %2.</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

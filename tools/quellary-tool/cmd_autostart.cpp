@@ -16,13 +16,13 @@
 namespace {
 
 void AutostartUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool autostart show|on|off\n\n"
-                 "  show  the autostart entry's path and whether it exists\n"
-                 "  on    start Quellary 3 with the desktop session (the startup manager's \"Run\")\n"
-                 "  off   do not (\"None\")\n"
-                 "on and off also store StartupOptions in the user's %s.\n",
-                 kConfigFileName);
+    std::fprintf(out, "usage: quellary-tool autostart show|on|off\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "  show  the autostart entry's path and whether it exists\n"
+                                "  on    start Quellary 3 with the desktop session (the startup manager's \"Run\")\n"
+                                "  off   do not (\"None\")\n"
+                                "on and off also store StartupOptions in the user's %1."), kConfigFileName);
 }
 
 }  // namespace

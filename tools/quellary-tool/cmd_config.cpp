@@ -12,11 +12,11 @@
 namespace {
 
 void ConfigUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool config show [FILE]\n\n"
-                 "Reads FILE (default: the user's %s) the way Quellary 3 reads it at start and\n"
-                 "prints exactly what the program would write (CR LF line ends).\n",
-                 kConfigFileName);
+    std::fprintf(out, "usage: quellary-tool config show [FILE]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "Reads FILE (default: the user's %1) the way Quellary 3 reads it at start and\n"
+                                "prints exactly what the program would write (CR LF line ends)."), kConfigFileName);
 }
 
 }  // namespace

@@ -13,13 +13,14 @@
 namespace {
 
 void DayInfoUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool dayinfo [--at \"YYYY-MM-DD HH:MM:SS\"] [--set Key=Value ...] [--raw]\n\n"
-                 "Prints the date, clock, weekday meaning and tide text for the moment given, or\n"
-                 "for now in local time. Settings start from the defaults; --set changes one\n"
-                 "(ShowDate, ShowDayName, Clock24Hour, SupressSeconds, SupressAMPM,\n"
-                 "ShowDayMeaning, ShowTide). The text is UTF-8 unless --raw asks for the\n"
-                 "program's Windows-1252 bytes.\n");
+    std::fprintf(out, "usage: quellary-tool dayinfo [--at \"YYYY-MM-DD HH:MM:SS\"] [--set Key=Value ...] [--raw]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "Prints the date, clock, weekday meaning and tide text for the moment given, or\n"
+                                "for now in local time. Settings start from the defaults; --set changes one\n"
+                                "(ShowDate, ShowDayName, Clock24Hour, SupressSeconds, SupressAMPM,\n"
+                                "ShowDayMeaning, ShowTide). The text is UTF-8 unless --raw asks for the\n"
+                                "program's Windows-1252 bytes."));
 }
 
 }  // namespace

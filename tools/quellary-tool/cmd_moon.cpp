@@ -10,10 +10,11 @@
 namespace {
 
 void MoonUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool moon [--at \"YYYY-MM-DD HH:MM:SS\"]\n\n"
-                 "Prints julian_date, phase_fraction (0 new, 0.5 full) and picture_index (0-29,\n"
-                 "20 new moon, 5 full moon) for the moment given, or for now in local time.\n");
+    std::fprintf(out, "usage: quellary-tool moon [--at \"YYYY-MM-DD HH:MM:SS\"]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "Prints julian_date, phase_fraction (0 new, 0.5 full) and picture_index (0-29,\n"
+                                "20 new moon, 5 full moon) for the moment given, or for now in local time."));
 }
 
 }  // namespace

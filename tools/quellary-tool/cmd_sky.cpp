@@ -26,15 +26,15 @@
 namespace {
 
 void SkyUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool sky [--at \"YYYY-MM-DD HH:MM:SS\"] [--place LAT,LON | --place ZONE]\n\n"
-                 "Prints sunrise, sunset, solar noon, the three twilights, the day's length,\n"
-                 "moonrise, moonset, the moon's phase and lit fraction, the next four principal\n"
-                 "phases and the movable days of the date. The place is the configured one\n"
-                 "(default: the principal city of the time zone, from zone1970.tab); --place\n"
-                 "takes decimal degrees (north and east positive) or a zone of that table, whose\n"
-                 "clock the times are then given in. Years %d to %d.\n",
-                 sky::kFirstSkyYear, sky::kLastSkyYear);
+    std::fprintf(out, "usage: quellary-tool sky [--at \"YYYY-MM-DD HH:MM:SS\"] [--place LAT,LON | --place ZONE]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "Prints sunrise, sunset, solar noon, the three twilights, the day's length,\n"
+                                "moonrise, moonset, the moon's phase and lit fraction, the next four principal\n"
+                                "phases and the movable days of the date. The place is the configured one\n"
+                                "(default: the principal city of the time zone, from zone1970.tab); --place\n"
+                                "takes decimal degrees (north and east positive) or a zone of that table, whose\n"
+                                "clock the times are then given in. Years %1 to %2."), sky::kFirstSkyYear, sky::kLastSkyYear);
 }
 
 std::string Range(const sky::RiseSet& r, const sky::TimeForm& f, const char* upText, const char* downText) {
