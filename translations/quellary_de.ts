@@ -2181,6 +2181,52 @@ eingestellte (Vorgabe: die Hauptstadt der Zeitzone, aus zone1970.tab); --place
 nimmt Dezimalgrad (Nord und Ost positiv) oder eine Zone dieser Tabelle, deren Uhrzeit
 die Zeiten dann folgen. Jahre %1 bis %2.</translation>
     </message>
+    <message>
+        <source>  prints each entry of the colour table as NAME&lt;TAB&gt;R,G,B, sorted by name;
+  lines of the file that do not parse are left out, as the program does.</source>
+        <translation>  gibt jeden Eintrag der Farbtabelle als NAME&lt;TAB&gt;R,G,B aus, nach Namen sortiert;
+  Zeilen der Datei, die sich nicht lesen lassen, fallen weg wie im Programm.</translation>
+    </message>
+    <message>
+        <source>Prints the names of RandomThemes.txt by its reading rules, one a line, each
+followed by &quot;(can be picked)&quot; when its theme file is in the Themes folder, else
+&quot;(missing)&quot;. A start with &quot;Random theme on startup&quot; picks among the first kind.</source>
+        <translation>Gibt die Namen aus RandomThemes.txt nach deren Leseregeln aus, einen je Zeile, jeden
+gefolgt von &quot;(can be picked)&quot;, wenn seine Themendatei im Ordner Themes liegt, sonst
+&quot;(missing)&quot;. Ein Start mit „Zufälliges Thema beim Start“ wählt unter den ersten.</translation>
+    </message>
+    <message>
+        <source>Prints the format record of a Wave file as the player loads it:
+format F channels C rate R bytes_per_second B block_align A bits S data N
+or why it does not load (exit status 1); a Wave file of another format that
+libsndfile reads (float, extensible) is said to play through it.</source>
+        <translation>Gibt den Formatblock einer Wave-Datei aus, wie der Player ihn lädt:
+format F channels C rate R bytes_per_second B block_align A bits S data N
+oder warum sie nicht lädt (Rückgabewert 1); von einer Wave-Datei anderen Formats, die
+libsndfile liest (Gleitkomma, extensible), heißt es, dass sie darüber spielt.</translation>
+    </message>
+    <message>
+        <source>Prints the entries of MusicPlayList.txt that would play, in play order: the
+reading rules applied and entries without a file in the Music folder left out.</source>
+        <translation>Gibt die Einträge von MusicPlayList.txt aus, die spielen würden, in Abspielreihenfolge:
+nach den Leseregeln und ohne Einträge, zu denen der Ordner Music keine Datei hat.</translation>
+    </message>
+    <message>
+        <source>  GROUP is a .fft file, or a name looked up in the user&apos;s folder and the defaults;
+  --all prints every field, not only those the texture&apos;s type reads.</source>
+        <translation>  GRUPPE ist eine .fft-Datei oder ein Name, gesucht im Ordner des Benutzers und in den
+  Vorgaben; --all gibt jedes Feld aus, nicht nur die, die die Art der Textur liest.</translation>
+    </message>
+    <message>
+        <source>  prints every field of the theme and its material as key=value lines;
+  the tile image is loaded from the tile link&apos;s group when it names one.</source>
+        <translation>  gibt jedes Feld des Themas und seines Materials als Zeilen Schlüssel=Wert aus;
+  das Kachelbild wird aus der Gruppe des Kachelverweises geladen, wenn er eine nennt.</translation>
+    </message>
+    <message>
+        <source>  GROUP is an .mtx file, or a name looked up in the user&apos;s folder and the defaults.</source>
+        <translation>  GRUPPE ist eine .mtx-Datei oder ein Name, gesucht im Ordner des Benutzers und in den Vorgaben.</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

@@ -2182,6 +2182,55 @@ celui de la configuration (par défaut : la ville principale du fuseau horaire, 
 zone1970.tab) ; --place prend des degrés décimaux (nord et est positifs) ou un fuseau
 de cette table, dont l’heure donne alors les heures. Années %1 à %2.</translation>
     </message>
+    <message>
+        <source>  prints each entry of the colour table as NAME&lt;TAB&gt;R,G,B, sorted by name;
+  lines of the file that do not parse are left out, as the program does.</source>
+        <translation>  affiche chaque entrée de la table des couleurs sous la forme NOM&lt;TAB&gt;R,V,B, triée
+  par nom ; les lignes du fichier illisibles sont omises, comme dans le programme.</translation>
+    </message>
+    <message>
+        <source>Prints the names of RandomThemes.txt by its reading rules, one a line, each
+followed by &quot;(can be picked)&quot; when its theme file is in the Themes folder, else
+&quot;(missing)&quot;. A start with &quot;Random theme on startup&quot; picks among the first kind.</source>
+        <translation>Affiche les noms de RandomThemes.txt selon ses règles de lecture, un par ligne, chacun
+suivi de &quot;(can be picked)&quot; si son fichier de thème est dans le dossier Themes, sinon
+de &quot;(missing)&quot;. Un démarrage avec « Thème aléatoire au démarrage » choisit parmi les
+premiers.</translation>
+    </message>
+    <message>
+        <source>Prints the format record of a Wave file as the player loads it:
+format F channels C rate R bytes_per_second B block_align A bits S data N
+or why it does not load (exit status 1); a Wave file of another format that
+libsndfile reads (float, extensible) is said to play through it.</source>
+        <translation>Affiche l’en-tête de format d’un fichier Wave tel que le lecteur le charge :
+format F channels C rate R bytes_per_second B block_align A bits S data N
+ou pourquoi il ne se charge pas (code de sortie 1) ; d’un fichier Wave d’un autre
+format que libsndfile lit (flottant, extensible), il est dit qu’il est joué par elle.</translation>
+    </message>
+    <message>
+        <source>Prints the entries of MusicPlayList.txt that would play, in play order: the
+reading rules applied and entries without a file in the Music folder left out.</source>
+        <translation>Affiche les entrées de MusicPlayList.txt qui seraient jouées, dans l’ordre de lecture :
+règles de lecture appliquées, entrées sans fichier dans le dossier Music omises.</translation>
+    </message>
+    <message>
+        <source>  GROUP is a .fft file, or a name looked up in the user&apos;s folder and the defaults;
+  --all prints every field, not only those the texture&apos;s type reads.</source>
+        <translation>  GROUPE est un fichier .fft, ou un nom cherché dans le dossier de l’utilisateur et dans
+  les valeurs par défaut ; --all affiche chaque champ, pas seulement ceux que lit le
+  type de la texture.</translation>
+    </message>
+    <message>
+        <source>  prints every field of the theme and its material as key=value lines;
+  the tile image is loaded from the tile link&apos;s group when it names one.</source>
+        <translation>  affiche chaque champ du thème et de son matériau en lignes clé=valeur ; l’image du
+  carreau est chargée depuis le groupe du lien de carreau quand il en nomme un.</translation>
+    </message>
+    <message>
+        <source>  GROUP is an .mtx file, or a name looked up in the user&apos;s folder and the defaults.</source>
+        <translation>  GROUPE est un fichier .mtx, ou un nom cherché dans le dossier de l’utilisateur et dans
+  les valeurs par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

@@ -12,10 +12,11 @@
 
 int RandomCommand(int argc, char** argv) {
     if (argc == 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
-        std::printf("usage: quellary-tool random show\n\n"
-                    "Prints the names of RandomThemes.txt by its reading rules, one a line, each\n"
-                    "followed by \"(can be picked)\" when its theme file is in the Themes folder, else\n"
-                    "\"(missing)\". A start with \"Random theme on startup\" picks among the first kind.\n");
+        std::printf("usage: quellary-tool random show\n\n");
+        tool::Say(stdout, "", 1,
+                  QT_TRANSLATE_NOOP("Tool", "Prints the names of RandomThemes.txt by its reading rules, one a line, each\n"
+                                    "followed by \"(can be picked)\" when its theme file is in the Themes folder, else\n"
+                                    "\"(missing)\". A start with \"Random theme on startup\" picks among the first kind."));
         return 0;
     }
     if (argc != 1 || std::strcmp(argv[0], "show") != 0) {

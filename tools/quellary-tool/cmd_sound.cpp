@@ -20,11 +20,12 @@ bool IsHelp(const char* a) { return !std::strcmp(a, "--help") || !std::strcmp(a,
 
 int WavCommand(int argc, char** argv) {
     if (argc == 1 && IsHelp(argv[0])) {
-        std::printf("usage: quellary-tool wav info FILE\n\n"
-                    "Prints the format record of a Wave file as the player loads it:\n"
-                    "format F channels C rate R bytes_per_second B block_align A bits S data N\n"
-                    "or why it does not load (exit status 1); a Wave file of another format that\n"
-                    "libsndfile reads (float, extensible) is said to play through it.\n");
+        std::printf("usage: quellary-tool wav info FILE\n\n");
+        tool::Say(stdout, "", 1,
+                  QT_TRANSLATE_NOOP("Tool", "Prints the format record of a Wave file as the player loads it:\n"
+                                    "format F channels C rate R bytes_per_second B block_align A bits S data N\n"
+                                    "or why it does not load (exit status 1); a Wave file of another format that\n"
+                                    "libsndfile reads (float, extensible) is said to play through it."));
         return 0;
     }
     if (argc != 2 || std::strcmp(argv[0], "info") != 0) {
@@ -52,9 +53,10 @@ int WavCommand(int argc, char** argv) {
 
 int PlaylistCommand(int argc, char** argv) {
     if (argc == 1 && IsHelp(argv[0])) {
-        std::printf("usage: quellary-tool playlist show\n\n"
-                    "Prints the entries of MusicPlayList.txt that would play, in play order: the\n"
-                    "reading rules applied and entries without a file in the Music folder left out.\n");
+        std::printf("usage: quellary-tool playlist show\n\n");
+        tool::Say(stdout, "", 1,
+                  QT_TRANSLATE_NOOP("Tool", "Prints the entries of MusicPlayList.txt that would play, in play order: the\n"
+                                    "reading rules applied and entries without a file in the Music folder left out."));
         return 0;
     }
     if (argc != 1 || std::strcmp(argv[0], "show") != 0) {

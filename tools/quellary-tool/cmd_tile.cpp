@@ -11,8 +11,9 @@
 
 int TileCommand(int argc, char** argv) {
     if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
-        std::printf("usage: quellary-tool tile list GROUP\n"
-                    "  GROUP is an .mtx file, or a name looked up in the user's folder and the defaults.\n");
+        std::printf("usage: quellary-tool tile list GROUP\n");
+        tool::Say(stdout, "", 1,
+                  QT_TRANSLATE_NOOP("Tool", "  GROUP is an .mtx file, or a name looked up in the user's folder and the defaults."));
         return 0;
     }
     if (argc != 2 || std::strcmp(argv[0], "list") != 0) {

@@ -146,7 +146,8 @@ int Search(int argc, char** argv) {
     std::string needle = raw ? pos[1] : q::Utf8ToCp1252(pos[1]);
     bool ok = q::SearchYear(pos[0], needle, [&](const std::string& line) { Print(line + "\n", raw); });
     if (!ok) {
-        std::fprintf(stderr, "There has been an error accessing the current Year file.\n");
+        // The window's own message, in the user's language.
+        tool::Say(stderr, "", 1, "%1", q::translate("Dialogs", "There has been an error accessing the current Year file."));
         return 1;
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
