@@ -2227,6 +2227,82 @@ nach den Leseregeln und ohne Einträge, zu denen der Ordner Music keine Datei ha
         <source>  GROUP is an .mtx file, or a name looked up in the user&apos;s folder and the defaults.</source>
         <translation>  GRUPPE ist eine .mtx-Datei oder ein Name, gesucht im Ordner des Benutzers und in den Vorgaben.</translation>
     </message>
+    <message>
+        <source>Writes the year (%1 to %2) as a PDF book: a title page, then for every month its
+grid with the personal days and the day&apos;s sections, and a page for each day with
+its picture, day information and whole text. Page numbers, an outline entry per
+month, fonts embedded, text that can be searched and copied.
+  --theme NAME  the theme&apos;s fonts, colours and background (a file, or a name from
+                the Themes folder); default the current theme
+  --plain       black on white, to save ink
+  --paper       A4 (default) or US letter
+  --half        two days on a page
+  --months M-N  only months M to N (1 to 12)</source>
+        <translation>Schreibt das Jahr (%1 bis %2) als PDF-Buch: eine Titelseite, dann für jeden Monat
+sein Raster mit den persönlichen Tagen und den Abschnitten des Tages, und für jeden Tag
+eine Seite mit Bild, Tagesinformationen und ganzem Text. Seitenzahlen, ein
+Inhaltseintrag je Monat, eingebettete Schriften, durchsuchbarer und kopierbarer Text.
+  --theme NAME  Schriften, Farben und Hintergrund des Themas (eine Datei oder ein Name
+                aus dem Ordner Themes); Vorgabe: das aktuelle Thema
+  --plain       schwarz auf weiß, spart Tinte
+  --paper       A4 (Vorgabe) oder US Letter
+  --half        zwei Tage je Seite
+  --months M-N  nur die Monate M bis N (1 bis 12)</translation>
+    </message>
+    <message>
+        <source>ADDRESS is a CalDAV server or calendar (its calendars are found from the base
+address), an https:// or webcal:// iCalendar address, or a local .ics file or
+folder of .ics files. With --user the password is read from standard input
+(one line) and kept in the Secret Service; without one it is asked again at
+each run. --allow-plain-http agrees to send it unencrypted over http://.
+show prints the events of the day (or N days) from the cached copies.</source>
+        <translation>ADDRESS ist ein CalDAV-Server oder -Kalender (seine Kalender werden ab der
+Basisadresse gefunden), eine https://- oder webcal://-iCalendar-Adresse oder eine
+lokale .ics-Datei oder ein Ordner mit .ics-Dateien. Mit --user wird das Passwort von
+der Standardeingabe gelesen (eine Zeile) und im Secret Service aufbewahrt; ohne ihn
+wird es bei jedem Lauf erneut erfragt. --allow-plain-http erlaubt, es unverschlüsselt
+über http:// zu senden. show gibt die Ereignisse des Tages (oder von N Tagen) aus den
+zwischengespeicherten Kopien aus.</translation>
+    </message>
+    <message>
+        <source>export writes every personal day as a yearly all-day event (standard output
+without --out). import makes a personal day of every event that repeats
+yearly on one date and of every all-day event of a single date; cancelled
+events, moved occurrences of a repeating one, rules on no fixed date (every
+2 years, the second Sunday of May, monthly) are skipped with the reason, and
+so are single appointments at a time of day unless --single-as-yearly. A day
+that already has an entry keeps it unless --overwrite; --dry-run lists what
+would change and the text each file would get, in its Windows-1252 form.</source>
+        <translation>export schreibt jeden persönlichen Tag als jährliches ganztägiges Ereignis
+(ohne --out auf die Standardausgabe). import macht einen persönlichen Tag aus jedem
+Ereignis, das sich jährlich an einem Datum wiederholt, und aus jedem ganztägigen
+Ereignis eines einzelnen Datums; abgesagte Ereignisse, verschobene Termine eines
+wiederkehrenden, Regeln ohne festes Datum (alle 2 Jahre, der zweite Sonntag im Mai,
+monatlich) werden mit Grund übersprungen, ebenso einzelne Termine zu einer Uhrzeit,
+außer mit --single-as-yearly. Ein Tag, der schon einen Eintrag hat, behält ihn, außer
+mit --overwrite; --dry-run listet, was sich ändern würde, und den Text jeder Datei in
+ihrer Windows-1252-Form.</translation>
+    </message>
+    <message>
+        <source>build   writes a year file from a source folder: NNN.txt (day index 000-365)
+        or MM-DD.txt per day, an optional picture per day beside it (NNN.bmp,
+        MM-DD.jpg, ...) and an optional year.txt of settings (description,
+        encoding, scramble-texts, scramble-pictures, jpeg-pictures, pictures).
+dump    prints DAYINDEX&lt;TAB&gt;PICTURESLOT&lt;TAB&gt;first line for every entry (slot -1
+        for none), or with --day N the whole text of that entry.
+search  prints the result lines &quot;DAYINDEX,first line&quot; of the entries containing
+        TEXT (ASCII letters in any case).
+Texts are printed as UTF-8; --raw prints the file&apos;s Windows-1252 bytes.</source>
+        <translation>build   schreibt eine Jahresdatei aus einem Quellordner: NNN.txt (Tagesnummer 000-365)
+        oder MM-DD.txt je Tag, ein Bild je Tag daneben nach Wunsch (NNN.bmp,
+        MM-DD.jpg, ...) und nach Wunsch eine year.txt mit Einstellungen (description,
+        encoding, scramble-texts, scramble-pictures, jpeg-pictures, pictures).
+dump    gibt TAGESNUMMER&lt;TAB&gt;BILDPLATZ&lt;TAB&gt;erste Zeile für jeden Eintrag aus (Platz -1
+        für keinen), oder mit --day N den ganzen Text dieses Eintrags.
+search  gibt die Ergebniszeilen &quot;TAGESNUMMER,erste Zeile&quot; der Einträge aus, die
+        TEXT enthalten (ASCII-Buchstaben in jeder Schreibung).
+Texte werden als UTF-8 ausgegeben; --raw gibt die Windows-1252-Bytes der Datei aus.</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

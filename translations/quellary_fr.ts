@@ -2231,6 +2231,81 @@ règles de lecture appliquées, entrées sans fichier dans le dossier Music omis
         <translation>  GROUPE est un fichier .mtx, ou un nom cherché dans le dossier de l’utilisateur et dans
   les valeurs par défaut.</translation>
     </message>
+    <message>
+        <source>Writes the year (%1 to %2) as a PDF book: a title page, then for every month its
+grid with the personal days and the day&apos;s sections, and a page for each day with
+its picture, day information and whole text. Page numbers, an outline entry per
+month, fonts embedded, text that can be searched and copied.
+  --theme NAME  the theme&apos;s fonts, colours and background (a file, or a name from
+                the Themes folder); default the current theme
+  --plain       black on white, to save ink
+  --paper       A4 (default) or US letter
+  --half        two days on a page
+  --months M-N  only months M to N (1 to 12)</source>
+        <translation>Écrit l’année (%1 à %2) en livre PDF : une page de titre, puis pour chaque mois sa
+grille avec les jours personnels et les sections du jour, et une page par jour avec
+son image, ses informations et son texte entier. Numéros de page, une entrée de
+sommaire par mois, polices incorporées, texte cherchable et copiable.
+  --theme NOM   les polices, couleurs et fond du thème (un fichier, ou un nom du
+                dossier Themes) ; par défaut le thème actuel
+  --plain       noir sur blanc, pour économiser l’encre
+  --paper       A4 (par défaut) ou US letter
+  --half        deux jours par page
+  --months M-N  seulement les mois M à N (1 à 12)</translation>
+    </message>
+    <message>
+        <source>ADDRESS is a CalDAV server or calendar (its calendars are found from the base
+address), an https:// or webcal:// iCalendar address, or a local .ics file or
+folder of .ics files. With --user the password is read from standard input
+(one line) and kept in the Secret Service; without one it is asked again at
+each run. --allow-plain-http agrees to send it unencrypted over http://.
+show prints the events of the day (or N days) from the cached copies.</source>
+        <translation>ADDRESS est un serveur ou un calendrier CalDAV (ses calendriers sont trouvés depuis
+l’adresse de base), une adresse iCalendar https:// ou webcal://, ou un fichier .ics
+local ou un dossier de fichiers .ics. Avec --user, le mot de passe est lu sur l’entrée
+standard (une ligne) et conservé dans le Secret Service ; sans lui, il est redemandé à
+chaque exécution. --allow-plain-http accepte de l’envoyer non chiffré par http://.
+show affiche les événements du jour (ou de N jours) depuis les copies en cache.</translation>
+    </message>
+    <message>
+        <source>export writes every personal day as a yearly all-day event (standard output
+without --out). import makes a personal day of every event that repeats
+yearly on one date and of every all-day event of a single date; cancelled
+events, moved occurrences of a repeating one, rules on no fixed date (every
+2 years, the second Sunday of May, monthly) are skipped with the reason, and
+so are single appointments at a time of day unless --single-as-yearly. A day
+that already has an entry keeps it unless --overwrite; --dry-run lists what
+would change and the text each file would get, in its Windows-1252 form.</source>
+        <translation>export écrit chaque jour personnel comme un événement annuel sur la journée
+(sur la sortie standard sans --out). import fait un jour personnel de chaque événement
+qui se répète chaque année à une date et de chaque événement sur la journée d’une
+seule date ; les événements annulés, les occurrences déplacées d’un événement
+répété, les règles sans date fixe (tous les 2 ans, le deuxième dimanche de mai,
+chaque mois) sont ignorés avec la raison, de même que les rendez-vous uniques à une
+heure donnée, sauf avec --single-as-yearly. Un jour qui a déjà une entrée la garde,
+sauf avec --overwrite ; --dry-run liste ce qui changerait et le texte que recevrait
+chaque fichier, sous sa forme Windows-1252.</translation>
+    </message>
+    <message>
+        <source>build   writes a year file from a source folder: NNN.txt (day index 000-365)
+        or MM-DD.txt per day, an optional picture per day beside it (NNN.bmp,
+        MM-DD.jpg, ...) and an optional year.txt of settings (description,
+        encoding, scramble-texts, scramble-pictures, jpeg-pictures, pictures).
+dump    prints DAYINDEX&lt;TAB&gt;PICTURESLOT&lt;TAB&gt;first line for every entry (slot -1
+        for none), or with --day N the whole text of that entry.
+search  prints the result lines &quot;DAYINDEX,first line&quot; of the entries containing
+        TEXT (ASCII letters in any case).
+Texts are printed as UTF-8; --raw prints the file&apos;s Windows-1252 bytes.</source>
+        <translation>build   écrit un fichier d’année depuis un dossier source : NNN.txt (numéro de jour
+        000-365) ou MM-DD.txt par jour, une image facultative par jour à côté (NNN.bmp,
+        MM-DD.jpg, ...) et un year.txt facultatif de réglages (description,
+        encoding, scramble-texts, scramble-pictures, jpeg-pictures, pictures).
+dump    affiche NUMÉRO&lt;TAB&gt;EMPLACEMENT&lt;TAB&gt;première ligne pour chaque entrée
+        (emplacement -1 pour aucun), ou avec --day N le texte entier de cette entrée.
+search  affiche les lignes de résultat &quot;NUMÉRO,première ligne&quot; des entrées qui
+        contiennent TEXTE (lettres ASCII sans égard à la casse).
+Les textes sont affichés en UTF-8 ; --raw affiche les octets Windows-1252 du fichier.</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

@@ -26,18 +26,19 @@ namespace {
 void BookUsage(FILE* out) {
     std::fprintf(out,
                  "usage: quellary-tool book --year YYYY --out FILE.pdf [--theme NAME] [--plain]\n"
-                 "                          [--paper a4|letter] [--half] [--months M[-N]]\n\n"
-                 "Writes the year (%d to %d) as a PDF book: a title page, then for every month its\n"
-                 "grid with the personal days and the day's sections, and a page for each day with\n"
-                 "its picture, day information and whole text. Page numbers, an outline entry per\n"
-                 "month, fonts embedded, text that can be searched and copied.\n"
-                 "  --theme NAME  the theme's fonts, colours and background (a file, or a name from\n"
-                 "                the Themes folder); default the current theme\n"
-                 "  --plain       black on white, to save ink\n"
-                 "  --paper       A4 (default) or US letter\n"
-                 "  --half        two days on a page\n"
-                 "  --months M-N  only months M to N (1 to 12)\n",
-                 q::kCalendarFirstYear, q::kCalendarLastYear);
+                 "                          [--paper a4|letter] [--half] [--months M[-N]]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "Writes the year (%1 to %2) as a PDF book: a title page, then for every month its\n"
+                                "grid with the personal days and the day's sections, and a page for each day with\n"
+                                "its picture, day information and whole text. Page numbers, an outline entry per\n"
+                                "month, fonts embedded, text that can be searched and copied.\n"
+                                "  --theme NAME  the theme's fonts, colours and background (a file, or a name from\n"
+                                "                the Themes folder); default the current theme\n"
+                                "  --plain       black on white, to save ink\n"
+                                "  --paper       A4 (default) or US letter\n"
+                                "  --half        two days on a page\n"
+                                "  --months M-N  only months M to N (1 to 12)"), q::kCalendarFirstYear, q::kCalendarLastYear);
 }
 
 // A theme named on the command line: a file, else NAME or NAME.theme in the Themes folder.

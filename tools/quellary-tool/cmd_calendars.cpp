@@ -29,13 +29,15 @@ void Usage(FILE* out) {
                  "                                  [--allow-plain-http]\n"
                  "       quellary-tool calendars remove N\n"
                  "       quellary-tool calendars refresh [N]\n"
-                 "       quellary-tool calendars show [--at \"YYYY-MM-DD[ HH:MM:SS]\"] [--days N]\n\n"
-                 "ADDRESS is a CalDAV server or calendar (its calendars are found from the base\n"
-                 "address), an https:// or webcal:// iCalendar address, or a local .ics file or\n"
-                 "folder of .ics files. With --user the password is read from standard input\n"
-                 "(one line) and kept in the Secret Service; without one it is asked again at\n"
-                 "each run. --allow-plain-http agrees to send it unencrypted over http://.\n"
-                 "show prints the events of the day (or N days) from the cached copies.\n");
+                 "       quellary-tool calendars show [--at \"YYYY-MM-DD[ HH:MM:SS]\"] [--days N]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "ADDRESS is a CalDAV server or calendar (its calendars are found from the base\n"
+                                "address), an https:// or webcal:// iCalendar address, or a local .ics file or\n"
+                                "folder of .ics files. With --user the password is read from standard input\n"
+                                "(one line) and kept in the Secret Service; without one it is asked again at\n"
+                                "each run. --allow-plain-http agrees to send it unencrypted over http://.\n"
+                                "show prints the events of the day (or N days) from the cached copies."));
 }
 
 // One line from standard input, without echo on a terminal.

@@ -30,15 +30,17 @@ constexpr size_t kPersonalReadLimit = size_t(16) << 20;
 void PersonalUsage(FILE* out) {
     std::fprintf(out,
                  "usage: quellary-tool personal export [--out FILE.ics]\n"
-                 "       quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]\n\n"
-                 "export writes every personal day as a yearly all-day event (standard output\n"
-                 "without --out). import makes a personal day of every event that repeats\n"
-                 "yearly on one date and of every all-day event of a single date; cancelled\n"
-                 "events, moved occurrences of a repeating one, rules on no fixed date (every\n"
-                 "2 years, the second Sunday of May, monthly) are skipped with the reason, and\n"
-                 "so are single appointments at a time of day unless --single-as-yearly. A day\n"
-                 "that already has an entry keeps it unless --overwrite; --dry-run lists what\n"
-                 "would change and the text each file would get, in its Windows-1252 form.\n");
+                 "       quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "export writes every personal day as a yearly all-day event (standard output\n"
+                                "without --out). import makes a personal day of every event that repeats\n"
+                                "yearly on one date and of every all-day event of a single date; cancelled\n"
+                                "events, moved occurrences of a repeating one, rules on no fixed date (every\n"
+                                "2 years, the second Sunday of May, monthly) are skipped with the reason, and\n"
+                                "so are single appointments at a time of day unless --single-as-yearly. A day\n"
+                                "that already has an entry keeps it unless --overwrite; --dry-run lists what\n"
+                                "would change and the text each file would get, in its Windows-1252 form."));
 }
 
 // The user's settings, so the year file and folders are the ones the program uses.

@@ -20,16 +20,18 @@ void YearUsage(FILE* out) {
     std::fprintf(out,
                  "usage: quellary-tool year build SOURCE OUT.year [--pictures DIR]\n"
                  "       quellary-tool year dump FILE [--day N] [--raw]\n"
-                 "       quellary-tool year search FILE TEXT [--raw]\n\n"
-                 "build   writes a year file from a source folder: NNN.txt (day index 000-365)\n"
-                 "        or MM-DD.txt per day, an optional picture per day beside it (NNN.bmp,\n"
-                 "        MM-DD.jpg, ...) and an optional year.txt of settings (description,\n"
-                 "        encoding, scramble-texts, scramble-pictures, jpeg-pictures, pictures).\n"
-                 "dump    prints DAYINDEX<TAB>PICTURESLOT<TAB>first line for every entry (slot -1\n"
-                 "        for none), or with --day N the whole text of that entry.\n"
-                 "search  prints the result lines \"DAYINDEX,first line\" of the entries containing\n"
-                 "        TEXT (ASCII letters in any case).\n"
-                 "Texts are printed as UTF-8; --raw prints the file's Windows-1252 bytes.\n");
+                 "       quellary-tool year search FILE TEXT [--raw]\n\n");
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "build   writes a year file from a source folder: NNN.txt (day index 000-365)\n"
+                                "        or MM-DD.txt per day, an optional picture per day beside it (NNN.bmp,\n"
+                                "        MM-DD.jpg, ...) and an optional year.txt of settings (description,\n"
+                                "        encoding, scramble-texts, scramble-pictures, jpeg-pictures, pictures).\n"
+                                "dump    prints DAYINDEX<TAB>PICTURESLOT<TAB>first line for every entry (slot -1\n"
+                                "        for none), or with --day N the whole text of that entry.\n"
+                                "search  prints the result lines \"DAYINDEX,first line\" of the entries containing\n"
+                                "        TEXT (ASCII letters in any case).\n"
+                                "Texts are printed as UTF-8; --raw prints the file's Windows-1252 bytes."));
 }
 
 // On a terminal: UTF-8 with LF line ends; --raw: the stored bytes.
