@@ -2303,6 +2303,28 @@ search  gibt die Ergebniszeilen &quot;TAGESNUMMER,erste Zeile&quot; der Einträg
         TEXT enthalten (ASCII-Buchstaben in jeder Schreibung).
 Texte werden als UTF-8 ausgegeben; --raw gibt die Windows-1252-Bytes der Datei aus.</translation>
     </message>
+    <message>
+        <source>           frame N (from 0) in the format of OUT&apos;s extension; with --composed the whole
+           screen as the player shows that frame, over black</source>
+        <translation>           Bild N (ab 0) im Format der Endung von OUT; mit --composed der ganze
+           Schirm, wie der Player dieses Bild zeigt, über Schwarz</translation>
+    </message>
+    <message>
+        <source>Formats by extension: jpg bmp gif pcx tga png.</source>
+        <translation>Formate nach Endung: jpg bmp gif pcx tga png.</translation>
+    </message>
+    <message>
+        <source>  THEME_OR_MATERIAL  a .theme file, or a file holding one material record (729 bytes or more)
+  --size WxH         the image size, e.g. 760x570
+  OUT                the image to write; its extension picks the format (bmp, tga, pcx, png, ...)
+  --texture G:N      make the material the texture N of the texture group G
+  --tile-group FILE  take a tile material&apos;s tile from FILE instead of the current group</source>
+        <translation>  THEME_OR_MATERIAL  eine .theme-Datei oder eine Datei mit einem Materialdatensatz (ab 729 Bytes)
+  --size WxH         die Bildgröße, z. B. 760x570
+  OUT                das zu schreibende Bild; seine Endung wählt das Format (bmp, tga, pcx, png, ...)
+  --texture G:N      macht das Material zur Textur N der Texturgruppe G
+  --tile-group FILE  nimmt die Kachel eines Kachelmaterials aus FILE statt aus der aktuellen Gruppe</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

@@ -2306,6 +2306,28 @@ search  affiche les lignes de résultat &quot;NUMÉRO,première ligne&quot; des 
         contiennent TEXTE (lettres ASCII sans égard à la casse).
 Les textes sont affichés en UTF-8 ; --raw affiche les octets Windows-1252 du fichier.</translation>
     </message>
+    <message>
+        <source>           frame N (from 0) in the format of OUT&apos;s extension; with --composed the whole
+           screen as the player shows that frame, over black</source>
+        <translation>           l’image N (à partir de 0) au format de l’extension de OUT ; avec --composed
+           tout l’écran tel que le lecteur montre cette image, sur fond noir</translation>
+    </message>
+    <message>
+        <source>Formats by extension: jpg bmp gif pcx tga png.</source>
+        <translation>Formats selon l’extension : jpg bmp gif pcx tga png.</translation>
+    </message>
+    <message>
+        <source>  THEME_OR_MATERIAL  a .theme file, or a file holding one material record (729 bytes or more)
+  --size WxH         the image size, e.g. 760x570
+  OUT                the image to write; its extension picks the format (bmp, tga, pcx, png, ...)
+  --texture G:N      make the material the texture N of the texture group G
+  --tile-group FILE  take a tile material&apos;s tile from FILE instead of the current group</source>
+        <translation>  THEME_OR_MATERIAL  un fichier .theme, ou un fichier contenant un enregistrement de matériau (729 octets ou plus)
+  --size WxH         la taille de l’image, par ex. 760x570
+  OUT                l’image à écrire ; son extension choisit le format (bmp, tga, pcx, png, ...)
+  --texture G:N      fait du matériau la texture N du groupe de textures G
+  --tile-group FILE  prend le carreau d’un matériau en carreaux dans FILE au lieu du groupe actuel</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

@@ -16,11 +16,15 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: quellary-tool gif info FILE\n"
-    "       quellary-tool gif frame FILE N OUT [--composed]\n"
-    "           frame N (from 0) in the format of OUT's extension; with --composed the whole\n"
-    "           screen as the player shows that frame, over black\n";
+void Usage(FILE* out) {
+    std::fputs("usage: quellary-tool gif info FILE\n"
+               "       quellary-tool gif frame FILE N OUT [--composed]\n",
+               out);
+    tool::Say(out, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "           frame N (from 0) in the format of OUT's extension; with --composed the whole\n"
+                                "           screen as the player shows that frame, over black"));
+}
 
 struct Record {
     MemHandle h;
@@ -103,12 +107,12 @@ int Frame(const char* path, const char* index, const char* out, bool composed) {
 
 int GifCommand(int argc, char** argv) {
     if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
-        std::fputs(kUsage, stdout);
+        Usage(stdout);
         return 0;
     }
     if (argc == 2 && !std::strcmp(argv[0], "info")) return Info(argv[1]);
     const bool composed = argc == 5 && !std::strcmp(argv[4], "--composed");
     if ((argc == 4 || composed) && !std::strcmp(argv[0], "frame")) return Frame(argv[1], argv[2], argv[3], composed);
-    std::fputs(kUsage, stderr);
+    Usage(stderr);
     return 2;
 }

@@ -35,8 +35,8 @@ namespace {
 int Usage(FILE* out) {
     std::fprintf(out,
                  "usage: quellary-tool image info FILE\n"
-                 "       quellary-tool image convert IN OUT\n"
-                 "Formats by extension: jpg bmp gif pcx tga png.\n");
+                 "       quellary-tool image convert IN OUT\n");
+    tool::Say(out, "", 1, QT_TRANSLATE_NOOP("Tool", "Formats by extension: jpg bmp gif pcx tga png."));
     return out == stdout ? 0 : 2;
 }
 

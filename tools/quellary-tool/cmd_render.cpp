@@ -25,12 +25,13 @@ constexpr const char* kUsage =
 
 void Help() {
     std::printf("%s", kUsage);
-    std::printf(
-        "  THEME_OR_MATERIAL  a .theme file, or a file holding one material record (729 bytes or more)\n"
-        "  --size WxH         the image size, e.g. 760x570\n"
-        "  OUT                the image to write; its extension picks the format (bmp, tga, pcx, png, ...)\n"
-        "  --texture G:N      make the material the texture N of the texture group G\n"
-        "  --tile-group FILE  take a tile material's tile from FILE instead of the current group\n");
+    tool::Say(stdout, "", 1,
+              QT_TRANSLATE_NOOP("Tool",
+                                "  THEME_OR_MATERIAL  a .theme file, or a file holding one material record (729 bytes or more)\n"
+                                "  --size WxH         the image size, e.g. 760x570\n"
+                                "  OUT                the image to write; its extension picks the format (bmp, tga, pcx, png, ...)\n"
+                                "  --texture G:N      make the material the texture N of the texture group G\n"
+                                "  --tile-group FILE  take a tile material's tile from FILE instead of the current group"));
 }
 
 // The material of a theme, or the record itself; null when it is neither.
