@@ -2325,6 +2325,134 @@ Texte werden als UTF-8 ausgegeben; --raw gibt die Windows-1252-Bytes der Datei a
   --texture G:N      macht das Material zur Textur N der Texturgruppe G
   --tile-group FILE  nimmt die Kachel eines Kachelmaterials aus FILE statt aus der aktuellen Gruppe</translation>
     </message>
+    <message>
+        <source>Error reading the file</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>Error writing the file</source>
+        <translation>Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>Unknown image format (the extension is not jpg, bmp, gif, pcx, tga or png)</source>
+        <translation>Unbekanntes Bildformat (die Endung ist nicht jpg, bmp, gif, pcx, tga oder png)</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>%1, time zone %2</source>
+        <translation>%1, Zeitzone %2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>none, the sun does not set today</source>
+        <translation>keiner, die Sonne geht heute nicht unter</translation>
+    </message>
+    <message>
+        <source>none, the sun does not rise today</source>
+        <translation>keiner, die Sonne geht heute nicht auf</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Wahrer Mittag</translation>
+    </message>
+    <message>
+        <source>%1 (the sun %2 deg high)</source>
+        <translation>%1 (die Sonne %2 Grad hoch)</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>den ganzen Tag</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Nautische Dämmerung</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Astronomische Dämmerung</translation>
+    </message>
+    <message>
+        <source>Day length</source>
+        <translation>Tageslänge</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Mondaufgang</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Monduntergang</translation>
+    </message>
+    <message>
+        <source>Moon phase</source>
+        <translation>Mondphase</translation>
+    </message>
+    <message>
+        <source>Moon lit</source>
+        <translation>Mond beleuchtet</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

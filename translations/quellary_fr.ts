@@ -2328,6 +2328,134 @@ Les textes sont affichés en UTF-8 ; --raw affiche les octets Windows-1252 du fi
   --texture G:N      fait du matériau la texture N du groupe de textures G
   --tile-group FILE  prend le carreau d’un matériau en carreaux dans FILE au lieu du groupe actuel</translation>
     </message>
+    <message>
+        <source>Error reading the file</source>
+        <translation>Erreur à la lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Error writing the file</source>
+        <translation>Erreur à l’écriture du fichier</translation>
+    </message>
+    <message>
+        <source>Unknown image format (the extension is not jpg, bmp, gif, pcx, tga or png)</source>
+        <translation>Format d’image inconnu (l’extension n’est pas jpg, bmp, gif, pcx, tga ou png)</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>plus grand que %1 Mio</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>%1, time zone %2</source>
+        <translation>%1, fuseau horaire %2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>none, the sun does not set today</source>
+        <translation>aucun, le soleil ne se couche pas aujourd’hui</translation>
+    </message>
+    <message>
+        <source>none, the sun does not rise today</source>
+        <translation>aucun, le soleil ne se lève pas aujourd’hui</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Midi solaire</translation>
+    </message>
+    <message>
+        <source>%1 (the sun %2 deg high)</source>
+        <translation>%1 (le soleil à %2 degrés)</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>toute la journée</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Crépuscule civil</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>Day length</source>
+        <translation>Durée du jour</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de la lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de la lune</translation>
+    </message>
+    <message>
+        <source>Moon phase</source>
+        <translation>Phase de la lune</translation>
+    </message>
+    <message>
+        <source>Moon lit</source>
+        <translation>Lune éclairée</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
 </context>
 <context>
     <name>q::calqt::AddCalendarBox</name>

@@ -84,23 +84,27 @@ const LocalRow* LocalRowOf(const char* path) {
 
 enum class Step { kInfo, kRead, kWrite };
 
+constexpr const char* kReadError = QT_TRANSLATE_NOOP("Tool", "Error reading the file");
+constexpr const char* kWriteError = QT_TRANSLATE_NOOP("Tool", "Error writing the file");
+
 // The text of the failure of one step: information or reading of `in`, or
 // writing `dib` to `out`.
-const char* FailureText(Step step, const char* in, const char* out, MemHandle dib) {
+std::string FailureText(Step step, const char* in, const char* out, MemHandle dib) {
     const char* path = step == Step::kWrite ? out : in;
-    if (ImageFormatOfPath(path) < 0) return "Unknown image format (the extension is not jpg, bmp, gif, pcx, tga or png)";
+    if (ImageFormatOfPath(path) < 0)
+        return tool::Tr(QT_TRANSLATE_NOOP("Tool", "Unknown image format (the extension is not jpg, bmp, gif, pcx, tga or png)"));
     const LocalRow* row = LocalRowOf(path);
-    if (!row) return step == Step::kWrite ? "Error writing the file" : "Error reading the file";
+    if (!row) return step == Step::kWrite ? tool::Tr(kWriteError) : tool::Tr(kReadError);
     if (step == Step::kWrite) {
         std::string temp = std::string(out) + ".probe";
         // The repeated write goes to a name of its own and never stays.
         if (row->write(temp.c_str(), dib)) {
             std::remove(temp.c_str());
-            return "Error writing the file";
+            return tool::Tr(kWriteError);
         }
     } else {
         q::Block again(step == Step::kInfo ? row->info(in) : row->read(in));
-        if (again) return "Error reading the file";
+        if (again) return tool::Tr(kReadError);
     }
     return codec::GetErrorText(codec::error);
 }

@@ -85,10 +85,10 @@ std::string Count(int n, const char* one, const char* many) { return std::to_str
 std::string ReadProblem(const char* path, size_t limit) {
     struct stat st {};
     if (::stat(path, &st) != 0) return std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return "a folder, not a file";
-    if (!S_ISREG(st.st_mode)) return "not a regular file";
-    if (size_t(st.st_size) > limit) return "larger than " + std::to_string(limit >> 20) + " MiB";
-    return ::access(path, R_OK) != 0 ? std::strerror(errno) : "cannot be read";
+    if (S_ISDIR(st.st_mode)) return tool::Tr(QT_TRANSLATE_NOOP("Tool", "a folder, not a file"));
+    if (!S_ISREG(st.st_mode)) return tool::Tr(QT_TRANSLATE_NOOP("Tool", "not a regular file"));
+    if (size_t(st.st_size) > limit) return tool::Tr(QT_TRANSLATE_NOOP("Tool", "larger than %1 MiB"), limit >> 20);
+    return ::access(path, R_OK) != 0 ? std::string(std::strerror(errno)) : tool::Tr(QT_TRANSLATE_NOOP("Tool", "cannot be read"));
 }
 
 // The year file's own pictures of the dates, for days that bring none; the header

@@ -21,6 +21,10 @@
 #include "sky/text.h"
 #include "tools/quellary-tool/commands.h"
 #include "tools/quellary-tool/say.h"
+
+#ifdef QUELLARY_TOOL_TRANSLATIONS
+#include "config/qt/translators.h"
+#endif
 #include "tools/quellary-tool/when.h"
 
 namespace {
@@ -40,8 +44,8 @@ void SkyUsage(FILE* out) {
 std::string Range(const sky::RiseSet& r, const sky::TimeForm& f, const char* upText, const char* downText) {
     if (r.upAllDay) return upText;
     if (r.downAllDay) return downText;
-    return (r.rise ? sky::ClockText(*r.rise, f) : std::string("-")) + " to " +
-           (r.set ? sky::ClockText(*r.set, f) : std::string("-"));
+    return q::Utf8ToCp1252(tool::Tr(QT_TRANSLATE_NOOP("Tool", "%1 to %2"), r.rise ? q::Cp1252ToUtf8(sky::ClockText(*r.rise, f)) : "-",
+                                    r.set ? q::Cp1252ToUtf8(sky::ClockText(*r.set, f)) : "-"));
 }
 
 }  // namespace
@@ -70,6 +74,9 @@ int SkyCommand(int argc, char** argv) {
         return 2;
     }
     Settings s;
+#ifdef QUELLARY_TOOL_TRANSLATIONS
+    ApplyLocaleDefaults(s);
+#endif
     ReadConfiguration(s, ConfigurationFilePath(), false);
     if (placeArg) s.Place = placeArg;
     std::string problem;
@@ -105,38 +112,47 @@ int SkyCommand(int argc, char** argv) {
         return 2;
     }
     const sky::TimeForm f = sky::TimeFormFromSettings();
-    std::string out;
-    auto line = [&out](const char* key, const std::string& value) { out += std::string(key) + ": " + value + "\n"; };
-    line("Place", place->name + " (" + sky::PlaceText(place->place) + ")" +
-                      (place->zone.empty() ? std::string() : ", time zone " + place->zone));
+    std::string out;  // UTF-8
+    // The user's language: keys and words too, so the listing reads in one language.
+    // The values are Windows-1252, as the sky's lines are.
+    auto T = [](const char* source) { return q::Utf8ToCp1252(tool::Tr(source)); };
+    auto line = [&out](const char* key, const std::string& value) {
+        out += tool::Tr(QT_TRANSLATE_NOOP("Tool", "%1: %2"), tool::Tr(key), q::Cp1252ToUtf8(value)) + "\n";
+    };
+    const std::string placeText = place->name + " (" + sky::PlaceText(place->place) + ")";
+    line(QT_TRANSLATE_NOOP("Tool", "Place"),
+         place->zone.empty() ? placeText
+                             : q::Utf8ToCp1252(tool::Tr(QT_TRANSLATE_NOOP("Tool", "%1, time zone %2"), q::Cp1252ToUtf8(placeText), place->zone)));
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
-    line("Date", date);
+    line(QT_TRANSLATE_NOOP("Tool", "Date"), date);
     const sky::RiseSet& sun = day->sun;
-    line("Sunrise", sun.rise ? sky::ClockText(*sun.rise, f)
-                             : (sun.upAllDay ? "none, the sun does not set today"
-                                             : (sun.downAllDay ? "none, the sun does not rise today" : "none")));
-    line("Sunset", sun.set ? sky::ClockText(*sun.set, f)
-                           : (sun.upAllDay ? "none, the sun does not set today"
-                                           : (sun.downAllDay ? "none, the sun does not rise today" : "none")));
+    const std::string noSun = T(sun.upAllDay     ? QT_TRANSLATE_NOOP("Tool", "none, the sun does not set today")
+                                : sun.downAllDay ? QT_TRANSLATE_NOOP("Tool", "none, the sun does not rise today")
+                                                 : QT_TRANSLATE_NOOP("Tool", "none"));
+    line(QT_TRANSLATE_NOOP("Tool", "Sunrise"), sun.rise ? sky::ClockText(*sun.rise, f) : noSun);
+    line(QT_TRANSLATE_NOOP("Tool", "Sunset"), sun.set ? sky::ClockText(*sun.set, f) : noSun);
     if (day->noon) {
         char alt[32];
-        std::snprintf(alt, sizeof alt, " (the sun %.1f deg high)", day->noonAltitude);
-        line("Solar noon", sky::ClockText(*day->noon, f) + alt);
+        std::snprintf(alt, sizeof alt, "%.1f", day->noonAltitude);
+        line(QT_TRANSLATE_NOOP("Tool", "Solar noon"),
+             q::Utf8ToCp1252(tool::Tr(QT_TRANSLATE_NOOP("Tool", "%1 (the sun %2 deg high)"), q::Cp1252ToUtf8(sky::ClockText(*day->noon, f)), alt)));
     }
-    line("Civil twilight", Range(day->civil, f, "all day", "none"));
-    line("Nautical twilight", Range(day->nautical, f, "all day", "none"));
-    line("Astronomical twilight", Range(day->astronomical, f, "all day", "none"));
-    line("Day length", sky::DurationText(sun.secondsUp));
+    const std::string allDay = T(QT_TRANSLATE_NOOP("Tool", "all day")), none = T(QT_TRANSLATE_NOOP("Tool", "none"));
+    line(QT_TRANSLATE_NOOP("Tool", "Civil twilight"), Range(day->civil, f, allDay.c_str(), none.c_str()));
+    line(QT_TRANSLATE_NOOP("Tool", "Nautical twilight"), Range(day->nautical, f, allDay.c_str(), none.c_str()));
+    line(QT_TRANSLATE_NOOP("Tool", "Astronomical twilight"), Range(day->astronomical, f, allDay.c_str(), none.c_str()));
+    line(QT_TRANSLATE_NOOP("Tool", "Day length"), sky::DurationText(sun.secondsUp));
     const sky::RiseSet moon = sky::RiseSetOf(sky::Body::Moon, place->place, start, end);
-    line("Moonrise", moon.rise ? sky::ClockText(*moon.rise, f) : std::string("none"));
-    line("Moonset", moon.set ? sky::ClockText(*moon.set, f) : std::string("none"));
+    line(QT_TRANSLATE_NOOP("Tool", "Moonrise"), moon.rise ? sky::ClockText(*moon.rise, f) : none);
+    line(QT_TRANSLATE_NOOP("Tool", "Moonset"), moon.set ? sky::ClockText(*moon.set, f) : none);
     const sky::MoonLight light = sky::MoonIllumination(sky::JulianDayOfUnix(double(moment)));
     char lit[32];
     std::snprintf(lit, sizeof lit, "%.1f%%", light.fraction * 100);
-    line("Moon phase", sky::PhaseName(moment));
-    line("Moon lit", lit);
-    static const char* const kNames[] = {"New moon", "First quarter", "Full moon", "Last quarter"};
+    line(QT_TRANSLATE_NOOP("Tool", "Moon phase"), sky::PhaseName(moment));
+    line(QT_TRANSLATE_NOOP("Tool", "Moon lit"), lit);
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("Tool", "New moon"), QT_TRANSLATE_NOOP("Tool", "First quarter"),
+                                         QT_TRANSLATE_NOOP("Tool", "Full moon"), QT_TRANSLATE_NOOP("Tool", "Last quarter")};
     const double jd = sky::JulianDayOfUnix(double(moment));
     double next[4];
     for (int p = 0; p < 4; ++p) next[p] = sky::NextPhaseJD(jd, p);
@@ -154,10 +170,9 @@ int SkyCommand(int argc, char** argv) {
     while (pos < movable.size()) {
         size_t nl = movable.find("\r\n", pos);
         if (nl == std::string::npos) nl = movable.size();
-        line("Today", movable.substr(pos, nl - pos));
+        line(QT_TRANSLATE_NOOP("Tool", "Today"), movable.substr(pos, nl - pos));
         pos = nl + 2;
     }
-    out = q::Cp1252ToUtf8(out);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
