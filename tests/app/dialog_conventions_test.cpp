@@ -682,8 +682,11 @@ TEST_F(EveryDialog, EveryDialogInGermanAndFrench) {
     // And the editors of the other materials, whose captions come from tables of their own.
     watcher.inside["EditThemeBox"] = [theme = watcher.inside["EditThemeBox"]](QDialog* d) {
         theme(d);
-        TextureParams texture {};
-        RunTextureBox(d, texture);
+        for (int type : {3, 4, 5}) {  // every parameter's caption: five layers, craters, bubbles
+            TextureParams texture {};
+            texture.TextureType = type;
+            RunTextureBox(d, texture);
+        }
         TileLink tile {};
         RunMatrixBox(d, tile);
     };
