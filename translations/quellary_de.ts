@@ -988,6 +988,65 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>more than one repeating rule</source>
+        <translation>mehr als eine Wiederholungsregel</translation>
+    </message>
+    <message>
+        <source>repeats monthly</source>
+        <translation>wiederholt sich monatlich</translation>
+    </message>
+    <message>
+        <source>repeats weekly</source>
+        <translation>wiederholt sich wöchentlich</translation>
+    </message>
+    <message>
+        <source>repeats daily</source>
+        <translation>wiederholt sich täglich</translation>
+    </message>
+    <message>
+        <source>repeats more often than daily</source>
+        <translation>wiederholt sich öfter als täglich</translation>
+    </message>
+    <message>
+        <source>repeats every %1 years</source>
+        <translation>wiederholt sich alle %1 Jahre</translation>
+    </message>
+    <message>
+        <source>falls on a weekday of the month, not on one date</source>
+        <translation>fällt auf einen Wochentag des Monats, nicht auf ein Datum</translation>
+    </message>
+    <message>
+        <source>falls on a day counted in the year, not on one date</source>
+        <translation>fällt auf einen im Jahr gezählten Tag, nicht auf ein Datum</translation>
+    </message>
+    <message>
+        <source>falls on more than one date a year</source>
+        <translation>fällt auf mehr als ein Datum im Jahr</translation>
+    </message>
+    <message>
+        <source>falls on another date than its start</source>
+        <translation>fällt auf ein anderes Datum als sein Beginn</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgesagt</translation>
+    </message>
+    <message>
+        <source>a moved or changed occurrence of a repeating event</source>
+        <translation>ein verschobener oder geänderter Termin eines wiederkehrenden Ereignisses</translation>
+    </message>
+    <message>
+        <source>no usable start date</source>
+        <translation>kein brauchbares Anfangsdatum</translation>
+    </message>
+    <message>
+        <source>a single appointment at a time of day, not a yearly day</source>
+        <translation>ein einzelner Termin zu einer Uhrzeit, kein jährlicher Tag</translation>
+    </message>
+</context>
+<context>
     <name>MatrixBox</name>
     <message>
         <source>Tile %1</source>
@@ -2452,6 +2511,70 @@ Texte werden als UTF-8 ausgegeben; --raw gibt die Windows-1252-Bytes der Datei a
     <message>
         <source>Today</source>
         <translation>Heute</translation>
+    </message>
+    <message>
+        <source>(no summary)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>keep %1: a personal day of this date exists and stays as it is (--overwrite replaces it); not imported: %2</source>
+        <translation>behalten %1: Ein persönlicher Tag dieses Datums besteht und bleibt, wie er ist (--overwrite ersetzt ihn); nicht importiert: %2</translation>
+    </message>
+    <message>
+        <source>replace %1 %2</source>
+        <translation>ersetzen %1 %2</translation>
+    </message>
+    <message>
+        <source>add %1 %2</source>
+        <translation>hinzufügen %1 %2</translation>
+    </message>
+    <message>
+        <source>skip &quot;%1&quot;: %2</source>
+        <translation>überspringen „%1“: %2</translation>
+    </message>
+    <message>
+        <source>%1 to write (dry run: nothing written)</source>
+        <translation>%1 zu schreiben (Probelauf: nichts geschrieben)</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 kept (already personal days), %5 merged into another event of the same date; skipped %6 repeating on no fixed date, %7 cancelled, %8 moved occurrences, %9</source>
+        <translation>%1: %2, %3, %4 behalten (schon persönliche Tage), %5 mit einem anderen Ereignis desselben Datums zusammengeführt; übersprungen: %6 ohne festes Datum wiederkehrend, %7 abgesagt, %8 verschobene Termine, %9</translation>
+    </message>
+    <message>
+        <source>%1 event</source>
+        <translation>%1 Ereignis</translation>
+    </message>
+    <message>
+        <source>%1 events</source>
+        <translation>%1 Ereignisse</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 single appointments at a time of day (--single-as-yearly takes them), %2 without a usable date; %3 not in Windows-1252 became &apos;?&apos;</source>
+        <translation>%1 einzelne Termine zu einer Uhrzeit (--single-as-yearly übernimmt sie), %2 ohne brauchbares Datum; %3 ohne Entsprechung in Windows-1252 wurden zu &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>%1 single appointments at a time of day, %2 without a usable date; %3 not in Windows-1252 became &apos;?&apos;</source>
+        <translation>%1 einzelne Termine zu einer Uhrzeit, %2 ohne brauchbares Datum; %3 ohne Entsprechung in Windows-1252 wurden zu &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
     </message>
 </context>
 <context>

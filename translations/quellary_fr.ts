@@ -988,6 +988,65 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>more than one repeating rule</source>
+        <translation>plus d’une règle de répétition</translation>
+    </message>
+    <message>
+        <source>repeats monthly</source>
+        <translation>se répète chaque mois</translation>
+    </message>
+    <message>
+        <source>repeats weekly</source>
+        <translation>se répète chaque semaine</translation>
+    </message>
+    <message>
+        <source>repeats daily</source>
+        <translation>se répète chaque jour</translation>
+    </message>
+    <message>
+        <source>repeats more often than daily</source>
+        <translation>se répète plus d’une fois par jour</translation>
+    </message>
+    <message>
+        <source>repeats every %1 years</source>
+        <translation>se répète tous les %1 ans</translation>
+    </message>
+    <message>
+        <source>falls on a weekday of the month, not on one date</source>
+        <translation>tombe un jour de la semaine du mois, pas à une date</translation>
+    </message>
+    <message>
+        <source>falls on a day counted in the year, not on one date</source>
+        <translation>tombe un jour compté dans l’année, pas à une date</translation>
+    </message>
+    <message>
+        <source>falls on more than one date a year</source>
+        <translation>tombe à plus d’une date par an</translation>
+    </message>
+    <message>
+        <source>falls on another date than its start</source>
+        <translation>tombe à une autre date que son début</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>a moved or changed occurrence of a repeating event</source>
+        <translation>une occurrence déplacée ou modifiée d’un événement répété</translation>
+    </message>
+    <message>
+        <source>no usable start date</source>
+        <translation>aucune date de début utilisable</translation>
+    </message>
+    <message>
+        <source>a single appointment at a time of day, not a yearly day</source>
+        <translation>un rendez-vous unique à une heure donnée, pas un jour annuel</translation>
+    </message>
+</context>
+<context>
     <name>MatrixBox</name>
     <message>
         <source>Tile %1</source>
@@ -2455,6 +2514,70 @@ Les textes sont affichés en UTF-8 ; --raw affiche les octets Windows-1252 du fi
     <message>
         <source>Today</source>
         <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>(no summary)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>keep %1: a personal day of this date exists and stays as it is (--overwrite replaces it); not imported: %2</source>
+        <translation>garder %1 : un jour personnel de cette date existe et reste tel quel (--overwrite le remplace) ; non importé : %2</translation>
+    </message>
+    <message>
+        <source>replace %1 %2</source>
+        <translation>remplacer %1 %2</translation>
+    </message>
+    <message>
+        <source>add %1 %2</source>
+        <translation>ajouter %1 %2</translation>
+    </message>
+    <message>
+        <source>skip &quot;%1&quot;: %2</source>
+        <translation>ignorer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1 to write (dry run: nothing written)</source>
+        <translation>%1 à écrire (essai : rien n’est écrit)</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 écrits</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 kept (already personal days), %5 merged into another event of the same date; skipped %6 repeating on no fixed date, %7 cancelled, %8 moved occurrences, %9</source>
+        <translation>%1 : %2, %3, %4 gardés (déjà jours personnels), %5 fusionnés avec un autre événement de la même date ; ignorés : %6 répétés sans date fixe, %7 annulés, %8 occurrences déplacées, %9</translation>
+    </message>
+    <message>
+        <source>%1 event</source>
+        <translation>%1 événement</translation>
+    </message>
+    <message>
+        <source>%1 events</source>
+        <translation>%1 événements</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 single appointments at a time of day (--single-as-yearly takes them), %2 without a usable date; %3 not in Windows-1252 became &apos;?&apos;</source>
+        <translation>%1 rendez-vous uniques à une heure donnée (--single-as-yearly les prend), %2 sans date utilisable ; %3 absents de Windows-1252 sont devenus &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>%1 single appointments at a time of day, %2 without a usable date; %3 not in Windows-1252 became &apos;?&apos;</source>
+        <translation>%1 rendez-vous uniques à une heure donnée, %2 sans date utilisable ; %3 absents de Windows-1252 sont devenus &apos;?&apos;</translation>
+    </message>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 caractère</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caractères</translation>
     </message>
 </context>
 <context>

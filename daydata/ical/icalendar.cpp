@@ -12,6 +12,8 @@
 #include <set>
 #include <tuple>
 
+#include "config/translate.h"
+
 #include "daydata/calendar.h"
 #include "daydata/personal.h"
 #include "platform/files.h"
@@ -150,27 +152,34 @@ size_t Count(const short* list, size_t size) {
 
 // Why the event's rule does not fall on its start's date every year, or nothing
 // when it does (no rule, or yearly on that month and day).
+// Why an event is left out, in the user's language (UTF-8).
+std::string Why(const char* source, const std::string& n = {}) {
+    std::string t = q::translate("Import", source);
+    if (const size_t at = t.find("%1"); at != std::string::npos) t.replace(at, 2, n);
+    return t;
+}
+
 std::optional<std::string> RuleProblem(icalcomponent* event, int month, int day) {
     icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     if (!p) return std::nullopt;
-    if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) return "more than one repeating rule";
+    if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) return Why(QT_TRANSLATE_NOOP("Import", "more than one repeating rule"));
     const icalrecurrencetype r = icalproperty_get_rrule(p);
     switch (r.freq) {
     case ICAL_YEARLY_RECURRENCE: break;
-    case ICAL_MONTHLY_RECURRENCE: return "repeats monthly";
-    case ICAL_WEEKLY_RECURRENCE: return "repeats weekly";
-    case ICAL_DAILY_RECURRENCE: return "repeats daily";
-    default: return "repeats more often than daily";
+    case ICAL_MONTHLY_RECURRENCE: return Why(QT_TRANSLATE_NOOP("Import", "repeats monthly"));
+    case ICAL_WEEKLY_RECURRENCE: return Why(QT_TRANSLATE_NOOP("Import", "repeats weekly"));
+    case ICAL_DAILY_RECURRENCE: return Why(QT_TRANSLATE_NOOP("Import", "repeats daily"));
+    default: return Why(QT_TRANSLATE_NOOP("Import", "repeats more often than daily"));
     }
-    if (r.interval > 1) return "repeats every " + std::to_string(r.interval) + " years";
-    if (Count(r.by_day, ICAL_BY_DAY_SIZE)) return "falls on a weekday of the month, not on one date";
+    if (r.interval > 1) return Why(QT_TRANSLATE_NOOP("Import", "repeats every %1 years"), std::to_string(r.interval));
+    if (Count(r.by_day, ICAL_BY_DAY_SIZE)) return Why(QT_TRANSLATE_NOOP("Import", "falls on a weekday of the month, not on one date"));
     if (Count(r.by_year_day, ICAL_BY_YEARDAY_SIZE) || Count(r.by_week_no, ICAL_BY_WEEKNO_SIZE) ||
         Count(r.by_set_pos, ICAL_BY_SETPOS_SIZE))
-        return "falls on a day counted in the year, not on one date";
+        return Why(QT_TRANSLATE_NOOP("Import", "falls on a day counted in the year, not on one date"));
     const size_t months = Count(r.by_month, ICAL_BY_MONTH_SIZE), days = Count(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
-    if (months > 1 || days > 1) return "falls on more than one date a year";
+    if (months > 1 || days > 1) return Why(QT_TRANSLATE_NOOP("Import", "falls on more than one date a year"));
     if ((months && r.by_month[0] != month) || (days && r.by_month_day[0] != day))
-        return "falls on another date than its start";
+        return Why(QT_TRANSLATE_NOOP("Import", "falls on another date than its start"));
     return std::nullopt;
 }
 
@@ -285,17 +294,17 @@ ImportResult PersonalDaysFromICalendar(std::string_view text, bool singleAsYearl
             r.skipped.push_back({title ? title : "", std::move(reason)});
         };
         if (icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED) {
-            skip(r.skippedCancelled, "cancelled");
+            skip(r.skippedCancelled, Why(QT_TRANSLATE_NOOP("Import", "cancelled")));
             continue;
         }
         // A moved occurrence is the same day as its series, not a second one.
         if (icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY) && series.count(Uid(e))) {
-            skip(r.skippedMoved, "a moved or changed occurrence of a repeating event");
+            skip(r.skippedMoved, Why(QT_TRANSLATE_NOOP("Import", "a moved or changed occurrence of a repeating event")));
             continue;
         }
         int month = 0, day = 0;
         if (!StartDate(e, month, day)) {
-            skip(r.skippedDate, "no usable start date");
+            skip(r.skippedDate, Why(QT_TRANSLATE_NOOP("Import", "no usable start date")));
             continue;
         }
         if (auto problem = RuleProblem(e, month, day)) {
@@ -303,7 +312,7 @@ ImportResult PersonalDaysFromICalendar(std::string_view text, bool singleAsYearl
             continue;
         }
         if (!singleAsYearly && !icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY) && HasTimeOfDay(e)) {
-            skip(r.skippedSingle, "a single appointment at a time of day, not a yearly day");
+            skip(r.skippedSingle, Why(QT_TRANSLATE_NOOP("Import", "a single appointment at a time of day, not a yearly day")));
             continue;
         }
         const char* summary = icalcomponent_get_summary(e);

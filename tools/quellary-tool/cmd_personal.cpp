@@ -79,7 +79,8 @@ int Export(const char* out) {
     return 0;
 }
 
-std::string Count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+// "1 event", "2 events": the source of each number, translated as a whole.
+std::string Count(int n, const char* one, const char* many) { return tool::Tr(n == 1 ? one : many, n); }
 
 // Why a file given on the command line cannot be read, in a user's words.
 std::string ReadProblem(const char* path, size_t limit) {
@@ -136,15 +137,17 @@ int Import(const char* file, bool dryRun, bool overwrite, bool singleAsYearly) {
         const std::string name = q::PersonalFileName(d.month - 1, d.day);
         auto existing = q::FindFileNoCase(folder, name);
         const std::string first = FirstLine(d.text);
-        const char* shown = first.empty() ? "(no summary)" : first.c_str();
+        const std::string shown = first.empty() ? tool::Tr(QT_TRANSLATE_NOOP("Tool", "(no summary)")) : first;
         if (existing && !overwrite) {
-            std::printf("keep %s: a personal day of this date exists and stays as it is (--overwrite replaces it); "
-                        "not imported: %s\n",
-                        existing->substr(existing->rfind('/') + 1).c_str(), shown);
+            tool::Say(stdout, "", 1,
+                      QT_TRANSLATE_NOOP("Tool", "keep %1: a personal day of this date exists and stays as it is "
+                                                "(--overwrite replaces it); not imported: %2"),
+                      existing->substr(existing->rfind('/') + 1), shown);
             ++kept;
             continue;
         }
-        std::printf("%s %s %s\n", existing ? "replace" : "add", name.c_str(), shown);
+        if (existing) tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "replace %1 %2"), name, shown);
+        else tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "add %1 %2"), name, shown);
         if (d.hasPictureLine && d.pictureLine.empty()) d.pictureLine = defaults.line(d.month, d.day);
         if (dryRun) {
             // The file as it would be written, each line indented.
@@ -168,19 +171,26 @@ int Import(const char* file, bool dryRun, bool overwrite, bool singleAsYearly) {
         }
     }
     for (const q::SkippedEvent& e : r.skipped)
-        std::printf("skip \"%s\": %s\n", e.summary.empty() ? "(no summary)" : e.summary.c_str(), e.reason.c_str());
+        tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "skip \"%1\": %2"),
+                  e.summary.empty() ? tool::Tr(QT_TRANSLATE_NOOP("Tool", "(no summary)")) : e.summary, e.reason);
     const int days = int(r.days.size());
-    std::string summary = Count(r.events, "event", "events") + ": " + Count(days, "day", "days") + ", ";
     // A dry run tells what a real one would write.
-    summary += dryRun ? std::to_string(days - kept) + " to write (dry run: nothing written)" : std::to_string(written) + " written";
-    summary += ", " + std::to_string(kept) + " kept (already personal days), " + std::to_string(r.merged) +
-               " merged into another event of the same date; skipped " + std::to_string(r.skippedRecurring) +
-               " repeating on no fixed date, " + std::to_string(r.skippedCancelled) + " cancelled, " +
-               std::to_string(r.skippedMoved) + " moved occurrences, " + std::to_string(r.skippedSingle) +
-               " single appointments at a time of day" + (r.skippedSingle ? " (--single-as-yearly takes them)" : "") +
-               ", " + std::to_string(r.skippedDate) + " without a usable date; " +
-               Count(r.replacedCharacters, "character", "characters") + " not in Windows-1252 became '?'";
-    std::printf("%s\n", summary.c_str());
+    const std::string written_ = dryRun ? tool::Tr(QT_TRANSLATE_NOOP("Tool", "%1 to write (dry run: nothing written)"), days - kept)
+                                        : tool::Tr(QT_TRANSLATE_NOOP("Tool", "%1 written"), written);
+    tool::Say(stdout, "", 1,
+              QT_TRANSLATE_NOOP("Tool", "%1: %2, %3, %4 kept (already personal days), %5 merged into another event of the "
+                                        "same date; skipped %6 repeating on no fixed date, %7 cancelled, %8 moved occurrences, %9"),
+              Count(r.events, QT_TRANSLATE_NOOP("Tool", "%1 event"), QT_TRANSLATE_NOOP("Tool", "%1 events")),
+              Count(days, QT_TRANSLATE_NOOP("Tool", "%1 day"), QT_TRANSLATE_NOOP("Tool", "%1 days")), written_, kept, r.merged,
+              r.skippedRecurring, r.skippedCancelled, r.skippedMoved,
+              tool::Tr(r.skippedSingle ? QT_TRANSLATE_NOOP("Tool", "%1 single appointments at a time of day (--single-as-yearly "
+                                                                   "takes them), %2 without a usable date; %3 not in "
+                                                                   "Windows-1252 became '?'")
+                                       : QT_TRANSLATE_NOOP("Tool", "%1 single appointments at a time of day, %2 without a "
+                                                                   "usable date; %3 not in Windows-1252 became '?'"),
+                       r.skippedSingle, r.skippedDate,
+                       Count(r.replacedCharacters, QT_TRANSLATE_NOOP("Tool", "%1 character"),
+                             QT_TRANSLATE_NOOP("Tool", "%1 characters"))));
     return failed ? 1 : 0;
 }
 
