@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/translate.h"
 #include "daydata/calendar.h"
 #include "imaging/formats.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace q {
 
@@ -288,20 +290,35 @@ DibHandle LoadYearPicture(EntrySource& src, const YearHeader& h, int p, uint8_t 
 std::string YearFileProblem(const std::string& path, int dayIndex) {
     struct stat st {};
     if (path.empty() || (::stat(path.c_str(), &st) != 0 && errno == ENOENT)) return {};
-    const std::string name = "The year file " + path;
-    if (::stat(path.c_str(), &st) != 0) return name + " cannot be read: " + std::strerror(errno) + ".";
-    if (!S_ISREG(st.st_mode)) return name + " cannot be read: it is not a regular file.";
+    // In the user's language and the program's code page, the path's name included.
+    const std::string name = Utf8ToCp1252(path);
+    auto say = [&name](const char* source, const std::string& why = {}) {
+        std::string t = TranslateCp("DayData", source);
+        std::string out;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == '1' || t[i + 1] == '2')) {
+                out += t[++i] == '1' ? name : why;
+            } else {
+                out += t[i];
+            }
+        }
+        return out;
+    };
+    if (::stat(path.c_str(), &st) != 0) return say(QT_TRANSLATE_NOOP("DayData", "The year file %1 cannot be read: %2."), std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return say(QT_TRANSLATE_NOOP("DayData", "The year file %1 cannot be read: it is not a regular file."));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return name + " cannot be read: " + std::strerror(errno) + ".";
+    if (fd < 0) return say(QT_TRANSLATE_NOOP("DayData", "The year file %1 cannot be read: %2."), std::strerror(errno));
     ::close(fd);
     YearFile file(path);
     YearHeader header;
-    if (!file.IsOpen() || !ReadYearHeader(file, header)) return name + " is damaged: it is shorter than its header.";
-    if (Block text(ReadEntryText(file, header, dayIndex)); !text) return name + " is damaged: the day's entry cannot be read.";
+    if (!file.IsOpen() || !ReadYearHeader(file, header))
+        return say(QT_TRANSLATE_NOOP("DayData", "The year file %1 is damaged: it is shorter than its header."));
+    if (Block text(ReadEntryText(file, header, dayIndex)); !text)
+        return say(QT_TRANSLATE_NOOP("DayData", "The year file %1 is damaged: the day's entry cannot be read."));
     const int p = dayIndex >= 0 && dayIndex < kYearSlots ? header.DayPicture[dayIndex] : -1;
     if (p >= 0) {
         if (Block picture(LoadYearPicture(file, header, p, header.Flags, {})); !picture)
-            return name + " is damaged: the day's picture cannot be read.";
+            return say(QT_TRANSLATE_NOOP("DayData", "The year file %1 is damaged: the day's picture cannot be read."));
     }
     return {};
 }

@@ -134,7 +134,7 @@ DibHandle LoadYearPicture(EntrySource& src, const YearHeader& header, int slot, 
 // Why the year file at `path` gives no day entry, as a sentence to show: it is no
 // regular file (a pipe, a device), cannot be opened, is shorter than its header, or
 // its entry for day index `dayIndex` cannot be read. Empty when the file is simply
-// not there (nothing to tell) or the entry reads.
+// not there (nothing to tell) or the entry reads. In the user's language, Windows-1252.
 std::string YearFileProblem(const std::string& path, int dayIndex);
 
 // Day index of a date (month 1..12, day 1..31).

@@ -51,6 +51,29 @@
     </message>
 </context>
 <context>
+    <name>DayData</name>
+    <message>
+        <source>The year file %1 cannot be read: %2.</source>
+        <translation>Die Jahresdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The year file %1 cannot be read: it is not a regular file.</source>
+        <translation>Die Jahresdatei %1 kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The year file %1 is damaged: it is shorter than its header.</source>
+        <translation>Die Jahresdatei %1 ist beschädigt: Sie ist kürzer als ihr Kopf.</translation>
+    </message>
+    <message>
+        <source>The year file %1 is damaged: the day&apos;s entry cannot be read.</source>
+        <translation>Die Jahresdatei %1 ist beschädigt: Der Eintrag des Tages kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The year file %1 is damaged: the day&apos;s picture cannot be read.</source>
+        <translation>Die Jahresdatei %1 ist beschädigt: Das Bild des Tages kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>DayInfo</name>
     <message>
         <source>Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.</source>

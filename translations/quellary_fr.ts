@@ -51,6 +51,29 @@
     </message>
 </context>
 <context>
+    <name>DayData</name>
+    <message>
+        <source>The year file %1 cannot be read: %2.</source>
+        <translation>Le fichier d’année %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The year file %1 cannot be read: it is not a regular file.</source>
+        <translation>Le fichier d’année %1 ne peut pas être lu : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The year file %1 is damaged: it is shorter than its header.</source>
+        <translation>Le fichier d’année %1 est endommagé : il est plus court que son en-tête.</translation>
+    </message>
+    <message>
+        <source>The year file %1 is damaged: the day&apos;s entry cannot be read.</source>
+        <translation>Le fichier d’année %1 est endommagé : l’entrée du jour ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The year file %1 is damaged: the day&apos;s picture cannot be read.</source>
+        <translation>Le fichier d’année %1 est endommagé : l’image du jour ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
     <name>DayInfo</name>
     <message>
         <source>Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.</source>

@@ -20,6 +20,8 @@
 #include "config/translate.h"
 #include "dialogs/help.h"
 #include "dialogs/language.h"
+#include "daydata/yearfile.h"
+#include "sky/place.h"
 #include "sky/text.h"
 #include "tests/support/scratch.h"
 
@@ -209,4 +211,29 @@ TEST_F(Language, RoomForTheComputedLinesIsMeasuredInTheLanguageShown) {
     }
     RemoveTranslations();
     EXPECT_EQ(sky::LongestMovableDaysText(3, 29), english);
+}
+
+// Messages the Qt-free models put together while the program runs (shown in message
+// boxes and status lines after a dialog has shown) are in the user's language too.
+TEST_F(Language, MessagesBuiltByTheModelsAreTranslated) {
+    scratch::TempDir dir("language-messages");
+    const std::string year = dir.str("short.year");
+    std::ofstream(year, std::ios::binary) << "short";
+    struct Case {
+        const char* locale;
+        const char* damaged;  // Windows-1252
+        const char* latitude;  // UTF-8
+    } cases[] = {
+        {"de_DE", " ist besch\xE4" "digt: Sie ist k\xFCrzer als ihr Kopf.", "die Breite 95 liegt nicht zwischen -90 und 90"},
+        {"fr_FR", " est endommag\xE9 : il est plus court que son en-t\xEAte.", "la latitude 95 n\xE2\x80\x99" "est pas comprise entre -90 et 90"},
+        {"C", " is damaged: it is shorter than its header.", "latitude 95 is outside -90 to 90"},
+    };
+    for (const Case& c : cases) {
+        InstallTranslations(kFolder, QLocale(c.locale));
+        const std::string problem = q::YearFileProblem(year, 0);
+        EXPECT_NE(problem.find(year + c.damaged), std::string::npos) << c.locale << ": " << problem;
+        std::string why;
+        EXPECT_FALSE(sky::PlaceSettingOf("95", "10", why));
+        EXPECT_EQ(why, c.latitude) << c.locale;
+    }
 }

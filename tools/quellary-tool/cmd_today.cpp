@@ -190,7 +190,7 @@ int TodayCommand(int argc, char** argv) {
         const std::string why = q::YearFileProblem(q::DayLoadOptionsFromSettings(false).yearPath,
                                                    q::DayIndexOfDate(now.month, now.day));
         unreadable = !why.empty();
-        tool::Say(stderr, "today", 1, "%1", unreadable ? why : problem);
+        tool::Say(stderr, "today", 1, "%1", unreadable ? q::Cp1252ToUtf8(why) : problem);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !unreadable ? 0 : 1;
