@@ -77,7 +77,7 @@
     <name>DayInfo</name>
     <message>
         <source>Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.</source>
-        <translation>Sonntag – der Tag des Sonnengottes … Helios, Apollon, Ogmios, Mithras … oder der Sonnengöttin Phoebe.</translation>
+        <translation>Sonntag – Tag des Sonnengottes … Helios, Apollon, Ogmios, Mithras … oder der Göttin Phoebe.</translation>
     </message>
     <message>
         <source>Monday - the day of the moon goddess, Selene, Luna and Mani.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Wednesday - the day of Woden, the god of knowledge, wisdom and enlightenment... and of war.</source>
-        <translation>Mittwoch – der Tag Wodans, des Gottes des Wissens, der Weisheit und der Erleuchtung … und des Krieges.</translation>
+        <translation>Mittwoch – Tag Wodans, Gott des Wissens, der Weisheit, der Erleuchtung … und des Krieges.</translation>
     </message>
     <message>
         <source>Thursday - the day of Thunor, or Thor, the god of thunder and agriculture.</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Saturday - the day of Seatere, Seater and Saturn, and of Loki, the Norse god of tricks and revelry.</source>
-        <translation>Samstag – der Tag von Seatere, Seater und Saturn, und von Loki, dem nordischen Gott der Streiche und Ausgelassenheit.</translation>
+        <translation>Samstag – Tag von Seatere, Seater, Saturn und Loki, dem nordischen Gott der Streiche.</translation>
     </message>
     <message>
         <source>01:30-04:30;The old Welsh tide of pylgaint, the modern tide of uht

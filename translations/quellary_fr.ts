@@ -77,7 +77,7 @@
     <name>DayInfo</name>
     <message>
         <source>Sunday - the day of the sun god... Helios, Apollo, Ogmios, Mithras... or the sun goddess, Phoebe.</source>
-        <translation>Dimanche – le jour du dieu soleil… Hélios, Apollon, Ogmios, Mithra… ou de la déesse du soleil, Phœbé.</translation>
+        <translation>Dimanche – jour du dieu soleil… Hélios, Apollon, Ogmios, Mithra… ou de la déesse Phœbé.</translation>
     </message>
     <message>
         <source>Monday - the day of the moon goddess, Selene, Luna and Mani.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Wednesday - the day of Woden, the god of knowledge, wisdom and enlightenment... and of war.</source>
-        <translation>Mercredi – le jour de Woden, dieu du savoir, de la sagesse et de l’illumination… et de la guerre.</translation>
+        <translation>Mercredi – jour de Woden, dieu du savoir, de la sagesse, de l’illumination… et de la guerre.</translation>
     </message>
     <message>
         <source>Thursday - the day of Thunor, or Thor, the god of thunder and agriculture.</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Saturday - the day of Seatere, Seater and Saturn, and of Loki, the Norse god of tricks and revelry.</source>
-        <translation>Samedi – le jour de Seatere, Seater et Saturne, et de Loki, dieu nordique des ruses et des réjouissances.</translation>
+        <translation>Samedi – jour de Seatere, Seater, Saturne et Loki, dieu nordique des ruses et réjouissances.</translation>
     </message>
     <message>
         <source>01:30-04:30;The old Welsh tide of pylgaint, the modern tide of uht
