@@ -133,13 +133,17 @@ TEST_F(DeliveredLooks, EveryDateBlockFitsTheDateElement) {
     const Settings defaults;
     std::vector<std::pair<std::string, std::string>> texts;
     q::DayInfoOptions o;
+    // In English and in the languages the program speaks, whose meanings and tides
+    // are longer.
+    for (const char* language : {"C", "de_DE", "fr_FR"})
     for (bool h24 : {false, true}) {
+        InstallTranslationHooks(QString::fromStdString(kProgram + "/translations"), QLocale(language));
         o.Clock24Hour = h24;
         // Every weekday at every hour (so every tide) on the date with the longest line...
         for (int weekday = 0; weekday < 7; ++weekday)
             for (int hour = 0; hour < 24; ++hour) {
                 q::LocalTime t{2026, 9, 30, weekday, hour, 59, 59, 0};
-                texts.push_back({"weekday " + std::to_string(weekday) + " " + std::to_string(hour) + ":59" +
+                texts.push_back({std::string(language) + " weekday " + std::to_string(weekday) + " " + std::to_string(hour) + ":59" +
                                      (h24 ? " (24h)" : ""),
                                  q::DayInfoText(t, o)});
             }
@@ -156,12 +160,13 @@ TEST_F(DeliveredLooks, EveryDateBlockFitsTheDateElement) {
         for (int month = 1; month <= 12; ++month) {
             q::LocalTime t{2026, month, 30 - (month == 2) * 2, 3, 23, 59, 59, 0};
             const std::string text = q::DayInfoText(t, o);
-            EXPECT_NE(text.find("Sun"), std::string::npos) << text;
+            EXPECT_NE(text.find(" min"), std::string::npos) << text;  // the day's length ends the sun line
             texts.push_back({"sun line, month " + std::to_string(month) + (h24 ? " (24h)" : ""), text});
         }
         o.ShowSunTimes = false;
         Config() = Settings();
     }
+    q::SetTranslateHook(nullptr);
     auto bad = Clipped(true, Inner(defaults.DateWide, defaults.DateDeep), texts);
     EXPECT_TRUE(bad.empty()) << bad.size() << " clipped:\n" << Report(bad);
 }
