@@ -1,6 +1,7 @@
 #include "themes/fractal.h"
 
 #include <fftw3.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <atomic>
@@ -182,10 +183,50 @@ inline float FromOrderKey(uint32_t k) {
 }  // namespace
 
 std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
+    return FractalHeightBytes(s, power, 0, s.side());
+}
+
+namespace {
+// The smallest and largest value of the field, NaN left out (FLT_MAX and -FLT_MAX
+// when every value is NaN); four lanes at a time. minps keeps its second operand
+// when the first is NaN, so a NaN never enters.
+void FieldExtremes(const FractalSpectrum& s, float& lo, float& hi) {
+    const int n = s.side();
+    __m128 vlo = _mm_set1_ps(FLT_MAX), vhi = _mm_set1_ps(-FLT_MAX);
+    float slo = FLT_MAX, shi = -FLT_MAX;
+    for (int p = 0; p < n; ++p) {
+        const float* row = s.fieldRow(p);
+        int c = 0;
+        for (; c + 4 <= n; c += 4) {
+            const __m128 v = _mm_loadu_ps(row + c);
+            vlo = _mm_min_ps(v, vlo);
+            vhi = _mm_max_ps(v, vhi);
+        }
+        for (; c < n; ++c) {
+            const float v = row[c];
+            slo = v < slo ? v : slo;
+            shi = v > shi ? v : shi;
+        }
+    }
+    alignas(16) float l[4], h[4];
+    _mm_store_ps(l, vlo);
+    _mm_store_ps(h, vhi);
+    for (int k = 0; k < 4; ++k) {
+        slo = std::min(slo, l[k]);
+        shi = std::max(shi, h[k]);
+    }
+    lo = slo;
+    hi = shi;
+}
+}  // namespace
+
+std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int rowFrom, int rowTo) {
     const int n = s.side();
     const size_t count = size_t(n) * size_t(n);
     std::vector<uint8_t> g(count);
     if (!s.ok()) return g;
+    rowFrom = std::clamp(rowFrom, 0, n);
+    rowTo = std::clamp(rowTo, rowFrom, n);
     // What the exponent makes of a value: v > 0 is raised to it, the rest stays.
     const double e = power;
     const bool raise = power != 1.0f;
@@ -204,19 +245,8 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
     // once by a search over the ordered floats; an element then only compares.
     const bool rising = !raise || (e > 0 && std::isfinite(e));
     float vLo = FLT_MAX, vHi = -FLT_MAX;
-    bool any = false;
-    if (rising) {
-        for (int p = 0; p < n; ++p) {
-            const float* row = s.fieldRow(p);
-            for (int c = 0; c < n; ++c) {
-                const float v = row[c];
-                if (v != v) continue;
-                any = true;
-                vLo = std::min(vLo, v);
-                vHi = std::max(vHi, v);
-            }
-        }
-    }
+    if (rising) FieldExtremes(s, vLo, vHi);
+    const bool any = vLo <= vHi;
     const double lo = any ? double(apply(vLo)) : DBL_MAX, hi = any ? double(apply(vHi)) : -DBL_MAX;
     const double mid = (lo + hi) / 2.0, span = (hi - lo) / 2.0;
     if (!rising || !any || !std::isfinite(mid) || !std::isfinite(span) || !(span > 0)) {
@@ -250,7 +280,8 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
         first[L] = z;
         from = z;
     }
-    // Buckets of equal width in keys tell where to start comparing.
+    // Buckets of equal width in keys tell where to start comparing: most hold no
+    // step, a few one, so two comparisons without a branch nearly always settle it.
     int shift = 0;
     while (((kHi - kLo) >> shift) >= 65536) ++shift;
     std::vector<uint8_t> bucket(((kHi - kLo) >> shift) + 1);
@@ -260,20 +291,22 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
         while (L < 255 && first[L + 1] <= start) ++L;
         bucket[k] = uint8_t(L);
     }
-    for (int p = 0; p < n; ++p) {
+    const uint8_t* const bk = bucket.data();
+    for (int p = rowFrom; p < rowTo; ++p) {
         const float* row = s.fieldRow(p);
         uint8_t* out = g.data() + size_t(p) * size_t(n);
-        for (int c = 0; c < n; ++c) {
+        auto one = [&](int c) {
             const float v = row[c];
-            uint8_t b = 0;  // NaN
-            if (v == v) {
-                const uint32_t k = OrderKey(v);
-                int l = bucket[(k - kLo) >> shift];
-                while (l < 255 && k >= first[l + 1]) ++l;
-                b = uint8_t(l);
-            }
-            out[c == 0 ? 0 : n - c] = b;
-        }
+            // A NaN's key may lie outside the buckets: held inside, its byte is 0 below.
+            const uint32_t k = std::clamp(OrderKey(v), kLo, kHi);
+            unsigned l = bk[(k - kLo) >> shift];
+            l += k >= first[l + 1];  // first[256] lies above every key
+            l += k >= first[l + 1];
+            while (k >= first[l + 1]) ++l;
+            return uint8_t(v == v ? l : 0u);
+        };
+        out[0] = one(0);
+        for (int q = 1; q < n; ++q) out[q] = one(n - q);
     }
     return g;
 }
@@ -282,11 +315,19 @@ namespace {
 // x / 255 for 0 <= x <= 65025, in 16-bit steps (so the loop below runs on vectors).
 inline uint16_t Div255(uint16_t x) { return uint16_t(uint16_t(x + uint16_t(x >> 8) + 1) >> 8); }
 
+// One grid row blended with the next, for grid columns from to to - 1.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void BlendGridRows(const uint8_t* g0, const uint8_t* g1,
+                                                                              double fy1, double fy, int from, int to,
+                                                                              double* b) {
+    for (int a = from; a < to; ++a) b[a] = fy1 * g0[a] + fy * g1[a];
+}
+
 // Coverage of a row from its blended grid row (0 where the noise is not above the
 // middle, which leaves a pixel as it is; at or below it the product truncates to
 // 0 or below), once for each of the pixel's three bytes.
-void CoverRow(const double* w0, const double* w1, const int* c0, const int* c1, const double* b, int cols,
-              uint16_t* cover) {
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void CoverRow(const double* w0, const double* w1,
+                                                                         const int* c0, const int* c1,
+                                                                         const double* b, int cols, uint16_t* cover) {
     for (int x = 0; x < cols; ++x) {
         const double v = w0[x] * b[c0[x]] + w1[x] * b[c1[x]];
         const int a = std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
@@ -295,9 +336,9 @@ void CoverRow(const double* w0, const double* w1, const int* c0, const int* c1, 
 }
 
 // Per byte: (present * (255 - a)) / 255 + (tint * a) / 255, both truncating. Made
-// for AVX2 as well (the same integer arithmetic, so the same bytes).
-__attribute__((target_clones("avx2", "default"))) void BlendRow(uint8_t* bytes, const uint16_t* cover,
-                                                                 const uint16_t* tint, size_t count) {
+// for AVX2 and AVX-512 as well (the same integer arithmetic, so the same bytes).
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void BlendRow(uint8_t* bytes, const uint16_t* cover,
+                                                                           const uint16_t* tint, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const uint16_t a = cover[i];
         const uint16_t keep = uint16_t(uint16_t(bytes[i]) * uint16_t(255 - a));
@@ -337,6 +378,8 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
     }
     const int rows = std::max(0, std::min(img.height, fullHeight - top));
     const size_t count = layers.size();
+    // The grid columns the window reads.
+    const int gridFrom = cols > 0 ? ix0.front() : 0, gridTo = cols > 0 ? ix1.back() + 1 : 0;
     TextureSlices(size_t(rows), 64, [&](size_t from, size_t to) {
         // Per layer, one grid row blended with the next; then only across the columns.
         std::vector<double> blend(static_cast<size_t>(n) * count);
@@ -370,7 +413,7 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
                 unsigned top = 0;
                 for (int a = 0; a < n; ++a) top |= unsigned(g0[a] | g1[a]);
                 if (top & 0x80) {
-                    for (int a = 0; a < n; ++a) b[a] = fy1 * g0[a] + fy * g1[a];
+                    BlendGridRows(g0, g1, fy1, fy, gridFrom, gridTo, b);
                     shown.push_back(b);
                     colours.push_back(unsigned(k));
                 }

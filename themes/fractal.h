@@ -60,6 +60,9 @@ void SynthesizeFractalSpectrum(FractalSpectrum& s, int32_t seed, float dimension
 // One layer after synthesis and transform: exponent, normalisation to -1..1 and
 // the N x N height bytes, row-major.
 std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power);
+// The same with only rows rowFrom to rowTo - 1 filled (the extremes still come from
+// every value); the other rows are 0.
+std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int rowFrom, int rowTo);
 
 // Blends `colour` over the locked 24-bit image where the height bytes lie above
 // the middle. The image is the window at (left, top) of a fullWidth x fullHeight
