@@ -1,7 +1,7 @@
 #include "themes/fractal.h"
 
 #include <fftw3.h>
-#include <immintrin.h>
+#include <xmmintrin.h>
 
 #include <algorithm>
 #include <atomic>
@@ -180,6 +180,55 @@ inline float FromOrderKey(uint32_t k) {
     std::memcpy(&v, &b, 4);
     return v;
 }
+
+// The steps of the byte levels over the keys: first[L] is the key of the smallest
+// value of level L or above (first[256] above every key). The keys from lo to hi
+// fall in buckets of 2^shift keys; a bucket's entry holds the level at its start
+// (bits 0-7) and the offset of the one step inside it (bits 9 up; 2^shift for
+// none), or bit 8 where it holds several, which are then counted one by one.
+struct LevelSteps {
+    const uint32_t* first;
+    std::vector<uint32_t> entry;
+    uint32_t lo = 0, hi = 0;
+    int shift = 0;
+
+    LevelSteps(const uint32_t* steps, uint32_t keyLo, uint32_t keyHi) : first(steps), lo(keyLo), hi(keyHi) {
+        while (((hi - lo) >> shift) >= 65536) ++shift;
+        entry.resize(((hi - lo) >> shift) + 1);
+        unsigned L = 0;
+        for (size_t k = 0; k < entry.size(); ++k) {
+            const uint32_t start = lo + (uint32_t(k) << shift);
+            while (L < 255 && first[L + 1] <= start) ++L;
+            entry[k] = L | (uint32_t(1) << shift) << 9;
+        }
+        for (unsigned step = 1; step <= 255; ++step) {
+            const uint32_t key = first[step];
+            if (key <= lo || key > hi) continue;
+            const uint32_t d = key - lo, inside = d & ((uint32_t(1) << shift) - 1);
+            if (inside == 0) continue;  // at the bucket's start: counted there
+            uint32_t& e = entry[d >> shift];
+            if ((e >> 9) == (uint32_t(1) << shift)) e = (e & 0xFF) | inside << 9;
+            else e |= 0x100;
+        }
+    }
+    uint8_t level(float v) const {
+        // A NaN's key may lie outside the buckets: held inside, its byte is 0 below.
+        const uint32_t k = std::clamp(OrderKey(v), lo, hi), d = k - lo;
+        const uint32_t e = entry[d >> shift];
+        unsigned l = (e & 0xFF) + ((d & ((uint32_t(1) << shift) - 1)) >= (e >> 9));
+        if (e & 0x100) [[unlikely]] {
+            l = e & 0xFF;
+            while (k >= first[l + 1]) ++l;
+        }
+        return uint8_t(v == v ? l : 0u);
+    }
+};
+
+// The bytes of field row `row` (columns in reverse order) into `out`, in order.
+void LevelRow(const LevelSteps& st, const float* row, int n, uint8_t* out) {
+    out[0] = st.level(row[0]);
+    for (int q = 1; q < n; ++q) out[q] = st.level(row[n - q]);
+}
 }  // namespace
 
 std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
@@ -280,34 +329,8 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int row
         first[L] = z;
         from = z;
     }
-    // Buckets of equal width in keys tell where to start comparing: most hold no
-    // step, a few one, so two comparisons without a branch nearly always settle it.
-    int shift = 0;
-    while (((kHi - kLo) >> shift) >= 65536) ++shift;
-    std::vector<uint8_t> bucket(((kHi - kLo) >> shift) + 1);
-    int L = 0;
-    for (size_t k = 0; k < bucket.size(); ++k) {
-        const uint32_t start = kLo + (uint32_t(k) << shift);
-        while (L < 255 && first[L + 1] <= start) ++L;
-        bucket[k] = uint8_t(L);
-    }
-    const uint8_t* const bk = bucket.data();
-    for (int p = rowFrom; p < rowTo; ++p) {
-        const float* row = s.fieldRow(p);
-        uint8_t* out = g.data() + size_t(p) * size_t(n);
-        auto one = [&](int c) {
-            const float v = row[c];
-            // A NaN's key may lie outside the buckets: held inside, its byte is 0 below.
-            const uint32_t k = std::clamp(OrderKey(v), kLo, kHi);
-            unsigned l = bk[(k - kLo) >> shift];
-            l += k >= first[l + 1];  // first[256] lies above every key
-            l += k >= first[l + 1];
-            while (k >= first[l + 1]) ++l;
-            return uint8_t(v == v ? l : 0u);
-        };
-        out[0] = one(0);
-        for (int q = 1; q < n; ++q) out[q] = one(n - q);
-    }
+    const LevelSteps steps(first, kLo, kHi);
+    for (int p = rowFrom; p < rowTo; ++p) LevelRow(steps, s.fieldRow(p), n, g.data() + size_t(p) * size_t(n));
     return g;
 }
 
