@@ -1,7 +1,7 @@
 #include "themes/fractal.h"
 
 #include <fftw3.h>
-#include <xmmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <atomic>
@@ -345,17 +345,65 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void BlendGr
     for (int a = from; a < to; ++a) b[a] = fy1 * g0[a] + fy * g1[a];
 }
 
-// Coverage of a row from its blended grid row (0 where the noise is not above the
-// middle, which leaves a pixel as it is; at or below it the product truncates to
-// 0 or below), once for each of the pixel's three bytes.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void CoverRow(const double* w0, const double* w1,
-                                                                         const int* c0, const int* c1,
-                                                                         const double* b, int cols, uint16_t* cover) {
-    for (int x = 0; x < cols; ++x) {
-        const double v = w0[x] * b[c0[x]] + w1[x] * b[c1[x]];
-        const int a = std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
-        cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(a);
+// The grid row that image row y of a texture fullHeight rows high reads, and the
+// weight of the row after it.
+int GridRowOf(int y, int fullHeight, int n, double& fy) {
+    const double py = fullHeight > 1 ? double(y) / double(fullHeight - 1) * double(n - 1) : 0.0;
+    const int iy = std::clamp(int(std::floor(py)), 0, n - 1);
+    fy = py - iy;
+    return iy;
+}
+
+// Where a pixel reads the grid: columns c0 and c1 (c0 + 1 but at the last), with
+// weights w0 and w1, for the window's columns; and, for each run of eight pixels
+// that reads at most eight grid columns from `base` on, the columns as offsets
+// from it (else base is -1).
+struct ColumnMap {
+    std::vector<int> c0, c1, base;
+    std::vector<double> w0, w1;
+    std::vector<int64_t> off0, off1;
+};
+
+// The coverage of one pixel from its blended grid row b (0 where the noise is not
+// above the middle, which leaves a pixel as it is; at or below it the product
+// truncates to 0 or below).
+inline int Coverage(const ColumnMap& m, const double* b, int x) {
+    const double v = m.w0[x] * b[m.c0[x]] + m.w1[x] * b[m.c1[x]];
+    return std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
+}
+
+// The coverage of a row, once for each of a pixel's three bytes.
+void CoverRow(const ColumnMap& m, const double* b, int cols, uint16_t* cover) {
+    for (int x = 0; x < cols; ++x) cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(Coverage(m, b, x));
+}
+
+// The same eight pixels at a time, the grid columns taken from one load by a
+// permutation (the same arithmetic, so the same bytes).
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void CoverRowWide(const ColumnMap& m, const double* b, int cols,
+                                                                       uint16_t* cover) {
+    const __m512d mid = _mm512_set1_pd(127.0), scale = _mm512_set1_pd(0.0078125), full = _mm512_set1_pd(255.0);
+    const __m256i zero = _mm256_setzero_si256(), top = _mm256_set1_epi32(255);
+    const __m512i thrice = _mm512_set_epi16(0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 7, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3, 2, 2,
+                                            2, 1, 1, 1, 0, 0, 0);
+    int x = 0;
+    for (; x + 8 <= cols; x += 8) {
+        const int base = m.base[size_t(x / 8)];
+        if (base < 0) {
+            for (int k = x; k < x + 8; ++k)
+                cover[3 * k] = cover[3 * k + 1] = cover[3 * k + 2] = uint16_t(Coverage(m, b, k));
+            continue;
+        }
+        const __m512d g = _mm512_loadu_pd(b + base);
+        const __m512d b0 = _mm512_permutexvar_pd(_mm512_loadu_si512(m.off0.data() + x), g);
+        const __m512d b1 = _mm512_permutexvar_pd(_mm512_loadu_si512(m.off1.data() + x), g);
+        const __m512d v = _mm512_add_pd(_mm512_mul_pd(_mm512_loadu_pd(m.w0.data() + x), b0),
+                                        _mm512_mul_pd(_mm512_loadu_pd(m.w1.data() + x), b1));
+        const __m512d t = _mm512_mul_pd(_mm512_mul_pd(_mm512_sub_pd(v, mid), scale), full);
+        const __m256i a = _mm256_min_epi32(_mm256_max_epi32(_mm512_cvttpd_epi32(t), zero), top);
+        const __m512i w = _mm512_castsi128_si512(_mm256_cvtepi32_epi16(a));
+        _mm512_mask_storeu_epi16(cover + 3 * x, 0xFFFFFF, _mm512_permutexvar_epi16(thrice, w));
     }
+    for (; x < cols; ++x) cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(Coverage(m, b, x));
 }
 
 // Per byte: (present * (255 - a)) / 255 + (tint * a) / 255, both truncating. Made
@@ -389,20 +437,38 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
     const int side = (std::max(fullWidth, fullHeight) + 1) & ~1;
     // Columns of the window that lie inside the texture.
     const int cols = std::max(0, std::min(img.width, std::min(fullWidth, side) - left));
-    std::vector<int> ix0(cols), ix1(cols);
-    std::vector<double> fx(cols), fx1(cols);
+    ColumnMap map;
+    map.c0.resize(size_t(cols));
+    map.c1.resize(size_t(cols));
+    map.w0.resize(size_t(cols));
+    map.w1.resize(size_t(cols));
     for (int x = 0; x < cols; ++x) {
         double px = double(left + x) / double(side - 1) * double(n - 1);
         int ix = std::clamp(int(std::floor(px)), 0, n - 1);
-        ix0[x] = ix;
-        ix1[x] = std::min(ix + 1, n - 1);  // weight 0 at the last column
-        fx[x] = px - ix;
-        fx1[x] = 1.0 - fx[x];
+        map.c0[x] = ix;
+        map.c1[x] = std::min(ix + 1, n - 1);  // weight 0 at the last column
+        map.w1[x] = px - ix;
+        map.w0[x] = 1.0 - map.w1[x];
+    }
+    const bool wide = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    if (wide) {
+        map.off0.resize(size_t(cols));
+        map.off1.resize(size_t(cols));
+        for (int x = 0; x + 8 <= cols; x += 8) {
+            int base = map.c0[x];
+            for (int k = x; k < x + 8; ++k) {
+                map.off0[k] = map.c0[k] - base;
+                map.off1[k] = map.c1[k] - base;
+                if (map.c0[k] < base || map.c1[k] - base > 7) base = -1;
+            }
+            if (base + 8 > n) base = -1;  // the load of eight would run past the grid row
+            map.base.push_back(base);
+        }
     }
     const int rows = std::max(0, std::min(img.height, fullHeight - top));
     const size_t count = layers.size();
     // The grid columns the window reads.
-    const int gridFrom = cols > 0 ? ix0.front() : 0, gridTo = cols > 0 ? ix1.back() + 1 : 0;
+    const int gridFrom = cols > 0 ? map.c0.front() : 0, gridTo = cols > 0 ? map.c1.back() + 1 : 0;
     TextureSlices(size_t(rows), 64, [&](size_t from, size_t to) {
         // Per layer, one grid row blended with the next; then only across the columns.
         std::vector<double> blend(static_cast<size_t>(n) * count);
@@ -417,14 +483,10 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
                 tints[k][3 * x + 1] = uint16_t((layers[k].colour >> 8) & 0xFF);
                 tints[k][3 * x + 2] = uint16_t(layers[k].colour & 0xFF);
             }
-        const int* c0 = ix0.data();
-        const int* c1 = ix1.data();
-        const double* w0 = fx1.data();
-        const double* w1 = fx.data();
         for (int y = int(from); y < int(to); ++y) {
-            double py = fullHeight > 1 ? double(top + y) / double(fullHeight - 1) * double(n - 1) : 0.0;
-            int iy = std::clamp(int(std::floor(py)), 0, n - 1);
-            double fy = py - iy, fy1 = 1.0 - fy;
+            double fy;
+            const int iy = GridRowOf(top + y, fullHeight, n, fy);
+            const double fy1 = 1.0 - fy;
             shown.clear();
             colours.clear();
             for (size_t k = 0; k < count; ++k) {
@@ -447,7 +509,8 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
                 const double* b = shown[k];
                 // Coverage first (0 where the noise is not above the middle, which
                 // leaves a pixel as it is), then the blend over the row's bytes.
-                CoverRow(w0, w1, c0, c1, b, cols, cover.data());
+                if (wide) CoverRowWide(map, b, cols, cover.data());
+                else CoverRow(map, b, cols, cover.data());
                 BlendRow(row, cover.data(), tints[colours[k]].data(), 3 * size_t(cols));
             }
         }
@@ -468,20 +531,29 @@ DibHandle GenerateFractalWindow(const TextureParams& p, int colours, int fullWid
     std::vector<std::vector<uint8_t>> heights(static_cast<size_t>(layers));
     std::vector<TextureRandom> rnd(static_cast<size_t>(layers));
     std::atomic<bool> failed{false};
+    // The grid rows the window reads: only those need their bytes.
+    const int shownRows = std::max(0, std::min(height, fullHeight - top));
+    int rowFrom = 0, rowTo = 0;
+    if (shownRows > 0) {
+        double unused;
+        rowFrom = GridRowOf(top, fullHeight, n, unused);
+        rowTo = std::min(GridRowOf(top + shownRows - 1, fullHeight, n, unused) + 1, n - 1) + 1;
+    }
     TextureSlices(size_t(layers), 1, [&](size_t from, size_t to) {
+        // One field for this slice's layers: the synthesis writes every element.
+        FractalSpectrum s(n);
+        if (!s.ok()) {
+            failed = true;
+            return;
+        }
         for (size_t k = from; k < to && !failed; ++k) {
-            FractalSpectrum s(n);
-            if (!s.ok()) {
-                failed = true;
-                return;
-            }
             SynthesizeFractalSpectrum(s, rnd[k], p.SeedValue[k], p.Dimension[k]);
             if (!s.transform()) {
                 failed = true;
                 return;
             }
             try {
-                heights[k] = FractalHeightBytes(s, p.Power[k]);
+                heights[k] = FractalHeightBytes(s, p.Power[k], rowFrom, rowTo);
             } catch (...) {
                 failed = true;
             }
