@@ -77,15 +77,46 @@ int FractalMatrixSide(int32_t matrixSize) {
     return n;
 }
 
+namespace {
+// One field of the last side kept between textures: fresh memory of this size
+// costs its page faults and their zeroing every time.
+struct SpareField {
+    std::mutex mutex;
+    void* data = nullptr;
+    size_t bytes = 0;
+    ~SpareField() {
+        if (data) fftwf_free(data);
+    }
+};
+SpareField& Spare() {
+    static SpareField spare;
+    return spare;
+}
+}  // namespace
+
 FractalSpectrum::FractalSpectrum(int n) : n_(n) {
     if (n < 2 || n > 4096 || (n & (n - 1)) != 0) return;
     const size_t count = size_t(n) * half();  // also the n x (n + 2) floats of the field
-    data_ = static_cast<std::complex<float>*>(fftwf_malloc(count * sizeof(std::complex<float>)));
-    if (data_) std::memset(static_cast<void*>(data_), 0, count * sizeof(std::complex<float>));
+    const size_t bytes = count * sizeof(std::complex<float>);
+    {
+        SpareField& spare = Spare();
+        std::lock_guard<std::mutex> guard(spare.mutex);
+        if (spare.data && spare.bytes == bytes) {
+            data_ = static_cast<std::complex<float>*>(spare.data);
+            spare.data = nullptr;
+        }
+    }
+    if (!data_) data_ = static_cast<std::complex<float>*>(fftwf_malloc(bytes));
+    if (data_) std::memset(static_cast<void*>(data_), 0, bytes);
 }
 
 FractalSpectrum::~FractalSpectrum() {
-    if (data_) fftwf_free(data_);
+    if (!data_) return;
+    SpareField& spare = Spare();
+    std::lock_guard<std::mutex> guard(spare.mutex);
+    if (spare.data) fftwf_free(spare.data);
+    spare.data = data_;
+    spare.bytes = size_t(n_) * half() * sizeof(std::complex<float>);
 }
 
 std::complex<float> FractalSpectrum::at(int i, int j) const {
@@ -270,10 +301,16 @@ void FieldExtremes(const FractalSpectrum& s, float& lo, float& hi) {
 }  // namespace
 
 std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int rowFrom, int rowTo) {
+    std::vector<uint8_t> g(size_t(s.side()) * size_t(s.side()));
+    FractalHeightBytesInto(s, power, rowFrom, rowTo, g);
+    return g;
+}
+
+void FractalHeightBytesInto(FractalSpectrum& s, float power, int rowFrom, int rowTo, std::vector<uint8_t>& g) {
     const int n = s.side();
     const size_t count = size_t(n) * size_t(n);
-    std::vector<uint8_t> g(count);
-    if (!s.ok()) return g;
+    g.resize(count);
+    if (!s.ok()) return;
     rowFrom = std::clamp(rowFrom, 0, n);
     rowTo = std::clamp(rowTo, rowFrom, n);
     // What the exponent makes of a value: v > 0 is raised to it, the rest stays.
@@ -311,7 +348,7 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int row
             }
         auto level = levelFor((dlo + dhi) / 2.0, (dhi - dlo) / 2.0);
         for (size_t k = 0; k < count; ++k) g[k] = level(double(w[k]));
-        return g;
+        return;
     }
     auto level = levelFor(mid, span);
     const uint32_t kLo = OrderKey(vLo), kHi = OrderKey(vHi);
@@ -331,7 +368,6 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int row
     }
     const LevelSteps steps(first, kLo, kHi);
     for (int p = rowFrom; p < rowTo; ++p) LevelRow(steps, s.fieldRow(p), n, g.data() + size_t(p) * size_t(n));
-    return g;
 }
 
 namespace {
@@ -528,7 +564,22 @@ DibHandle GenerateFractalWindow(const TextureParams& p, int colours, int fullWid
     // Each layer seeds numbers of its own, so the layers are made side by side, each
     // with its own copy of the generator, and painted in order afterwards.
     const int layers = colours - 1;
-    std::vector<std::vector<uint8_t>> heights(static_cast<size_t>(layers));
+    // The height bytes of earlier textures are reused: their memory is warm.
+    static std::mutex keptMutex;
+    static std::vector<std::vector<uint8_t>> kept;
+    std::vector<std::vector<uint8_t>> heights;
+    {
+        std::lock_guard<std::mutex> guard(keptMutex);
+        heights.swap(kept);
+    }
+    heights.resize(static_cast<size_t>(layers));
+    struct GiveBack {
+        std::vector<std::vector<uint8_t>>& heights;
+        ~GiveBack() {
+            std::lock_guard<std::mutex> guard(keptMutex);
+            kept.swap(heights);
+        }
+    } giveBack{heights};
     std::vector<TextureRandom> rnd(static_cast<size_t>(layers));
     std::atomic<bool> failed{false};
     // The grid rows the window reads: only those need their bytes.
@@ -553,7 +604,7 @@ DibHandle GenerateFractalWindow(const TextureParams& p, int colours, int fullWid
                 return;
             }
             try {
-                heights[k] = FractalHeightBytes(s, p.Power[k], rowFrom, rowTo);
+                FractalHeightBytesInto(s, p.Power[k], rowFrom, rowTo, heights[k]);
             } catch (...) {
                 failed = true;
             }

@@ -63,6 +63,8 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power);
 // The same with only rows rowFrom to rowTo - 1 filled (the extremes still come from
 // every value); the other rows are 0.
 std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int rowFrom, int rowTo);
+// The same into `g` (made N x N), whose rows outside rowFrom to rowTo - 1 are left as they are.
+void FractalHeightBytesInto(FractalSpectrum& s, float power, int rowFrom, int rowTo, std::vector<uint8_t>& g);
 
 // Blends `colour` over the locked 24-bit image where the height bytes lie above
 // the middle. The image is the window at (left, top) of a fullWidth x fullHeight
