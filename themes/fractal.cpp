@@ -135,6 +135,71 @@ bool FractalSpectrum::transform() {
     return true;
 }
 
+namespace {
+// GCC 12 takes the intrinsics' undefined vectors for uninitialised values.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Elements 0 to count - 1 of a row of the spectrum, eight at a time: each is a
+// phase draw and four draws for its normal value, as TextureRandom::drawThenGauss
+// gives them, then amp * gauss in polar form (the imaginary part negated where
+// asked). The same arithmetic as one at a time, so the same floats.
+__attribute__((target("avx512f"))) void DrawRowWide(TextureRandom& rnd, const double* amp, const double* cosTab,
+                                                    const double* sinTab, bool negate, std::complex<float>* out,
+                                                    int count) {
+    constexpr uint32_t a = 22695477u;
+    uint32_t ak[6] = {1}, ck[6] = {0};  // k steps: s * ak[k] + ck[k]
+    for (int k = 1; k <= 5; ++k) {
+        ak[k] = ak[k - 1] * a;
+        ck[k] = ck[k - 1] * a + 1u;
+    }
+    alignas(32) uint32_t laneA[8], laneC[8];  // lane l begins 5 l steps on
+    laneA[0] = 1;
+    laneC[0] = 0;
+    for (int l = 1; l < 8; ++l) {
+        laneA[l] = laneA[l - 1] * ak[5];
+        laneC[l] = laneC[l - 1] * ak[5] + ck[5];
+    }
+    const uint32_t a8 = laneA[7] * ak[5], c8 = laneC[7] * ak[5] + ck[5];
+    const __m256i vA = _mm256_load_si256(reinterpret_cast<const __m256i*>(laneA)),
+                  vC = _mm256_load_si256(reinterpret_cast<const __m256i*>(laneC)), low = _mm256_set1_epi32(0x7FFF);
+    __m256i stepA[6], stepC[6];
+    for (int k = 1; k <= 5; ++k) {
+        stepA[k] = _mm256_set1_epi32(int(ak[k]));
+        stepC[k] = _mm256_set1_epi32(int(ck[k]));
+    }
+#define QUELLARY_DRAW(s, k) \
+    _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(s, stepA[k]), stepC[k]), 16), low)
+    const double gaussAdd = std::sqrt(12.0), gaussFac = 2.0 * gaussAdd / (4.0 * TextureRandom::kArand);
+    const __m512d vFac = _mm512_set1_pd(gaussFac), vAdd = _mm512_set1_pd(gaussAdd);
+    const __m512i interleave = _mm512_set_epi32(23, 7, 22, 6, 21, 5, 20, 4, 19, 3, 18, 2, 17, 1, 16, 0);
+    const __m256 flip = _mm256_set1_ps(negate ? -0.0f : 0.0f);
+    uint32_t state = rnd.state();
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const __m256i s = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(int(state)), vA), vC);
+        state = state * a8 + c8;
+        const __m256i r = QUELLARY_DRAW(s, 1);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(QUELLARY_DRAW(s, 2), QUELLARY_DRAW(s, 3)),
+                                             _mm256_add_epi32(QUELLARY_DRAW(s, 4), QUELLARY_DRAW(s, 5)));
+        const __m512d gauss = _mm512_sub_pd(_mm512_mul_pd(_mm512_cvtepi32_pd(sum), vFac), vAdd);
+        const __m512d rad = _mm512_mul_pd(_mm512_loadu_pd(amp + j), gauss);
+        const __m256 re = _mm512_cvtpd_ps(_mm512_mul_pd(rad, _mm512_i32gather_pd(r, cosTab, 8)));
+        const __m256 im = _mm256_xor_ps(_mm512_cvtpd_ps(_mm512_mul_pd(rad, _mm512_i32gather_pd(r, sinTab, 8))), flip);
+        _mm512_storeu_ps(reinterpret_cast<float*>(out + j),
+                         _mm512_permutex2var_ps(_mm512_castps256_ps512(re), interleave, _mm512_castps256_ps512(im)));
+    }
+#undef QUELLARY_DRAW
+    rnd.setState(state);
+    for (; j < count; ++j) {
+        int ph;
+        const double rad = amp[j] * rnd.drawThenGauss(ph);
+        const float im = float(rad * sinTab[ph]);
+        out[j] = {float(rad * cosTab[ph]), negate ? -im : im};
+    }
+}
+#pragma GCC diagnostic pop
+}  // namespace
+
 void SynthesizeFractalSpectrum(FractalSpectrum& s, int32_t seed, float dimension) {
     SynthesizeFractalSpectrum(s, TextureState().random, seed, dimension);
 }
@@ -164,6 +229,30 @@ void SynthesizeFractalSpectrum(FractalSpectrum& s, TextureRandom& rnd, int32_t s
     const std::shared_ptr<const Amplitudes> amplitudes = AmplitudesFor(half, expo);
     const size_t row = size_t(half) + 1;
 
+    if (__builtin_cpu_supports("avx512f") && half >= 8) {
+        // Row by row in the order of the draws below; (0, 0) takes the phase draw only.
+        for (int i = 0; i <= half; ++i) {
+            const double* amp = amplitudes->data() + size_t(i) * row;
+            std::complex<float>* out = &s.stored(i, 0);
+            int j = 0;
+            if (i == 0) {
+                const int r = rnd.draw();
+                out[0] = {float(0.0 * cosTab[r]), float(0.0 * sinTab[r])};
+                j = 1;
+            }
+            DrawRowWide(rnd, amp + j, cosTab, sinTab, false, out + j, half + 1 - j);
+            const int i0 = i == 0 ? 0 : n - i;
+            s.stored(i0, 0) = std::conj(out[0]);
+            s.stored(i0, half) = std::conj(out[half]);
+        }
+        s.stored(half, 0).imag(0.0f);
+        s.stored(0, half).imag(0.0f);
+        s.stored(half, half).imag(0.0f);
+        for (int i = 1; i < half; ++i)
+            DrawRowWide(rnd, amplitudes->data() + size_t(i) * row + 1, cosTab, sinTab, true, &s.stored(n - i, 1),
+                        half - 1);
+        return;
+    }
     // Only columns 0 to N/2 are stored; the elements beyond are the conjugates the
     // symmetry gives, which the draws below would write there.
     for (int i = 0; i <= half; ++i) {
@@ -413,6 +502,8 @@ void CoverRow(const ColumnMap& m, const double* b, int cols, uint16_t* cover) {
     for (int x = 0; x < cols; ++x) cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(Coverage(m, b, x));
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"  // the intrinsics' undefined vectors, as above
 // The same eight pixels at a time, the grid columns taken from one load by a
 // permutation (the same arithmetic, so the same bytes).
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void CoverRowWide(const ColumnMap& m, const double* b, int cols,
@@ -441,6 +532,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void CoverRowWide(const Col
     }
     for (; x < cols; ++x) cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(Coverage(m, b, x));
 }
+#pragma GCC diagnostic pop
 
 // Per byte: (present * (255 - a)) / 255 + (tint * a) / 255, both truncating. Made
 // for AVX2 and AVX-512 as well (the same integer arithmetic, so the same bytes).
