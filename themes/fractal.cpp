@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/system.h"
+#include "themes/fractal_plans.h"
 #include "themes/texture_image.h"
 
 namespace {
@@ -22,8 +23,8 @@ constexpr double kTwoPi = 6.283185307179586;
 
 // The in-place complex-to-real plan for an n x n field, made once per process
 // and kept; it runs on any array from fftwf_malloc (FractalSpectrum's). The plan
-// is estimated, never measured: a measured plan is faster only for the full
-// complex transform, and two measurements may pick plans that round differently.
+// is never measured here (two measurements may pick plans that round
+// differently): it is the one kept in the program, or else one chosen by rule.
 fftwf_plan PlanFor(int n) {
     static std::mutex mutex;  // FFTW's planner is not to be entered twice at once
     // Kept for the run; released at exit, so leak checkers see nothing left behind.
@@ -35,11 +36,16 @@ fftwf_plan PlanFor(int n) {
     } cache;
     std::lock_guard<std::mutex> guard(mutex);
     if (auto it = cache.byN.find(n); it != cache.byN.end()) return it->second;
+    static const bool kept = fftwf_import_wisdom_from_string(FractalPlanWisdom()) != 0;
     const size_t count = size_t(n) * size_t(n / 2 + 1);
     auto* scratch = static_cast<fftwf_complex*>(fftwf_malloc(count * sizeof(fftwf_complex)));
     if (!scratch) return nullptr;
-    fftwf_plan plan = fftwf_plan_dft_c2r_2d(n, n, scratch, reinterpret_cast<float*>(scratch),
-                                            FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
+    auto* field = reinterpret_cast<float*>(scratch);
+    // The plan kept in the program where this FFTW can use it, else one by rule.
+    fftwf_plan plan = kept ? fftwf_plan_dft_c2r_2d(n, n, scratch, field,
+                                                   FFTW_MEASURE | FFTW_DESTROY_INPUT | FFTW_WISDOM_ONLY)
+                           : nullptr;
+    if (!plan) plan = fftwf_plan_dft_c2r_2d(n, n, scratch, field, FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
     fftwf_free(scratch);
     if (plan) cache.byN[n] = plan;
     return plan;

@@ -17,7 +17,7 @@ int FractalMatrixSide(int32_t matrixSize);
 // synthesis makes the spectrum Hermitian (element (N-i, N-j) is the conjugate of
 // (i, j)), so only columns 0 to N/2 are stored and the transform is a
 // complex-to-real one: its result is real, and the same in every run and every
-// process, since its plan is chosen by rule and never measured.
+// process, since its plan is kept in the program (or chosen by rule) and never measured.
 class FractalSpectrum {
 public:
     explicit FractalSpectrum(int n);
