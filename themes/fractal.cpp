@@ -1,6 +1,7 @@
 #include "themes/fractal.h"
 
 #include <fftw3.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "platform/system.h"
+#include "themes/fractal_plans.h"
 #include "themes/texture_image.h"
 
 namespace {
@@ -21,8 +23,8 @@ constexpr double kTwoPi = 6.283185307179586;
 
 // The in-place complex-to-real plan for an n x n field, made once per process
 // and kept; it runs on any array from fftwf_malloc (FractalSpectrum's). The plan
-// is estimated, never measured: a measured plan is faster only for the full
-// complex transform, and two measurements may pick plans that round differently.
+// is never measured here (two measurements may pick plans that round
+// differently): it is the one kept in the program, or else one chosen by rule.
 fftwf_plan PlanFor(int n) {
     static std::mutex mutex;  // FFTW's planner is not to be entered twice at once
     // Kept for the run; released at exit, so leak checkers see nothing left behind.
@@ -34,11 +36,16 @@ fftwf_plan PlanFor(int n) {
     } cache;
     std::lock_guard<std::mutex> guard(mutex);
     if (auto it = cache.byN.find(n); it != cache.byN.end()) return it->second;
+    static const bool kept = fftwf_import_wisdom_from_string(FractalPlanWisdom()) != 0;
     const size_t count = size_t(n) * size_t(n / 2 + 1);
     auto* scratch = static_cast<fftwf_complex*>(fftwf_malloc(count * sizeof(fftwf_complex)));
     if (!scratch) return nullptr;
-    fftwf_plan plan = fftwf_plan_dft_c2r_2d(n, n, scratch, reinterpret_cast<float*>(scratch),
-                                            FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
+    auto* field = reinterpret_cast<float*>(scratch);
+    // The plan kept in the program where this FFTW can use it, else one by rule.
+    fftwf_plan plan = kept ? fftwf_plan_dft_c2r_2d(n, n, scratch, field,
+                                                   FFTW_MEASURE | FFTW_DESTROY_INPUT | FFTW_WISDOM_ONLY)
+                           : nullptr;
+    if (!plan) plan = fftwf_plan_dft_c2r_2d(n, n, scratch, field, FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
     fftwf_free(scratch);
     if (plan) cache.byN[n] = plan;
     return plan;
@@ -76,15 +83,46 @@ int FractalMatrixSide(int32_t matrixSize) {
     return n;
 }
 
+namespace {
+// One field of the last side kept between textures: fresh memory of this size
+// costs its page faults and their zeroing every time.
+struct SpareField {
+    std::mutex mutex;
+    void* data = nullptr;
+    size_t bytes = 0;
+    ~SpareField() {
+        if (data) fftwf_free(data);
+    }
+};
+SpareField& Spare() {
+    static SpareField spare;
+    return spare;
+}
+}  // namespace
+
 FractalSpectrum::FractalSpectrum(int n) : n_(n) {
     if (n < 2 || n > 4096 || (n & (n - 1)) != 0) return;
     const size_t count = size_t(n) * half();  // also the n x (n + 2) floats of the field
-    data_ = static_cast<std::complex<float>*>(fftwf_malloc(count * sizeof(std::complex<float>)));
-    if (data_) std::memset(static_cast<void*>(data_), 0, count * sizeof(std::complex<float>));
+    const size_t bytes = count * sizeof(std::complex<float>);
+    {
+        SpareField& spare = Spare();
+        std::lock_guard<std::mutex> guard(spare.mutex);
+        if (spare.data && spare.bytes == bytes) {
+            data_ = static_cast<std::complex<float>*>(spare.data);
+            spare.data = nullptr;
+        }
+    }
+    if (!data_) data_ = static_cast<std::complex<float>*>(fftwf_malloc(bytes));
+    if (data_) std::memset(static_cast<void*>(data_), 0, bytes);
 }
 
 FractalSpectrum::~FractalSpectrum() {
-    if (data_) fftwf_free(data_);
+    if (!data_) return;
+    SpareField& spare = Spare();
+    std::lock_guard<std::mutex> guard(spare.mutex);
+    if (spare.data) fftwf_free(spare.data);
+    spare.data = data_;
+    spare.bytes = size_t(n_) * half() * sizeof(std::complex<float>);
 }
 
 std::complex<float> FractalSpectrum::at(int i, int j) const {
@@ -102,6 +140,71 @@ bool FractalSpectrum::transform() {
     fftwf_execute_dft_c2r(plan, d, reinterpret_cast<float*>(d));
     return true;
 }
+
+namespace {
+// GCC 12 takes the intrinsics' undefined vectors for uninitialised values.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Elements 0 to count - 1 of a row of the spectrum, eight at a time: each is a
+// phase draw and four draws for its normal value, as TextureRandom::drawThenGauss
+// gives them, then amp * gauss in polar form (the imaginary part negated where
+// asked). The same arithmetic as one at a time, so the same floats.
+__attribute__((target("avx512f"))) void DrawRowWide(TextureRandom& rnd, const double* amp, const double* cosTab,
+                                                    const double* sinTab, bool negate, std::complex<float>* out,
+                                                    int count) {
+    constexpr uint32_t a = 22695477u;
+    uint32_t ak[6] = {1}, ck[6] = {0};  // k steps: s * ak[k] + ck[k]
+    for (int k = 1; k <= 5; ++k) {
+        ak[k] = ak[k - 1] * a;
+        ck[k] = ck[k - 1] * a + 1u;
+    }
+    alignas(32) uint32_t laneA[8], laneC[8];  // lane l begins 5 l steps on
+    laneA[0] = 1;
+    laneC[0] = 0;
+    for (int l = 1; l < 8; ++l) {
+        laneA[l] = laneA[l - 1] * ak[5];
+        laneC[l] = laneC[l - 1] * ak[5] + ck[5];
+    }
+    const uint32_t a8 = laneA[7] * ak[5], c8 = laneC[7] * ak[5] + ck[5];
+    const __m256i vA = _mm256_load_si256(reinterpret_cast<const __m256i*>(laneA)),
+                  vC = _mm256_load_si256(reinterpret_cast<const __m256i*>(laneC)), low = _mm256_set1_epi32(0x7FFF);
+    __m256i stepA[6], stepC[6];
+    for (int k = 1; k <= 5; ++k) {
+        stepA[k] = _mm256_set1_epi32(int(ak[k]));
+        stepC[k] = _mm256_set1_epi32(int(ck[k]));
+    }
+#define QUELLARY_DRAW(s, k) \
+    _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(s, stepA[k]), stepC[k]), 16), low)
+    const double gaussAdd = std::sqrt(12.0), gaussFac = 2.0 * gaussAdd / (4.0 * TextureRandom::kArand);
+    const __m512d vFac = _mm512_set1_pd(gaussFac), vAdd = _mm512_set1_pd(gaussAdd);
+    const __m512i interleave = _mm512_set_epi32(23, 7, 22, 6, 21, 5, 20, 4, 19, 3, 18, 2, 17, 1, 16, 0);
+    const __m256 flip = _mm256_set1_ps(negate ? -0.0f : 0.0f);
+    uint32_t state = rnd.state();
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const __m256i s = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(int(state)), vA), vC);
+        state = state * a8 + c8;
+        const __m256i r = QUELLARY_DRAW(s, 1);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(QUELLARY_DRAW(s, 2), QUELLARY_DRAW(s, 3)),
+                                             _mm256_add_epi32(QUELLARY_DRAW(s, 4), QUELLARY_DRAW(s, 5)));
+        const __m512d gauss = _mm512_sub_pd(_mm512_mul_pd(_mm512_cvtepi32_pd(sum), vFac), vAdd);
+        const __m512d rad = _mm512_mul_pd(_mm512_loadu_pd(amp + j), gauss);
+        const __m256 re = _mm512_cvtpd_ps(_mm512_mul_pd(rad, _mm512_i32gather_pd(r, cosTab, 8)));
+        const __m256 im = _mm256_xor_ps(_mm512_cvtpd_ps(_mm512_mul_pd(rad, _mm512_i32gather_pd(r, sinTab, 8))), flip);
+        _mm512_storeu_ps(reinterpret_cast<float*>(out + j),
+                         _mm512_permutex2var_ps(_mm512_castps256_ps512(re), interleave, _mm512_castps256_ps512(im)));
+    }
+#undef QUELLARY_DRAW
+    rnd.setState(state);
+    for (; j < count; ++j) {
+        int ph;
+        const double rad = amp[j] * rnd.drawThenGauss(ph);
+        const float im = float(rad * sinTab[ph]);
+        out[j] = {float(rad * cosTab[ph]), negate ? -im : im};
+    }
+}
+#pragma GCC diagnostic pop
+}  // namespace
 
 void SynthesizeFractalSpectrum(FractalSpectrum& s, int32_t seed, float dimension) {
     SynthesizeFractalSpectrum(s, TextureState().random, seed, dimension);
@@ -132,6 +235,30 @@ void SynthesizeFractalSpectrum(FractalSpectrum& s, TextureRandom& rnd, int32_t s
     const std::shared_ptr<const Amplitudes> amplitudes = AmplitudesFor(half, expo);
     const size_t row = size_t(half) + 1;
 
+    if (__builtin_cpu_supports("avx512f") && half >= 8) {
+        // Row by row in the order of the draws below; (0, 0) takes the phase draw only.
+        for (int i = 0; i <= half; ++i) {
+            const double* amp = amplitudes->data() + size_t(i) * row;
+            std::complex<float>* out = &s.stored(i, 0);
+            int j = 0;
+            if (i == 0) {
+                const int r = rnd.draw();
+                out[0] = {float(0.0 * cosTab[r]), float(0.0 * sinTab[r])};
+                j = 1;
+            }
+            DrawRowWide(rnd, amp + j, cosTab, sinTab, false, out + j, half + 1 - j);
+            const int i0 = i == 0 ? 0 : n - i;
+            s.stored(i0, 0) = std::conj(out[0]);
+            s.stored(i0, half) = std::conj(out[half]);
+        }
+        s.stored(half, 0).imag(0.0f);
+        s.stored(0, half).imag(0.0f);
+        s.stored(half, half).imag(0.0f);
+        for (int i = 1; i < half; ++i)
+            DrawRowWide(rnd, amplitudes->data() + size_t(i) * row + 1, cosTab, sinTab, true, &s.stored(n - i, 1),
+                        half - 1);
+        return;
+    }
     // Only columns 0 to N/2 are stored; the elements beyond are the conjugates the
     // symmetry gives, which the draws below would write there.
     for (int i = 0; i <= half; ++i) {
@@ -179,13 +306,108 @@ inline float FromOrderKey(uint32_t k) {
     std::memcpy(&v, &b, 4);
     return v;
 }
+
+// The steps of the byte levels over the keys: first[L] is the key of the smallest
+// value of level L or above (first[256] above every key). The keys from lo to hi
+// fall in buckets of 2^shift keys; a bucket's entry holds the level at its start
+// (bits 0-7) and the offset of the one step inside it (bits 9 up; 2^shift for
+// none), or bit 8 where it holds several, which are then counted one by one.
+struct LevelSteps {
+    const uint32_t* first;
+    std::vector<uint32_t> entry;
+    uint32_t lo = 0, hi = 0;
+    int shift = 0;
+
+    LevelSteps(const uint32_t* steps, uint32_t keyLo, uint32_t keyHi) : first(steps), lo(keyLo), hi(keyHi) {
+        while (((hi - lo) >> shift) >= 65536) ++shift;
+        entry.resize(((hi - lo) >> shift) + 1);
+        unsigned L = 0;
+        for (size_t k = 0; k < entry.size(); ++k) {
+            const uint32_t start = lo + (uint32_t(k) << shift);
+            while (L < 255 && first[L + 1] <= start) ++L;
+            entry[k] = L | (uint32_t(1) << shift) << 9;
+        }
+        for (unsigned step = 1; step <= 255; ++step) {
+            const uint32_t key = first[step];
+            if (key <= lo || key > hi) continue;
+            const uint32_t d = key - lo, inside = d & ((uint32_t(1) << shift) - 1);
+            if (inside == 0) continue;  // at the bucket's start: counted there
+            uint32_t& e = entry[d >> shift];
+            if ((e >> 9) == (uint32_t(1) << shift)) e = (e & 0xFF) | inside << 9;
+            else e |= 0x100;
+        }
+    }
+    uint8_t level(float v) const {
+        // A NaN's key may lie outside the buckets: held inside, its byte is 0 below.
+        const uint32_t k = std::clamp(OrderKey(v), lo, hi), d = k - lo;
+        const uint32_t e = entry[d >> shift];
+        unsigned l = (e & 0xFF) + ((d & ((uint32_t(1) << shift) - 1)) >= (e >> 9));
+        if (e & 0x100) [[unlikely]] {
+            l = e & 0xFF;
+            while (k >= first[l + 1]) ++l;
+        }
+        return uint8_t(v == v ? l : 0u);
+    }
+};
+
+// The bytes of field row `row` (columns in reverse order) into `out`, in order.
+void LevelRow(const LevelSteps& st, const float* row, int n, uint8_t* out) {
+    out[0] = st.level(row[0]);
+    for (int q = 1; q < n; ++q) out[q] = st.level(row[n - q]);
+}
 }  // namespace
 
 std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
+    return FractalHeightBytes(s, power, 0, s.side());
+}
+
+namespace {
+// The smallest and largest value of the field, NaN left out (FLT_MAX and -FLT_MAX
+// when every value is NaN); four lanes at a time. minps keeps its second operand
+// when the first is NaN, so a NaN never enters.
+void FieldExtremes(const FractalSpectrum& s, float& lo, float& hi) {
+    const int n = s.side();
+    __m128 vlo = _mm_set1_ps(FLT_MAX), vhi = _mm_set1_ps(-FLT_MAX);
+    float slo = FLT_MAX, shi = -FLT_MAX;
+    for (int p = 0; p < n; ++p) {
+        const float* row = s.fieldRow(p);
+        int c = 0;
+        for (; c + 4 <= n; c += 4) {
+            const __m128 v = _mm_loadu_ps(row + c);
+            vlo = _mm_min_ps(v, vlo);
+            vhi = _mm_max_ps(v, vhi);
+        }
+        for (; c < n; ++c) {
+            const float v = row[c];
+            slo = v < slo ? v : slo;
+            shi = v > shi ? v : shi;
+        }
+    }
+    alignas(16) float l[4], h[4];
+    _mm_store_ps(l, vlo);
+    _mm_store_ps(h, vhi);
+    for (int k = 0; k < 4; ++k) {
+        slo = std::min(slo, l[k]);
+        shi = std::max(shi, h[k]);
+    }
+    lo = slo;
+    hi = shi;
+}
+}  // namespace
+
+std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int rowFrom, int rowTo) {
+    std::vector<uint8_t> g(size_t(s.side()) * size_t(s.side()));
+    FractalHeightBytesInto(s, power, rowFrom, rowTo, g);
+    return g;
+}
+
+void FractalHeightBytesInto(FractalSpectrum& s, float power, int rowFrom, int rowTo, std::vector<uint8_t>& g) {
     const int n = s.side();
     const size_t count = size_t(n) * size_t(n);
-    std::vector<uint8_t> g(count);
-    if (!s.ok()) return g;
+    g.resize(count);
+    if (!s.ok()) return;
+    rowFrom = std::clamp(rowFrom, 0, n);
+    rowTo = std::clamp(rowTo, rowFrom, n);
     // What the exponent makes of a value: v > 0 is raised to it, the rest stays.
     const double e = power;
     const bool raise = power != 1.0f;
@@ -204,19 +426,8 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
     // once by a search over the ordered floats; an element then only compares.
     const bool rising = !raise || (e > 0 && std::isfinite(e));
     float vLo = FLT_MAX, vHi = -FLT_MAX;
-    bool any = false;
-    if (rising) {
-        for (int p = 0; p < n; ++p) {
-            const float* row = s.fieldRow(p);
-            for (int c = 0; c < n; ++c) {
-                const float v = row[c];
-                if (v != v) continue;
-                any = true;
-                vLo = std::min(vLo, v);
-                vHi = std::max(vHi, v);
-            }
-        }
-    }
+    if (rising) FieldExtremes(s, vLo, vHi);
+    const bool any = vLo <= vHi;
     const double lo = any ? double(apply(vLo)) : DBL_MAX, hi = any ? double(apply(vHi)) : -DBL_MAX;
     const double mid = (lo + hi) / 2.0, span = (hi - lo) / 2.0;
     if (!rising || !any || !std::isfinite(mid) || !std::isfinite(span) || !(span > 0)) {
@@ -232,7 +443,7 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
             }
         auto level = levelFor((dlo + dhi) / 2.0, (dhi - dlo) / 2.0);
         for (size_t k = 0; k < count; ++k) g[k] = level(double(w[k]));
-        return g;
+        return;
     }
     auto level = levelFor(mid, span);
     const uint32_t kLo = OrderKey(vLo), kHi = OrderKey(vHi);
@@ -250,54 +461,89 @@ std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power) {
         first[L] = z;
         from = z;
     }
-    // Buckets of equal width in keys tell where to start comparing.
-    int shift = 0;
-    while (((kHi - kLo) >> shift) >= 65536) ++shift;
-    std::vector<uint8_t> bucket(((kHi - kLo) >> shift) + 1);
-    int L = 0;
-    for (size_t k = 0; k < bucket.size(); ++k) {
-        const uint32_t start = kLo + (uint32_t(k) << shift);
-        while (L < 255 && first[L + 1] <= start) ++L;
-        bucket[k] = uint8_t(L);
-    }
-    for (int p = 0; p < n; ++p) {
-        const float* row = s.fieldRow(p);
-        uint8_t* out = g.data() + size_t(p) * size_t(n);
-        for (int c = 0; c < n; ++c) {
-            const float v = row[c];
-            uint8_t b = 0;  // NaN
-            if (v == v) {
-                const uint32_t k = OrderKey(v);
-                int l = bucket[(k - kLo) >> shift];
-                while (l < 255 && k >= first[l + 1]) ++l;
-                b = uint8_t(l);
-            }
-            out[c == 0 ? 0 : n - c] = b;
-        }
-    }
-    return g;
+    const LevelSteps steps(first, kLo, kHi);
+    for (int p = rowFrom; p < rowTo; ++p) LevelRow(steps, s.fieldRow(p), n, g.data() + size_t(p) * size_t(n));
 }
 
 namespace {
 // x / 255 for 0 <= x <= 65025, in 16-bit steps (so the loop below runs on vectors).
 inline uint16_t Div255(uint16_t x) { return uint16_t(uint16_t(x + uint16_t(x >> 8) + 1) >> 8); }
 
-// Coverage of a row from its blended grid row (0 where the noise is not above the
-// middle, which leaves a pixel as it is; at or below it the product truncates to
-// 0 or below), once for each of the pixel's three bytes.
-void CoverRow(const double* w0, const double* w1, const int* c0, const int* c1, const double* b, int cols,
-              uint16_t* cover) {
-    for (int x = 0; x < cols; ++x) {
-        const double v = w0[x] * b[c0[x]] + w1[x] * b[c1[x]];
-        const int a = std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
-        cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(a);
-    }
+// One grid row blended with the next, for grid columns from to to - 1.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void BlendGridRows(const uint8_t* g0, const uint8_t* g1,
+                                                                              double fy1, double fy, int from, int to,
+                                                                              double* b) {
+    for (int a = from; a < to; ++a) b[a] = fy1 * g0[a] + fy * g1[a];
 }
 
+// The grid row that image row y of a texture fullHeight rows high reads, and the
+// weight of the row after it.
+int GridRowOf(int y, int fullHeight, int n, double& fy) {
+    const double py = fullHeight > 1 ? double(y) / double(fullHeight - 1) * double(n - 1) : 0.0;
+    const int iy = std::clamp(int(std::floor(py)), 0, n - 1);
+    fy = py - iy;
+    return iy;
+}
+
+// Where a pixel reads the grid: columns c0 and c1 (c0 + 1 but at the last), with
+// weights w0 and w1, for the window's columns; and, for each run of eight pixels
+// that reads at most eight grid columns from `base` on, the columns as offsets
+// from it (else base is -1).
+struct ColumnMap {
+    std::vector<int> c0, c1, base;
+    std::vector<double> w0, w1;
+    std::vector<int64_t> off0, off1;
+};
+
+// The coverage of one pixel from its blended grid row b (0 where the noise is not
+// above the middle, which leaves a pixel as it is; at or below it the product
+// truncates to 0 or below).
+inline int Coverage(const ColumnMap& m, const double* b, int x) {
+    const double v = m.w0[x] * b[m.c0[x]] + m.w1[x] * b[m.c1[x]];
+    return std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
+}
+
+// The coverage of a row, once for each of a pixel's three bytes.
+void CoverRow(const ColumnMap& m, const double* b, int cols, uint16_t* cover) {
+    for (int x = 0; x < cols; ++x) cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(Coverage(m, b, x));
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"  // the intrinsics' undefined vectors, as above
+// The same eight pixels at a time, the grid columns taken from one load by a
+// permutation (the same arithmetic, so the same bytes).
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void CoverRowWide(const ColumnMap& m, const double* b, int cols,
+                                                                       uint16_t* cover) {
+    const __m512d mid = _mm512_set1_pd(127.0), scale = _mm512_set1_pd(0.0078125), full = _mm512_set1_pd(255.0);
+    const __m256i zero = _mm256_setzero_si256(), top = _mm256_set1_epi32(255);
+    const __m512i thrice = _mm512_set_epi16(0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 7, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3, 2, 2,
+                                            2, 1, 1, 1, 0, 0, 0);
+    int x = 0;
+    for (; x + 8 <= cols; x += 8) {
+        const int base = m.base[size_t(x / 8)];
+        if (base < 0) {
+            for (int k = x; k < x + 8; ++k)
+                cover[3 * k] = cover[3 * k + 1] = cover[3 * k + 2] = uint16_t(Coverage(m, b, k));
+            continue;
+        }
+        const __m512d g = _mm512_loadu_pd(b + base);
+        const __m512d b0 = _mm512_permutexvar_pd(_mm512_loadu_si512(m.off0.data() + x), g);
+        const __m512d b1 = _mm512_permutexvar_pd(_mm512_loadu_si512(m.off1.data() + x), g);
+        const __m512d v = _mm512_add_pd(_mm512_mul_pd(_mm512_loadu_pd(m.w0.data() + x), b0),
+                                        _mm512_mul_pd(_mm512_loadu_pd(m.w1.data() + x), b1));
+        const __m512d t = _mm512_mul_pd(_mm512_mul_pd(_mm512_sub_pd(v, mid), scale), full);
+        const __m256i a = _mm256_min_epi32(_mm256_max_epi32(_mm512_cvttpd_epi32(t), zero), top);
+        const __m512i w = _mm512_castsi128_si512(_mm256_cvtepi32_epi16(a));
+        _mm512_mask_storeu_epi16(cover + 3 * x, 0xFFFFFF, _mm512_permutexvar_epi16(thrice, w));
+    }
+    for (; x < cols; ++x) cover[3 * x] = cover[3 * x + 1] = cover[3 * x + 2] = uint16_t(Coverage(m, b, x));
+}
+#pragma GCC diagnostic pop
+
 // Per byte: (present * (255 - a)) / 255 + (tint * a) / 255, both truncating. Made
-// for AVX2 as well (the same integer arithmetic, so the same bytes).
-__attribute__((target_clones("avx2", "default"))) void BlendRow(uint8_t* bytes, const uint16_t* cover,
-                                                                 const uint16_t* tint, size_t count) {
+// for AVX2 and AVX-512 as well (the same integer arithmetic, so the same bytes).
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void BlendRow(uint8_t* bytes, const uint16_t* cover,
+                                                                           const uint16_t* tint, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const uint16_t a = cover[i];
         const uint16_t keep = uint16_t(uint16_t(bytes[i]) * uint16_t(255 - a));
@@ -325,18 +571,38 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
     const int side = (std::max(fullWidth, fullHeight) + 1) & ~1;
     // Columns of the window that lie inside the texture.
     const int cols = std::max(0, std::min(img.width, std::min(fullWidth, side) - left));
-    std::vector<int> ix0(cols), ix1(cols);
-    std::vector<double> fx(cols), fx1(cols);
+    ColumnMap map;
+    map.c0.resize(size_t(cols));
+    map.c1.resize(size_t(cols));
+    map.w0.resize(size_t(cols));
+    map.w1.resize(size_t(cols));
     for (int x = 0; x < cols; ++x) {
         double px = double(left + x) / double(side - 1) * double(n - 1);
         int ix = std::clamp(int(std::floor(px)), 0, n - 1);
-        ix0[x] = ix;
-        ix1[x] = std::min(ix + 1, n - 1);  // weight 0 at the last column
-        fx[x] = px - ix;
-        fx1[x] = 1.0 - fx[x];
+        map.c0[x] = ix;
+        map.c1[x] = std::min(ix + 1, n - 1);  // weight 0 at the last column
+        map.w1[x] = px - ix;
+        map.w0[x] = 1.0 - map.w1[x];
+    }
+    const bool wide = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    if (wide) {
+        map.off0.resize(size_t(cols));
+        map.off1.resize(size_t(cols));
+        for (int x = 0; x + 8 <= cols; x += 8) {
+            int base = map.c0[x];
+            for (int k = x; k < x + 8; ++k) {
+                map.off0[k] = map.c0[k] - base;
+                map.off1[k] = map.c1[k] - base;
+                if (map.c0[k] < base || map.c1[k] - base > 7) base = -1;
+            }
+            if (base + 8 > n) base = -1;  // the load of eight would run past the grid row
+            map.base.push_back(base);
+        }
     }
     const int rows = std::max(0, std::min(img.height, fullHeight - top));
     const size_t count = layers.size();
+    // The grid columns the window reads.
+    const int gridFrom = cols > 0 ? map.c0.front() : 0, gridTo = cols > 0 ? map.c1.back() + 1 : 0;
     TextureSlices(size_t(rows), 64, [&](size_t from, size_t to) {
         // Per layer, one grid row blended with the next; then only across the columns.
         std::vector<double> blend(static_cast<size_t>(n) * count);
@@ -351,14 +617,10 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
                 tints[k][3 * x + 1] = uint16_t((layers[k].colour >> 8) & 0xFF);
                 tints[k][3 * x + 2] = uint16_t(layers[k].colour & 0xFF);
             }
-        const int* c0 = ix0.data();
-        const int* c1 = ix1.data();
-        const double* w0 = fx1.data();
-        const double* w1 = fx.data();
         for (int y = int(from); y < int(to); ++y) {
-            double py = fullHeight > 1 ? double(top + y) / double(fullHeight - 1) * double(n - 1) : 0.0;
-            int iy = std::clamp(int(std::floor(py)), 0, n - 1);
-            double fy = py - iy, fy1 = 1.0 - fy;
+            double fy;
+            const int iy = GridRowOf(top + y, fullHeight, n, fy);
+            const double fy1 = 1.0 - fy;
             shown.clear();
             colours.clear();
             for (size_t k = 0; k < count; ++k) {
@@ -370,7 +632,7 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
                 unsigned top = 0;
                 for (int a = 0; a < n; ++a) top |= unsigned(g0[a] | g1[a]);
                 if (top & 0x80) {
-                    for (int a = 0; a < n; ++a) b[a] = fy1 * g0[a] + fy * g1[a];
+                    BlendGridRows(g0, g1, fy1, fy, gridFrom, gridTo, b);
                     shown.push_back(b);
                     colours.push_back(unsigned(k));
                 }
@@ -381,7 +643,8 @@ void PaintFractalLayers(void* lockedDib, const std::vector<FractalLayer>& layers
                 const double* b = shown[k];
                 // Coverage first (0 where the noise is not above the middle, which
                 // leaves a pixel as it is), then the blend over the row's bytes.
-                CoverRow(w0, w1, c0, c1, b, cols, cover.data());
+                if (wide) CoverRowWide(map, b, cols, cover.data());
+                else CoverRow(map, b, cols, cover.data());
                 BlendRow(row, cover.data(), tints[colours[k]].data(), 3 * size_t(cols));
             }
         }
@@ -399,23 +662,47 @@ DibHandle GenerateFractalWindow(const TextureParams& p, int colours, int fullWid
     // Each layer seeds numbers of its own, so the layers are made side by side, each
     // with its own copy of the generator, and painted in order afterwards.
     const int layers = colours - 1;
-    std::vector<std::vector<uint8_t>> heights(static_cast<size_t>(layers));
+    // The height bytes of earlier textures are reused: their memory is warm.
+    static std::mutex keptMutex;
+    static std::vector<std::vector<uint8_t>> kept;
+    std::vector<std::vector<uint8_t>> heights;
+    {
+        std::lock_guard<std::mutex> guard(keptMutex);
+        heights.swap(kept);
+    }
+    heights.resize(static_cast<size_t>(layers));
+    struct GiveBack {
+        std::vector<std::vector<uint8_t>>& heights;
+        ~GiveBack() {
+            std::lock_guard<std::mutex> guard(keptMutex);
+            kept.swap(heights);
+        }
+    } giveBack{heights};
     std::vector<TextureRandom> rnd(static_cast<size_t>(layers));
     std::atomic<bool> failed{false};
+    // The grid rows the window reads: only those need their bytes.
+    const int shownRows = std::max(0, std::min(height, fullHeight - top));
+    int rowFrom = 0, rowTo = 0;
+    if (shownRows > 0) {
+        double unused;
+        rowFrom = GridRowOf(top, fullHeight, n, unused);
+        rowTo = std::min(GridRowOf(top + shownRows - 1, fullHeight, n, unused) + 1, n - 1) + 1;
+    }
     TextureSlices(size_t(layers), 1, [&](size_t from, size_t to) {
+        // One field for this slice's layers: the synthesis writes every element.
+        FractalSpectrum s(n);
+        if (!s.ok()) {
+            failed = true;
+            return;
+        }
         for (size_t k = from; k < to && !failed; ++k) {
-            FractalSpectrum s(n);
-            if (!s.ok()) {
-                failed = true;
-                return;
-            }
             SynthesizeFractalSpectrum(s, rnd[k], p.SeedValue[k], p.Dimension[k]);
             if (!s.transform()) {
                 failed = true;
                 return;
             }
             try {
-                heights[k] = FractalHeightBytes(s, p.Power[k]);
+                FractalHeightBytesInto(s, p.Power[k], rowFrom, rowTo, heights[k]);
             } catch (...) {
                 failed = true;
             }

@@ -17,7 +17,7 @@ int FractalMatrixSide(int32_t matrixSize);
 // synthesis makes the spectrum Hermitian (element (N-i, N-j) is the conjugate of
 // (i, j)), so only columns 0 to N/2 are stored and the transform is a
 // complex-to-real one: its result is real, and the same in every run and every
-// process, since its plan is chosen by rule and never measured.
+// process, since its plan is kept in the program (or chosen by rule) and never measured.
 class FractalSpectrum {
 public:
     explicit FractalSpectrum(int n);
@@ -60,6 +60,11 @@ void SynthesizeFractalSpectrum(FractalSpectrum& s, int32_t seed, float dimension
 // One layer after synthesis and transform: exponent, normalisation to -1..1 and
 // the N x N height bytes, row-major.
 std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power);
+// The same with only rows rowFrom to rowTo - 1 filled (the extremes still come from
+// every value); the other rows are 0.
+std::vector<uint8_t> FractalHeightBytes(FractalSpectrum& s, float power, int rowFrom, int rowTo);
+// The same into `g` (made N x N), whose rows outside rowFrom to rowTo - 1 are left as they are.
+void FractalHeightBytesInto(FractalSpectrum& s, float power, int rowFrom, int rowTo, std::vector<uint8_t>& g);
 
 // Blends `colour` over the locked 24-bit image where the height bytes lie above
 // the middle. The image is the window at (left, top) of a fullWidth x fullHeight

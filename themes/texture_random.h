@@ -41,6 +41,8 @@ public:
         return double(sum) * gaussFac_ - gaussAdd_;  // the sum of four draws is exact either way
     }
     uint32_t state() const { return state_; }
+    // Back to a state read by state() (after draws made elsewhere in its order).
+    void setState(uint32_t s) { state_ = s; }
 
 private:
     uint32_t state_ = 0;

@@ -340,6 +340,55 @@ TEST(Fractal, LayerBlendKeepsThePixelBelowTheMiddle) {
     EXPECT_EQ(out.pixel(1, 1), 0x0000FFu);
 }
 
+TEST(Fractal, LayersOverAWideRowAsEachPixelAlone) {
+    // Grids coarser and finer than the image, so runs of pixels read few or many
+    // grid columns; two layers, the second over the first, on a background.
+    struct Case {
+        int n, w, h;
+    };
+    for (Case c : {Case{16, 61, 23}, Case{64, 40, 29}, Case{8, 100, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.n << " " << c.w << "x" << c.h);
+        Lcg r{uint32_t(c.n * 131 + c.w)};
+        std::vector<uint8_t> g1(size_t(c.n) * c.n), g2(g1.size());
+        for (uint8_t& v : g1) v = uint8_t(r.draw() >> 7);
+        for (uint8_t& v : g2) v = uint8_t(r.draw() >> 7);
+        const uint32_t back = 0x336699, col1 = 0x10E0F0, col2 = 0xFF2040;
+        q::Block img(NewTextureImage(c.w, c.h, back));
+        {
+            q::Locked<uint8_t> p(img.get());
+            PaintFractalLayers(p.get(), {{&g1, col1}, {&g2, col2}}, c.n, c.w, c.h, 0, 0);
+        }
+        Image out = Take(img.release());
+        const int side = (std::max(c.w, c.h) + 1) & ~1;
+        auto cover = [&](const std::vector<uint8_t>& g, int x, int y) {
+            const double py = c.h > 1 ? double(y) / (c.h - 1) * (c.n - 1) : 0;
+            const int iy = int(py), iy1 = std::min(iy + 1, c.n - 1);
+            const double px = double(x) / (side - 1) * (c.n - 1);
+            const int ix = int(px), ix1 = std::min(ix + 1, c.n - 1);
+            const double fy = py - iy, fx = px - ix;
+            auto row = [&](int col) { return (1 - fy) * g[size_t(iy) * c.n + col] + fy * g[size_t(iy1) * c.n + col]; };
+            const double v = (1 - fx) * row(ix) + fx * row(ix1);
+            return std::clamp(int((v - 127.0) * 0.0078125 * 255.0), 0, 255);
+        };
+        auto blend = [](uint32_t present, uint32_t tint, int a) {
+            uint32_t res = 0;
+            for (int shift : {0, 8, 16}) {
+                const uint32_t p = (present >> shift) & 0xFF, t = (tint >> shift) & 0xFF;
+                res |= ((p * (255 - a)) / 255 + (t * a) / 255) << shift;
+            }
+            return res;
+        };
+        int covered = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const int a1 = cover(g1, x, y), a2 = cover(g2, x, y);
+                covered += a1 > 0 && a2 > 0;
+                ASSERT_EQ(out.pixel(x, y), blend(blend(back, col1, a1), col2, a2)) << x << "," << y;
+            }
+        EXPECT_GT(covered, 0);
+    }
+}
+
 TEST(Craters, ShadeTable) {
     auto t = CraterShadeTable();
     EXPECT_EQ(t[52], 128);
