@@ -12,8 +12,10 @@ namespace {
 
 using scratch::RunCommand;
 
-const std::vector<std::string> kLaterLibraries = {"libcurl.so", "libical.so", "libsecret-1.so", "libQt6PrintSupport.so",
-                                                  "libfftw3f.so", "libquellary3-print.so"};
+// (The bundled days show no PCX or TGA picture.)
+const std::vector<std::string> kLaterLibraries = {"libcurl.so",       "libical.so",           "libsecret-1.so",
+                                                  "libQt6PrintSupport.so", "libfftw3f.so", "libquellary3-print.so",
+                                                  "libzelmpcx32.so",  "libzelmtga32.so"};
 
 struct ProgramRun {
     int code = -1;
@@ -40,6 +42,7 @@ TEST_F(LazyLibraries, StartMapsNoneOfThemAndPrintLoadsItsModule) {
     ASSERT_EQ(start.code, 0) << start.log.substr(0, 2000);
     ASSERT_TRUE(start.loaded("libQt6Widgets.so")) << "no loader record: " << start.log.substr(0, 2000);
     for (const std::string& library : kLaterLibraries) EXPECT_FALSE(start.loaded(library)) << library;
+    EXPECT_TRUE(start.loaded("libzelmjpg32.so")) << "the day's picture is a JPEG";
 
     const ProgramRun print = program("--command 80");
     EXPECT_EQ(print.code, 0) << print.log.substr(0, 2000);
