@@ -105,6 +105,12 @@ QUELLARY_FORWARD(Curl, CURL*, curl_easy_init, (void), (), nullptr)
 QUELLARY_FORWARD(Curl, CURLcode, curl_easy_perform, (CURL * curl), (curl), CURLE_FAILED_INIT)
 QUELLARY_FORWARD_VOID(Curl, curl_easy_cleanup, (CURL * curl), (curl))
 
+// libcurl's own prototypes end in an enum before the "...", as its definitions do
+// (int-sized, so nothing is promoted).
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // The option's number tells the type of its one argument, as libcurl reads it.
 extern "C" CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
     using Fn = CURLcode (*)(CURL*, CURLoption, ...);
