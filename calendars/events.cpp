@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "calendars/calendarlibs.h"
 #include "platform/system.h"
 
 namespace q::cal {
@@ -233,6 +234,10 @@ CalendarEvents::~CalendarEvents() = default;
 size_t CalendarEvents::eventCount() const { return impl_->events.size(); }
 
 std::unique_ptr<CalendarEvents> CalendarEvents::Parse(std::string_view ics, std::string& error) {
+    if (std::string why = CalendarLibraryProblem(); !why.empty()) {
+        error = why;
+        return nullptr;
+    }
     icalerror_set_errors_are_fatal(0);
     std::unique_ptr<CalendarEvents> result(new CalendarEvents());
     Impl& impl = *result->impl_;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <memory>
 
+#include "calendars/calendarlibs.h"
 #include "calendars/davxml.h"
 #include "calendars/events.h"
 #include "platform/files.h"
@@ -153,6 +154,10 @@ Discovery Discover(const std::string& address, const std::string& user, const st
                    const HttpLimits& limits) {
     Discovery d;
     const std::string url = NormaliseAddress(address);
+    if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
+        d.error = NetworkLibraryProblem();
+        if (!d.error.empty()) return d;
+    }
     UrlParts parts;
     if (!SplitUrl(url, parts)) {
         if (q::FolderExists(url)) d.kind = Kind::LocalFolder;

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <mutex>
 
+#include "calendars/calendarlibs.h"
+
 namespace q::cal {
 
 namespace {
@@ -119,8 +121,10 @@ std::string StripUserInfo(const std::string& url, std::string* user, std::string
 }
 
 HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
-    GlobalInit();
     HttpResponse r;
+    r.error = NetworkLibraryProblem();
+    if (!r.error.empty()) return r;
+    GlobalInit();
     UrlParts first;
     if (!SplitUrl(request.url, first)) {
         r.error = "The address is not an http:// or https:// address";

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <utility>
 
+#include "calendars/calendarlibs.h"
+
 namespace q::cal {
 
 namespace {
@@ -60,8 +62,8 @@ bool SecretServiceAvailable() {
                 secret_password_free(probe);
                 ServiceState() = error ? 0 : 1;
             }
-            if (error) g_error_free(error);
-            if (service) g_object_unref(service);
+            FreeSecretError(error);
+            UnrefSecretObject(service);
         }
     }
     return ServiceState() == 1;
@@ -79,7 +81,7 @@ std::optional<std::string> FindPassword(const std::string& url, const std::strin
     std::optional<std::string> result;
     if (found && !error) result = std::string(found);
     secret_password_free(found);
-    if (error) g_error_free(error);
+    FreeSecretError(error);
     if (result) {
         std::lock_guard<std::mutex> lock(Lock());
         Memory()[{url, user}] = *result;
@@ -97,7 +99,7 @@ SecretStore KeepPassword(const std::string& url, const std::string& user, const 
     GError* error = nullptr;
     const gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(),
                                                    nullptr, &error, "url", url.c_str(), "user", user.c_str(), nullptr);
-    if (error) g_error_free(error);
+    FreeSecretError(error);
     return ok ? SecretStore::Service : SecretStore::MemoryOnly;
 }
 
@@ -109,7 +111,7 @@ void ForgetPassword(const std::string& url, const std::string& user) {
     if (!SecretServiceAvailable()) return;
     GError* error = nullptr;
     secret_password_clear_sync(Schema(), nullptr, &error, "url", url.c_str(), "user", user.c_str(), nullptr);
-    if (error) g_error_free(error);
+    FreeSecretError(error);
 }
 
 }  // namespace q::cal

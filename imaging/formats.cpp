@@ -1,45 +1,33 @@
 #include "imaging/formats.h"
 
+#include <dlfcn.h>
+
+#include <cctype>
 #include <cstring>
+#include <mutex>
 #include <string>
 
-#include "codecs/common/codec_exports.h"
 #include "imaging/dib.h"
 #include "platform/files.h"
 #include "platform/memblock.h"
 
-#if QUELLARY_HAVE_JPG
-CODEC_DECLARE_EXPORTS(JPG)
-#endif
-#if QUELLARY_HAVE_BMP
-CODEC_DECLARE_EXPORTS(BMP)
-#endif
-#if QUELLARY_HAVE_GIF
-CODEC_DECLARE_EXPORTS(GIF)
-#endif
-#if QUELLARY_HAVE_PCX
-CODEC_DECLARE_EXPORTS(PCX)
-#endif
-#if QUELLARY_HAVE_TGA
-CODEC_DECLARE_EXPORTS(TGA)
-#endif
-#if QUELLARY_HAVE_PNG
-CODEC_DECLARE_EXPORTS(PNG)
-#endif
-
 namespace {
 
+// Each codec library is loaded at the first picture of its format (the window's
+// start needs only the formats it shows); a library that cannot be loaded leaves its
+// functions null, and reading through them gives null as for an unknown format.
 struct FormatRow {
     const char* extension;
-    MemHandle (*info)(const char*);
-    MemHandle (*read)(const char*);
-    uint16_t (*write)(const char*, MemHandle);
+    const char* library;  // in the program folder (the program's run path), or null
+    MemHandle (*info)(const char*) = nullptr;
+    MemHandle (*read)(const char*) = nullptr;
+    uint16_t (*write)(const char*, MemHandle) = nullptr;
 };
 
-#define CODEC_ROW(ext, P) {ext, P##GetFileInformation, P##ReadGraphicFile, P##WriteGraphicFile}
-#define EMPTY_ROW(ext) {ext, nullptr, nullptr, nullptr}
+#define CODEC_ROW(ext, P) {ext, "libzelm" ext "32.so"}
+#define EMPTY_ROW(ext) {ext, nullptr}
 
-const FormatRow kFormats[kImageFormatCount] = {
+FormatRow kFormats[kImageFormatCount] = {
 #if QUELLARY_HAVE_JPG
     CODEC_ROW("jpg", JPG),
 #else
@@ -72,9 +60,26 @@ const FormatRow kFormats[kImageFormatCount] = {
 #endif
 };
 
+// The row with its library's functions bound (once, from any thread).
+const FormatRow* Bound(int row) {
+    static std::once_flag once[kImageFormatCount];
+    FormatRow& r = kFormats[row];
+    std::call_once(once[row], [&r] {
+        if (!r.library) return;
+        void* lib = ::dlopen(r.library, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return;
+        std::string prefix = r.extension;
+        for (char& c : prefix) c = char(std::toupper(static_cast<unsigned char>(c)));
+        r.info = reinterpret_cast<MemHandle (*)(const char*)>(::dlsym(lib, (prefix + "GetFileInformation").c_str()));
+        r.read = reinterpret_cast<MemHandle (*)(const char*)>(::dlsym(lib, (prefix + "ReadGraphicFile").c_str()));
+        r.write = reinterpret_cast<uint16_t (*)(const char*, MemHandle)>(::dlsym(lib, (prefix + "WriteGraphicFile").c_str()));
+    });
+    return &r;
+}
+
 const FormatRow* RowOf(const char* path) {
     int row = ImageFormatOfPath(path);
-    return row < 0 ? nullptr : &kFormats[row];
+    return row < 0 ? nullptr : Bound(row);
 }
 
 }  // namespace

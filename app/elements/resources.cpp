@@ -1,5 +1,6 @@
 #include "app/elements/resources.h"
 
+#include <QImageReader>
 #include <QPixmap>
 #include <cstring>
 
@@ -66,7 +67,20 @@ QCursor ResourceCursor(int id) {
     }
 }
 
-QIcon ProgramIcon() { return QIcon(QString::fromStdString(ResourcePath("quellary.png"))); }
-QIcon TrayIcon() { return QIcon(QString::fromStdString(ResourcePath("tray.png"))); }
+namespace {
+
+// Read by Qt's own PNG reader: a reader left to find the format asks every image
+// plugin installed first, loading each of them at start.
+QIcon PngIcon(const char* name) {
+    QImageReader reader(QString::fromStdString(ResourcePath(name)), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+QIcon ProgramIcon() { return PngIcon("quellary.png"); }
+QIcon TrayIcon() { return PngIcon("tray.png"); }
 
 }  // namespace q::elements

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -70,7 +71,9 @@ void Refresher::start(bool fetch, bool interactive) {
     if (!fetch) return;
     const int minutes = Config().CalendarRefreshMinutes;
     if (minutes > 0) timer_.start(std::clamp(minutes, 1, 24 * 60) * 60 * 1000);
-    refresh({}, false);
+    // The first fetch follows the window's first paint: loading the network libraries
+    // on the worker would hold the dynamic loader while the start loads Qt's plugins.
+    QTimer::singleShot(kFirstFetchDelayMs, this, [this] { refresh({}, false); });
 }
 
 void Refresher::refresh(std::vector<std::string> ids, bool manual) {

@@ -18,13 +18,15 @@ class QTreeWidget;
 
 namespace q::calqt {
 
+inline constexpr int kFirstFetchDelayMs = 1000;
+
 class Refresher : public QObject {
     Q_OBJECT
 public:
     static Refresher& instance();
     // Loads the cached copies, registers the events section; with `fetch`, fetches
-    // now and then every CalendarRefreshMinutes. `interactive`: passwords and
-    // consents may be asked.
+    // a moment later (kFirstFetchDelayMs) and then every CalendarRefreshMinutes.
+    // `interactive`: passwords and consents may be asked.
     void start(bool fetch, bool interactive);
     // Fetches the given subscriptions (all when empty) in a worker thread.
     void refresh(std::vector<std::string> ids = {}, bool manual = true);

@@ -15,8 +15,8 @@ QString QText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsi
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPainter& painter, double pageWidth, double pageHeight, double dotsPerInch, QPrinter* printer)
-    : painter_(painter), width_(pageWidth), height_(pageHeight), k_(dotsPerInch / 72.0), printer_(printer) {
+QtCanvas::QtCanvas(QPainter& painter, double pageWidth, double pageHeight, double dotsPerInch, QPagedPaintDevice* pages)
+    : painter_(painter), width_(pageWidth), height_(pageHeight), k_(dotsPerInch / 72.0), pages_(pages) {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -70,6 +70,6 @@ void QtCanvas::DrawImage(const ImagePtr& image, const Rect& r) {
     painter_.drawImage(Device(r), view.copy());
 }
 
-bool QtCanvas::NextPage() { return !printer_ || printer_->newPage(); }
+bool QtCanvas::NextPage() { return !pages_ || pages_->newPage(); }
 
 }  // namespace q::print

@@ -1,8 +1,8 @@
 // The page layouts on a QPainter: a printer (through the desktop's printing system or
 // to a PDF file), the print preview, an image.
 #pragma once
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include "print/canvas.h"
 
@@ -11,8 +11,10 @@ namespace q::print {
 class QtCanvas final : public Canvas {
 public:
     // `painter` paints on a device whose whole page is `pageWidth` x `pageHeight`
-    // points at `dotsPerInch`; a printer given here gets its pages from NextPage.
-    QtCanvas(QPainter& painter, double pageWidth, double pageHeight, double dotsPerInch, QPrinter* printer = nullptr);
+    // points at `dotsPerInch`; a paged device (printer, PDF) given here gets its
+    // pages from NextPage.
+    QtCanvas(QPainter& painter, double pageWidth, double pageHeight, double dotsPerInch,
+             QPagedPaintDevice* pages = nullptr);
 
     double PageWidth() const override { return width_; }
     double PageHeight() const override { return height_; }
@@ -31,7 +33,7 @@ private:
 
     QPainter& painter_;
     double width_, height_, k_;
-    QPrinter* printer_;
+    QPagedPaintDevice* pages_;
 };
 
 }  // namespace q::print

@@ -22,6 +22,7 @@
 #include "app/elements/resources.h"
 #include "app/elements/state.h"
 #include "app/printcommand.h"
+#include "print/printer/printer.h"
 #include "config/settings.h"
 #include "daydata/daytext.h"
 #include "platform/system.h"
