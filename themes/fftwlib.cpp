@@ -46,3 +46,8 @@ extern "C" void fftwf_destroy_plan(fftwf_plan p) {
     static const auto fn = Resolve<void (*)(fftwf_plan)>("fftwf_destroy_plan");
     if (fn) fn(p);
 }
+
+extern "C" int fftwf_import_wisdom_from_string(const char* wisdom) {
+    static const auto fn = Resolve<int (*)(const char*)>("fftwf_import_wisdom_from_string");
+    return fn ? fn(wisdom) : 0;
+}
