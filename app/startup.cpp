@@ -221,8 +221,9 @@ int RunQuellary(int argc, char** argv) {
         window.activateWindow();
     }
     window.setWindowTitle(q::Q(LoadText(kTextProductTitle)));
-    window.setWindowIcon(q::elements::ProgramIcon());
     q::elements::Desktop* desktop = window.desktop();
+    // Nothing of the first frame: loading the icon's picture waits for it.
+    desktop->afterFirstPaint([&window] { window.setWindowIcon(q::elements::ProgramIcon()); });
     desktop->addTrayIcon();
     desktop->createElements();
     // The reminder's chime never cuts a tune short.
