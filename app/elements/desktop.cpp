@@ -278,9 +278,10 @@ bool Desktop::renderBackground(const QRect& client, bool showBusy) {
     if (!state_->BackgroundImage) return false;
     if (!state_->BackgroundToKeep.empty()) keep_.start();
     // What the elements show was cut from the old background, the animation's
-    // frames composed over it: all of it is made again.
+    // frames composed over it: all of it is made again. Before the first paint
+    // there is nothing old: the elements paint next, from this one.
     if (anim_) anim_->dropComposites();
-    repaintAll();
+    if (painted_) repaintAll();
     return true;
 }
 
