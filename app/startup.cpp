@@ -238,7 +238,10 @@ int RunQuellary(int argc, char** argv) {
     });
     q::calqt::Refresher::instance().start(!unattended, !unattended);
     q::notify::UseCalendarEventsForReminders();
-    WatchVisibility(&window, [desktop](bool on) { desktop->setOnScreen(on); });
+    // Asking the X server what covers the window waits for its answer: after the first frame.
+    desktop->afterFirstPaint([&window, desktop] {
+        WatchVisibility(&window, [desktop](bool on) { desktop->setOnScreen(on); });
+    });
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;
