@@ -100,18 +100,28 @@ bool ReadAll(int fd, uint8_t* to, size_t n) {
     return true;
 }
 
-// Keeps the `keep` newest files of ours; what else lives in the folder stays.
+// Keeps the `keep` newest files of ours, and no more of them than kKeptBytes hold
+// (the newest always stays); what else lives in the folder stays.
+constexpr uint64_t kKeptBytes = uint64_t(96) << 20;
 void Prune(const std::string& folder, int keep) {
-    std::vector<std::pair<int64_t, std::string>> files;
+    struct Kept {
+        int64_t changed;
+        uint64_t size;
+        std::string path;
+    };
+    std::vector<Kept> files;
     for (const std::string& name : ListFilesNoCase(folder, std::string("*") + kExtension)) {
         struct stat st {};
         const std::string path = JoinPath(folder, name);
         if (::stat(path.c_str(), &st) == 0)
-            files.push_back({int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, path});
+            files.push_back({int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, uint64_t(st.st_size), path});
     }
-    if (int(files.size()) <= keep) return;
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = size_t(std::max(keep, 0)); i < files.size(); ++i) RemoveFile(files[i].second);
+    std::sort(files.begin(), files.end(), [](const Kept& a, const Kept& b) { return a.changed > b.changed; });
+    uint64_t total = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        total += files[i].size;
+        if (i > 0 && (int(i) >= keep || total > kKeptBytes)) RemoveFile(files[i].path);
+    }
 }
 
 }  // namespace

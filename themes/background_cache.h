@@ -29,7 +29,7 @@ DibHandle LoadCachedBackground(const std::string& folder, const std::vector<uint
                                int32_t height);
 
 // Keeps `dib` (24-bit, width by height) under `key`; the oldest files beyond
-// `keep` are removed. False when it cannot be written.
+// `keep`, or beyond 96 MB in all, are removed. False when it cannot be written.
 inline constexpr int kKeptBackgrounds = 6;
 bool StoreCachedBackground(const std::string& folder, const std::vector<uint8_t>& key, DibHandle dib,
                            int keep = kKeptBackgrounds);
