@@ -170,13 +170,23 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // The background covers the client area: only the frame around it is filled.
+    const QRect inner = clientRect();
+    auto fillFrame = [&p, &inner, this](const QColor& colour) {
+        const QRect all = rect();
+        if (!inner.isValid() || !all.contains(inner)) return p.fillRect(all, colour);
+        p.fillRect(QRect(all.left(), all.top(), all.width(), inner.top() - all.top()), colour);
+        p.fillRect(QRect(all.left(), inner.bottom() + 1, all.width(), all.bottom() - inner.bottom()), colour);
+        p.fillRect(QRect(all.left(), inner.top(), inner.left() - all.left(), inner.height()), colour);
+        p.fillRect(QRect(inner.right() + 1, inner.top(), all.right() - inner.right(), inner.height()), colour);
+    };
     if (sizingFrame_) {
-        p.fillRect(rect(), QColor(0x30, 0x30, 0x38));
+        fillFrame(QColor(0x30, 0x30, 0x38));
         p.setPen(QColor(0x58, 0x60, 0x70));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     } else {
         // The one-pixel black frame of a window without a sizing frame.
-        p.fillRect(rect(), Qt::black);
+        fillFrame(Qt::black);
     }
     desktop_->paintBackground(p);
     if (desktop_->dragging()) {

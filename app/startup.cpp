@@ -212,8 +212,9 @@ int RunQuellary(int argc, char** argv) {
         window.activateWindow();
     }
     window.setWindowTitle(q::Q(LoadText(kTextProductTitle)));
-    window.setWindowIcon(q::elements::ProgramIcon());
     q::elements::Desktop* desktop = window.desktop();
+    // Nothing of the first frame: loading the icon's picture waits for it.
+    desktop->afterFirstPaint([&window] { window.setWindowIcon(q::elements::ProgramIcon()); });
     desktop->addTrayIcon();
     desktop->createElements();
     // The reminder's chime never cuts a tune short.
@@ -228,7 +229,10 @@ int RunQuellary(int argc, char** argv) {
     });
     q::calqt::Refresher::instance().start(!unattended, !unattended);
     q::notify::UseCalendarEventsForReminders();
-    WatchVisibility(&window, [desktop](bool on) { desktop->setOnScreen(on); });
+    // Asking the X server what covers the window waits for its answer: after the first frame.
+    desktop->afterFirstPaint([&window, desktop] {
+        WatchVisibility(&window, [desktop](bool on) { desktop->setOnScreen(on); });
+    });
     if (Config().ShowStartupWindow && !unattended) q::elements::StartupScreen::Show(&window);
 
     int exitCode = 0;

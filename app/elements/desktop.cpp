@@ -99,6 +99,27 @@ Desktop::Desktop(QWidget* window, std::function<QRect()> clientRect, bool screen
     client_->setGeometry(clientRect_ ? clientRect_() : window->rect());
     clock_.setInterval(1000);
     connect(&clock_, &QTimer::timeout, this, &Desktop::clockTick);
+    keep_.setSingleShot(true);
+    keep_.setInterval(1000);
+    connect(&keep_, &QTimer::timeout, this, [this] {
+        if (state_) KeepBackground(*state_);
+    });
+    deferLimit_.setSingleShot(true);
+    deferLimit_.setInterval(500);
+    connect(&deferLimit_, &QTimer::timeout, this, &Desktop::runDeferred);
+}
+
+void Desktop::afterFirstPaint(std::function<void()> work) {
+    deferred_.push_back(std::move(work));
+    if (!painted_ && !deferLimit_.isActive()) deferLimit_.start();
+    if (painted_) QTimer::singleShot(0, this, &Desktop::runDeferred);
+}
+
+void Desktop::runDeferred() {
+    deferLimit_.stop();
+    std::vector<std::function<void()>> work;
+    work.swap(deferred_);
+    for (std::function<void()>& w : work) w();
 }
 
 Desktop::~Desktop() { removeTrayIcon(); }
@@ -155,6 +176,8 @@ void Desktop::reloadAnimation() {
 
 void Desktop::shutdown() {
     clock_.stop();
+    keep_.stop();
+    if (state_) KeepBackground(*state_);
     setPlacementMode(false);
     if (state_) {
         themeNotSaved_ = !SaveCurrentTheme(state_->Theme);
@@ -233,11 +256,16 @@ void Desktop::paintBackground(QPainter& p) {
     const QRect client = clientRect_ ? clientRect_() : window_->rect();
     if (!state_) {
         p.fillRect(client, screenSaver_ ? QColor(Qt::black) : ColourOf(kDesktopColour));
-        return;
+    } else {
+        if (!state_->BackgroundImage) renderBackground(client, true);
+        if (state_->BackgroundImage) PaintDib(p, client.left(), client.top(), state_->BackgroundImage.get());
+        else p.fillRect(client, ColourOf(kDesktopColour));
     }
-    if (!state_->BackgroundImage) renderBackground(client, true);
-    if (state_->BackgroundImage) PaintDib(p, client.left(), client.top(), state_->BackgroundImage.get());
-    else p.fillRect(client, ColourOf(kDesktopColour));
+    if (!painted_) {
+        // Queued behind this paint: the elements over the background paint first.
+        painted_ = true;
+        QTimer::singleShot(0, this, &Desktop::runDeferred);
+    }
 }
 
 bool Desktop::renderBackground(const QRect& client, bool showBusy) {
@@ -248,10 +276,12 @@ bool Desktop::renderBackground(const QRect& client, bool showBusy) {
     EnsureBackground(*state_, client.width(), client.height());
     if (rendering) QApplication::restoreOverrideCursor();
     if (!state_->BackgroundImage) return false;
+    if (!state_->BackgroundToKeep.empty()) keep_.start();
     // What the elements show was cut from the old background, the animation's
-    // frames composed over it: all of it is made again.
+    // frames composed over it: all of it is made again. Before the first paint
+    // there is nothing old: the elements paint next, from this one.
     if (anim_) anim_->dropComposites();
-    repaintAll();
+    if (painted_) repaintAll();
     return true;
 }
 

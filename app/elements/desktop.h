@@ -68,6 +68,10 @@ public:
     // painted when it can again.
     void setOnScreen(bool on);
 
+    // Work not seen in the first frame (the window's icon, say) runs once the window
+    // has painted, or a moment after the start when it is not painted at once.
+    void afterFirstPaint(std::function<void()> work);
+
     // Window events.
     void paintBackground(QPainter& p);
     void sizeChanged();
@@ -137,6 +141,13 @@ private:
     bool screenSaver_;
     std::unique_ptr<MainState> state_;
     QTimer clock_;
+    // A background rendered anew is written to the cache once it has stood a moment
+    // (a window being sized makes many), or at the end.
+    QTimer keep_;
+    void runDeferred();
+    std::vector<std::function<void()>> deferred_;
+    bool painted_ = false;
+    QTimer deferLimit_;
     std::vector<DisplayElement*> elements_;
     AnimationElement* anim_ = nullptr;
     std::vector<PlacementHandle*> handles_;

@@ -202,7 +202,8 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
 
 void MoonElement::drawContent(DibHandle& canvas, MainState& state) {
     if (state.MoonPhase < 0) RecomputeMoon(state);
-    if (MoonStrip() && MoonMask()) BlendMoon(canvas, MoonStrip(), MoonMask(), state.MoonPhase);
+    if (DibHandle strip = MoonStripWith(state.MoonPhase); strip && MoonMask())
+        BlendMoon(canvas, strip, MoonMask(), state.MoonPhase);
     if (state.PlacementMode) MakeGrey(canvas);
     const QString tip = Q(MoonTipOf(state, "\n"));
     if (tip != toolTip()) setToolTip(tip);

@@ -24,6 +24,9 @@ DibHandle LoadResourceBitmap(const std::string& name);
 // Null when they cannot be loaded; the moon then shows its background.
 DibHandle MoonStrip();
 DibHandle MoonMask();
+// The same strip with at least picture `phase` (0 to 29) read: the pictures are read
+// from the file as they are first shown, so a start reads today's 30 KB of 900.
+DibHandle MoonStripWith(int phase);
 
 // Cursors by resource number (4000 move, 4003 to 4006 the sizing directions);
 // the desktop's own shapes when our pictures are missing.

@@ -11,6 +11,7 @@
 #include "sky/almanac.h"
 #include "daydata/moon.h"
 #include "platform/files.h"
+#include "themes/background_cache.h"
 #include "themes/material.h"
 
 namespace q {
@@ -74,6 +75,7 @@ void DateChanged(MainState& state) {
 
 bool EnsureBackground(MainState& state, int width, int height) {
     if (state.BackgroundImage) return true;
+    state.BackgroundToKeep.clear();
     if (width <= 0 || height <= 0) return false;
     if (state.PlacementMode) {
         Block grey(CreateDib(width, height, nullptr, 24));
@@ -86,8 +88,22 @@ bool EnsureBackground(MainState& state, int width, int height) {
         return true;
     }
     if (!state.Theme.material) return false;
+    std::vector<uint8_t> key;
+    if (themes::IsCachedMaterial(state.Theme.material)) {
+        key = themes::BackgroundKey(state.Theme.material, width, height);
+        state.BackgroundImage.reset(themes::LoadCachedBackground(themes::BackgroundCacheFolder(), key, width, height));
+        if (state.BackgroundImage) return true;
+    }
     state.BackgroundImage.reset(renderMaterial(state.Theme.material, width, height));
+    if (state.BackgroundImage) state.BackgroundToKeep = std::move(key);
     return bool(state.BackgroundImage);
+}
+
+bool KeepBackground(MainState& state) {
+    if (state.BackgroundToKeep.empty() || !state.BackgroundImage) return true;
+    const std::vector<uint8_t> key = std::move(state.BackgroundToKeep);
+    state.BackgroundToKeep.clear();
+    return themes::StoreCachedBackground(themes::BackgroundCacheFolder(), key, state.BackgroundImage.get());
 }
 
 std::string EntryTextOf(const MainState& state) {

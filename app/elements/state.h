@@ -2,7 +2,9 @@
 // day's entry, the moon, the cached background, the day-information text), and
 // the Qt-free steps the clock, the refresh and the elements take on it.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "daydata/dayentry.h"
 #include "imaging/dib.h"
@@ -23,6 +25,8 @@ struct MainState {
     bool PlacementMode = false;
     QWidget* CalendarDayButton = nullptr;
     Block BackgroundImage;
+    // The key of a background that was rendered rather than read back, until it is kept.
+    std::vector<uint8_t> BackgroundToKeep;
     Block DayInfoText;
     std::string AnimationChoice;
     bool MusicDialogOpen = false;
@@ -61,7 +65,11 @@ void DateChanged(MainState& state);
 // The background at the client size: grey in placement mode, else the theme's
 // material rendered once. False when there is none (no material, no memory).
 inline constexpr uint32_t kPlacementGrey = 0xA0A0A0;
+// Textures and gradients rendered before are read back from the background cache.
 bool EnsureBackground(MainState& state, int width, int height);
+// Writes a rendered background to the cache (once; later calls do nothing). False
+// when there was one and it could not be written.
+bool KeepBackground(MainState& state);
 
 // The entry's text as stored (Windows-1252, up to its first zero byte).
 std::string EntryTextOf(const MainState& state);

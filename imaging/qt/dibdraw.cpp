@@ -1,5 +1,6 @@
 #include "imaging/qt/dibdraw.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "imaging/dib.h"
@@ -46,12 +47,47 @@ QImage DibToQImage(DibHandle dib) {
     return img;
 }
 
+namespace {
+
+// A large 24-bit image drawn a band of rows at a time through one small buffer: the
+// same pixels as one whole copy, without first touching megabytes of new memory.
+// Only where the painter maps pixels one to one, so bands cannot meet at a seam.
+bool DrawDibInBands(QPainter& painter, int x, int y, DibHandle dib) {
+    constexpr size_t kLarge = size_t(256) << 10;
+    const QPaintDevice* device = painter.device();
+    if (!device || device->devicePixelRatioF() != 1.0 || painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    q::Locked<BitmapInfoHeader> h(dib);
+    if (!h || h->biBitCount != 24 || h->biWidth <= 0 || h->biHeight <= 0) return false;
+    const int w = h->biWidth, ht = h->biHeight;
+    const size_t stride = DibStride(w, 24);
+    const size_t rowsAt = size_t(DibBits(h.get()) - reinterpret_cast<const uint8_t*>(h.get()));
+    if (rowsAt + stride * size_t(ht) > h.size() || stride * size_t(ht) < kLarge) return false;
+    const int band = std::max(1, int(kLarge / 4 / size_t(w)) / 4);
+    QImage strip(w, std::min(band, ht), QImage::Format_RGB32);
+    if (strip.isNull()) return false;
+    const uint8_t* rows = DibBits(h.get());
+    for (int top = 0; top < ht; top += band) {
+        const int n = std::min(band, ht - top);
+        for (int r = 0; r < n; ++r) {
+            const uint8_t* s = rows + size_t(ht - 1 - (top + r)) * stride;
+            auto* d = reinterpret_cast<QRgb*>(strip.scanLine(r));
+            for (int i = 0; i < w; ++i, s += 3) d[i] = qRgb(s[2], s[1], s[0]);
+        }
+        painter.drawImage(QPoint(x, y + top), strip, QRect(0, 0, w, n));
+    }
+    return true;
+}
+
+}  // namespace
+
 void DrawDib(QPainter& painter, int x, int y, DibHandle dib, QPainter::CompositionMode mode) {
-    QImage img = DibToQImage(dib);
-    if (img.isNull()) return;
     QPainter::CompositionMode old = painter.compositionMode();
     painter.setCompositionMode(mode);
-    painter.drawImage(x, y, img);
+    if (!DrawDibInBands(painter, x, y, dib)) {
+        QImage img = DibToQImage(dib);
+        if (!img.isNull()) painter.drawImage(x, y, img);
+    }
     painter.setCompositionMode(old);
 }
 

@@ -548,3 +548,35 @@ TEST_F(DesktopTest, ScreenReadersMayAskWhileTheWindowChanges) {
     EXPECT_GE(ask(), 0);  // no state any more: questions are answered, not crashed on
     window.reset();
 }
+
+// What waits for the first paint runs right after it (or a moment after the start when
+// the window is not painted), and the first paint already looks as the settled one:
+// the elements painted over the background rendered in it, nothing left to follow.
+TEST_F(DesktopTest, FirstPaintIsWholeAndWaitingWorkFollowsIt) {
+    SetResourceFolder(QUELLARY_PROGRAM_DIR "/resources");
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    bool ran = false;
+    w.desktop.afterFirstPaint([&ran] { ran = true; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
+    const QImage first = w.grab().toImage();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
+    bool late = false;
+    w.desktop.afterFirstPaint([&late] { late = true; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(late);
+    EXPECT_EQ(first, w.grab().toImage());
+
+    Window unpainted;
+    ASSERT_TRUE(unpainted.desktop.createState());
+    bool anyway = false;
+    unpainted.desktop.afterFirstPaint([&anyway] { anyway = true; });
+    QElapsedTimer t;
+    t.start();
+    while (!anyway && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(anyway);
+    SetResourceFolder({});
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/elements/paint.h"
+#include "app/elements/resources.h"
 #include "imaging/gifplay.h"
 
 using namespace q::elements;
@@ -128,6 +130,27 @@ TEST(MoonElement, IndexPicksRowsOfTheStrip) {
     // 200 * 127 / 255 + 232 * 128 / 255 = 99 + 116
     EXPECT_EQ(Pixel(canvas, 1, 0), 215u);
     EXPECT_FALSE(BlendMoon(canvas.get(), strip.get(), mask.get(), 30));
+}
+
+// The strip is read a picture at a time as the moon needs one: each read lands on
+// the rows of its own picture.
+TEST(MoonElement, PicturesReadAloneMatchTheWholeFile) {
+    SetResourceFolder(QUELLARY_PROGRAM_DIR "/resources");
+    q::Block whole(LoadResourceBitmap("moon.bmp"));
+    ASSERT_TRUE(whole) << "the built moon strip is missing";
+    const size_t piece = DibStride(kMoonSize, 24) * kMoonSize;
+    auto rowsOf = [piece](DibHandle strip, int phase) {
+        q::Locked<BitmapInfoHeader> p(strip);
+        const uint8_t* at = DibBits(p.get()) + size_t(kMoonPictures - 1 - phase) * piece;
+        return std::vector<uint8_t>(at, at + piece);
+    };
+    for (int phase : {17, 0, 29, 3}) {
+        DibHandle strip = MoonStripWith(phase);
+        ASSERT_TRUE(strip) << phase;
+        EXPECT_EQ(rowsOf(strip, phase), rowsOf(whole.get(), phase)) << phase;
+    }
+    EXPECT_EQ(rowsOf(MoonStrip(), 5), rowsOf(whole.get(), 5));
+    SetResourceFolder({});
 }
 
 TEST(AnimationElement, FrameComposedOverBackgroundWithTransparency) {
