@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <fftw3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,8 +75,13 @@ const std::vector<uint8_t>& BuildIdentity() {
         Dl_info info{};
         if (::dladdr(reinterpret_cast<void*>(&DRVKWRPR_proc), &info) && info.dli_fname)
             PutFileIdentity(id, info.dli_fname);
-        const char* fftw = fftwf_version;
-        id.insert(id.end(), fftw, fftw + std::strlen(fftw));
+        // FFTW is loaded only at the first fractal, so its file is found beside the C
+        // library (the system's library folder) rather than asked for its version.
+        if (::dladdr(reinterpret_cast<void*>(&::strlen), &info) && info.dli_fname) {
+            std::string dir = info.dli_fname;
+            dir.erase(dir.find_last_of('/') + 1);
+            PutFileIdentity(id, dir + "libfftw3f.so.3");
+        }
         return id;
     }();
     return identity;
