@@ -85,11 +85,6 @@ bool InCompound(const QWidget* w, const QWidget* top) {
 
 bool Shows(const QWidget* w, const QWidget* top) { return w->isVisibleTo(const_cast<QWidget*>(top)); }
 
-bool IsField(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
-}
-
 std::string Name(const QWidget* w) {
     return (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()).toStdString();
 }

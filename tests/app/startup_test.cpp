@@ -974,6 +974,8 @@ TEST(Program, AHighContrastDesktopStartsANewUserOnTheHighContrastTheme) {
         ASSERT_FALSE(current.empty());
         // The saved theme carries its name; the background is plain black.
         EXPECT_EQ(current.find("High Contrast.theme") != std::string::npos, highContrast);
-        if (highContrast) EXPECT_EQ(QImage(shot).pixelColor(700, 300), QColor(Qt::black));
+        if (highContrast) {
+            EXPECT_EQ(QImage(shot).pixelColor(700, 300), QColor(Qt::black));
+        }
     }
 }
