@@ -1250,6 +1250,10 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>The page could not be printed: the printer or the file cannot be opened.</source>
         <translation>Die Seite konnte nicht gedruckt werden: Der Drucker oder die Datei lässt sich nicht öffnen.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>Drucken ist nicht möglich: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupSheet</name>

@@ -1250,6 +1250,10 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>The page could not be printed: the printer or the file cannot be opened.</source>
         <translation>La page n’a pas pu être imprimée : l’imprimante ou le fichier ne peut pas être ouvert.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>Impression impossible : %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupSheet</name>
