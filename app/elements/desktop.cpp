@@ -176,7 +176,7 @@ void Desktop::clockTick() {
     dateStale_ = dateStale_ || (r.dateRepaint && !shown);
     moonStale_ = moonStale_ || (r.moonRepaint && !shown);
     if (r.dateRepaint && shown)
-        if (DisplayElement* d = element(kDateElement)) d->update();
+        if (DisplayElement* d = element(kDateElement)) d->contentChanged();
     if (r.moonRepaint && shown)
         if (DisplayElement* m = element(kMoonElement)) m->update();
     announceIfNewDay();
@@ -251,6 +251,7 @@ bool Desktop::renderBackground(const QRect& client, bool showBusy) {
     // What the elements show was cut from the old background, the animation's
     // frames composed over it: all of it is made again.
     if (anim_) anim_->dropComposites();
+    for (DisplayElement* e : elements_) e->dropCache();
     repaintAll();
     return true;
 }

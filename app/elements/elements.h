@@ -64,6 +64,10 @@ public:
     // What the element shows, as it would paint it now; null when it has nothing.
     DibHandle renderCanvas();
     ElementHost* host() const { return host_; }
+    // What it shows changed: the element repaints what differs.
+    virtual void contentChanged() { update(); }
+    // Forgets what was cut from the old background (a new one was rendered).
+    virtual void dropCache() {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,10 +92,23 @@ class TextElement : public DisplayElement {
     Q_OBJECT
 public:
     // The entry text (13) or the day information (11).
-    TextElement(int id, ElementHost* host, QWidget* parent) : DisplayElement(id, host, parent) {}
+    TextElement(int id, ElementHost* host, QWidget* parent);
+    ~TextElement() override;
+    // Lays the new text out and repaints only the band of lines that differ (the
+    // clock's line), with a line's height of margin around it.
+    void contentChanged() override;
+    void dropCache() override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void drawContent(DibHandle& canvas, MainState& state) override;
+
+private:
+    struct Cache;
+    // Brings the piece of background and the laid-out text up to date; false when
+    // there is nothing to draw them from (or the screen is not at 100 %).
+    bool prepare(MainState& state);
+    std::unique_ptr<Cache> cache_;
 };
 
 class MoonElement : public DisplayElement {

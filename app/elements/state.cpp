@@ -83,10 +83,12 @@ bool EnsureBackground(MainState& state, int width, int height) {
         const size_t stride = DibStride(width, 24);
         for (int y = 0; y < height; ++y) std::memset(bits + size_t(y) * stride, 0xA0, size_t(width) * 3);
         state.BackgroundImage = std::move(grey);
+        ++state.BackgroundSerial;
         return true;
     }
     if (!state.Theme.material) return false;
     state.BackgroundImage.reset(renderMaterial(state.Theme.material, width, height));
+    ++state.BackgroundSerial;
     return bool(state.BackgroundImage);
 }
 

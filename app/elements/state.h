@@ -23,6 +23,7 @@ struct MainState {
     bool PlacementMode = false;
     QWidget* CalendarDayButton = nullptr;
     Block BackgroundImage;
+    unsigned BackgroundSerial = 0;  // counts the backgrounds made, so pieces cut from an old one are known
     Block DayInfoText;
     std::string AnimationChoice;
     bool MusicDialogOpen = false;

@@ -92,6 +92,58 @@ static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, st
     return step;
 }
 
+TextBlock::TextBlock(DibRect rect, const QFont& font, std::string_view text, int justification, QPaintDevice* device)
+    : layout_(std::make_unique<QTextLayout>(QString(), font, device)), box_(TextBox(rect)) {
+    if (box_.width() > 0 && box_.height() > 0) step_ = int(LayOut(*layout_, box_, font, text, justification, device));
+}
+
+TextBlock::~TextBlock() = default;
+
+void TextBlock::draw(QPainter& p, const QRect& band, uint32_t textColour, uint32_t outlineColour, int outline,
+                     int outlineWidth) const {
+    if (box_.width() <= 0 || box_.height() <= 0 || band.isEmpty()) return;
+    const bool whole = p.device() && band.contains(QRect(0, 0, p.device()->width(), p.device()->height()));
+    // Lines further than a line's height from the band leave its pixels alone.
+    const QRectF lines = whole ? QRectF() : QRectF(band.adjusted(0, -2 * step_, 0, 2 * step_));
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    auto pass = [&](int dx, int dy) {
+        const QRect r = box_.translated(dx, dy);
+        const QRect clip = r & band;
+        if (clip.isEmpty()) return;
+        p.setClipRect(clip);
+        layout_->draw(&p, r.topLeft(), {}, lines);
+    };
+    if (outline) {
+        p.setPen(ToQColor(outlineColour));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) pass(dx * outlineWidth, dy * outlineWidth);
+    }
+    p.setPen(ToQColor(textColour));
+    pass(0, 0);
+}
+
+QRect TextBlock::changedBand(const TextBlock& other, int width, int height) const {
+    const QRect all(0, 0, width, height);
+    if (box_ != other.box_ || step_ != other.step_ || layout_->lineCount() != other.layout_->lineCount() ||
+        layout_->font() != other.layout_->font())
+        return all;
+    int top = height, bottom = 0;
+    const QString& a = layout_->text();
+    const QString& b = other.layout_->text();
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine x = layout_->lineAt(i), y = other.layout_->lineAt(i);
+        if (x.textLength() == y.textLength() && x.x() == y.x() && x.y() == y.y() &&
+            x.naturalTextWidth() == y.naturalTextWidth() &&
+            QStringView(a).mid(x.textStart(), x.textLength()) == QStringView(b).mid(y.textStart(), y.textLength()))
+            continue;
+        const int lineTop = box_.top() + int(std::floor(x.y()));
+        top = std::min(top, lineTop - step_);
+        bottom = std::max(bottom, lineTop + 2 * step_);
+    }
+    if (top >= bottom) return {};
+    return QRect(0, top, width, bottom - top) & all;
+}
+
 TextFit MeasureText(DibRect rect, const QFont& font, std::string_view text, int justification) {
     TextFit fit;
     const QRect box = TextBox(rect);
@@ -127,25 +179,10 @@ bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::st
         for (int x = 0; x < w; ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
     }
 
-    const QRect box = TextBox(rect);
-    if (box.width() > 0 && box.height() > 0) {
-        QTextLayout layout(QString(), font, &work);
-        LayOut(layout, box, font, text, justification, &work);
-
+    {
+        const TextBlock block(rect, font, text, justification, &work);
         QPainter p(&work);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        auto draw = [&](int dx, int dy) {
-            const QRect r = box.translated(dx, dy);
-            p.setClipRect(r);
-            layout.draw(&p, r.topLeft());
-        };
-        if (outline) {
-            p.setPen(ToQColor(outlineColour));
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) draw(dx * outlineWidth, dy * outlineWidth);
-        }
-        p.setPen(ToQColor(textColour));
-        draw(0, 0);
+        block.draw(p, work.rect(), textColour, outlineColour, outline, outlineWidth);
     }
     for (int y = 0; y < ht; ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(work.constScanLine(y));
