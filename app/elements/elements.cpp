@@ -247,13 +247,14 @@ void TextElement::dropCache() {
     cache_->background = nullptr;
 }
 
-bool TextElement::prepare(MainState& state) {
+bool TextElement::prepare(MainState& state, const TextBlock* previous) {
     if (devicePixelRatioF() != 1.0) return false;
     if (!state.BackgroundImage) host_->ensureBackground();
     if (!state.BackgroundImage) return false;
     Cache& c = *cache_;
     const TextStyle style = UsableStyle(id() == kTextElement ? state.Theme.observanceStyle : state.Theme.dateStyle);
     const DibRect place = clientRect();
+    const TextBlock* lend = previous;
     const bool filled = style.background != 0;
     if (c.base.isNull() || c.background != state.BackgroundImage.get() || c.serial != state.BackgroundSerial ||
         std::memcmp(&c.place, &place, sizeof place) != 0 || c.placement != state.PlacementMode ||
@@ -271,6 +272,7 @@ bool TextElement::prepare(MainState& state) {
         c.fill = style.backgroundColour;
         c.work = c.base.copy();
         c.block.reset();  // laid out for the old surface
+        lend = nullptr;
         c.rebuilt = true;
     }
     const std::string face(style.fontFace, strnlen(style.fontFace, sizeof style.fontFace));
@@ -281,11 +283,13 @@ bool TextElement::prepare(MainState& state) {
         c.bold = style.bold != 0;
         c.italic = style.italic != 0;
         c.block.reset();
+        lend = nullptr;
     }
     std::string text = TextOf(this, host_, state);
     if (!c.block || text != c.text || c.justification != style.justification) {
         const DibRect inner{2, 2, (place.right - place.left) - 2, (place.bottom - place.top) - 2};
-        c.block = std::make_unique<TextBlock>(inner, c.font, text, style.justification, &c.work);
+        c.block = std::make_unique<TextBlock>(inner, c.font, text, style.justification, &c.work,
+                                              c.block ? c.block.get() : lend);
         c.text = std::move(text);
         c.justification = style.justification;
     }
@@ -297,7 +301,7 @@ void TextElement::contentChanged() {
     const TextBlock* before = cache_->block.get();
     std::unique_ptr<TextBlock> old = std::move(cache_->block);
     cache_->rebuilt = false;
-    if (!state || !before || !prepare(*state) || !cache_->block || cache_->rebuilt) {
+    if (!state || !before || !prepare(*state, old.get()) || !cache_->block || cache_->rebuilt) {
         update();
         return;
     }

@@ -12,6 +12,9 @@
 #include "app/elements/state.h"
 
 class GifComposer;
+namespace q::elements {
+class TextBlock;
+}
 
 namespace q::elements {
 
@@ -107,7 +110,7 @@ private:
     struct Cache;
     // Brings the piece of background and the laid-out text up to date; false when
     // there is nothing to draw them from (or the screen is not at 100 %).
-    bool prepare(MainState& state);
+    bool prepare(MainState& state, const TextBlock* previous = nullptr);
     std::unique_ptr<Cache> cache_;
 };
 

@@ -47,21 +47,25 @@ TextFit MeasureText(DibRect rect, const QFont& font, std::string_view text, int 
 // again on 32-bit images of the size of `device`.
 class TextBlock {
 public:
-    TextBlock(DibRect rect, const QFont& font, std::string_view text, int justification, QPaintDevice* device);
+    // `previous` lends what it laid out that this text has too.
+    TextBlock(DibRect rect, const QFont& font, std::string_view text, int justification, QPaintDevice* device,
+              const TextBlock* previous = nullptr);
     ~TextBlock();
     TextBlock(const TextBlock&) = delete;
     TextBlock& operator=(const TextBlock&) = delete;
     // Draws the text as RenderTextIntoDib does, changing pixels only inside `band`;
-    // those pixels come out exactly as a drawing of the whole image gives them.
+    // those pixels come out as a drawing of the whole image gives them.
     void draw(QPainter& painter, const QRect& band, uint32_t textColour, uint32_t outlineColour, int outline,
               int outlineWidth = 1) const;
     // The rows of an image `width` x `height` whose pixels may differ between this
     // text and `other`: the lines that differ, a line's height more on each side
     // for glyphs that reach past their line. Empty when nothing differs.
     QRect changedBand(const TextBlock& other, int width, int height) const;
+    int lineCount() const;
 
 private:
-    std::unique_ptr<QTextLayout> layout_;
+    struct Part;
+    std::shared_ptr<Part> head_, tail_;
     QRect box_;
     int step_ = 1;
 };
