@@ -306,7 +306,8 @@ void TextElement::contentChanged() {
         return;
     }
     const QRect band = cache_->block->changedBand(*old, cache_->base.width(), cache_->base.height());
-    if (!band.isEmpty()) update(band);
+    // Painted at once: no second wake-up of the loop for a posted request.
+    if (!band.isEmpty()) repaint(band);
 }
 
 void TextElement::paintEvent(QPaintEvent* event) {

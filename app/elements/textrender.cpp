@@ -81,6 +81,8 @@ static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, st
     option.setWrapMode(QTextOption::WordWrap);
     layout.setText(shown);
     layout.setTextOption(option);
+    // Shaped once for the outline's nine drawings and the text's.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     for (qreal y = 0;; y += step) {
         QTextLine line = layout.createLine();
@@ -118,6 +120,8 @@ bool LayOutLines(QTextLayout& layout, const QString& text, const QRect& box, int
     option.setWrapMode(QTextOption::WordWrap);
     layout.setText(text);
     layout.setTextOption(option);
+    // The glyphs stay for every drawing, not shaped again at each.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     bool more = true;
     for (qreal y = first * step;; y += step) {
