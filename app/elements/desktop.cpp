@@ -169,6 +169,7 @@ void Desktop::shutdown() {
 
 void Desktop::clockTick() {
     if (!state_) return;
+    lastTick_ = CurrentTime();
     TickResult r = ClockTick(*state_);
     checkReminder();
     if (r.dayChanged) repaintAll();
@@ -176,7 +177,7 @@ void Desktop::clockTick() {
     dateStale_ = dateStale_ || (r.dateRepaint && !shown);
     moonStale_ = moonStale_ || (r.moonRepaint && !shown);
     if (r.dateRepaint && shown)
-        if (DisplayElement* d = element(kDateElement)) d->contentChanged();
+        if (DisplayElement* d = element(kDateElement)) d->contentChanged(!withFrame_);
     if (r.moonRepaint && shown)
         if (DisplayElement* m = element(kMoonElement)) m->update();
     announceIfNewDay();
@@ -190,6 +191,16 @@ void Desktop::announceIfNewDay() {
     const bool first = announcedDay_ < 0;
     announcedDay_ = day;
     if (!first) AnnounceDayChanged(element(kTextElement), element(kDateElement));
+}
+
+void Desktop::beforeFrame(int interval) {
+    // Only frames close enough together to show the second on time.
+    if (!state_ || !clock_.isActive() || interval <= 0 || interval > 100) return;
+    if (CurrentTime() == lastTick_) return;
+    withFrame_ = true;
+    clockTick();
+    withFrame_ = false;
+    clock_.start();  // not due while the frames go on
 }
 
 bool Desktop::onScreen() const { return onScreen_ && !window_->isMinimized(); }

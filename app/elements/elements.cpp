@@ -296,7 +296,7 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
     return true;
 }
 
-void TextElement::contentChanged() {
+void TextElement::contentChanged(bool now) {
     MainState* state = host_ ? host_->mainState() : nullptr;
     const TextBlock* before = cache_->block.get();
     std::unique_ptr<TextBlock> old = std::move(cache_->block);
@@ -307,7 +307,9 @@ void TextElement::contentChanged() {
     }
     const QRect band = cache_->block->changedBand(*old, cache_->base.width(), cache_->base.height());
     // Painted at once: no second wake-up of the loop for a posted request.
-    if (!band.isEmpty()) repaint(band);
+    if (band.isEmpty()) return;
+    if (now) repaint(band);
+    else update(band);
 }
 
 void TextElement::paintEvent(QPaintEvent* event) {
@@ -347,7 +349,7 @@ void MoonElement::drawContent(DibHandle& canvas, MainState& state) {
 // ---- the animation ------------------------------------------------------------------
 
 AnimationElement::AnimationElement(ElementHost* host, QWidget* parent) : DisplayElement(kAnimationElement, host, parent) {
-    timer_.setSingleShot(true);
+    // Frames of one delay follow one another without the timer being set again.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &AnimationElement::nextFrame);
 }
@@ -414,10 +416,12 @@ void AnimationElement::startTimer(int frame) {
     if (!a) return;
     // A still image shows once: nothing to advance to.
     if (a->frameCount <= 1 || frame >= a->frameCount) {
+        timer_.stop();
         a->timer = -1;
         return;
     }
-    timer_.start(GifPlayDelay(GifFrames(a.get())[frame].delay));
+    const int delay = GifPlayDelay(GifFrames(a.get())[frame].delay);
+    if (!timer_.isActive() || timer_.interval() != delay) timer_.start(delay);
     a->timer = 12;
 }
 
@@ -442,7 +446,7 @@ void AnimationElement::nextFrame() {
         a->currentFrame = (a->currentFrame + 1) % a->frameCount;
         frame = a->currentFrame;
     }
-    timer_.stop();
+    if (host_) host_->beforeFrame(timer_.interval());
     repaint();
     startTimer(frame);
 }

@@ -34,6 +34,9 @@ public:
     // False while nobody can see the window (hidden, minimised, covered): the
     // animation then waits instead of painting frames.
     virtual bool onScreen() const { return true; }
+    // An animation frame of `interval` ms is about to be painted: what else is due
+    // may join its paint instead of waking the program on its own.
+    virtual void beforeFrame(int interval) { (void)interval; }
 };
 
 enum ElementId : int {
@@ -68,7 +71,11 @@ public:
     DibHandle renderCanvas();
     ElementHost* host() const { return host_; }
     // What it shows changed: the element repaints what differs.
-    virtual void contentChanged() { update(); }
+    // `now` paints it at once, else with the next paint of the window.
+    virtual void contentChanged(bool now = true) {
+        (void)now;
+        update();
+    }
     // Forgets what was cut from the old background (a new one was rendered).
     virtual void dropCache() {}
 
@@ -99,7 +106,7 @@ public:
     ~TextElement() override;
     // Lays the new text out and repaints only the band of lines that differ (the
     // clock's line), with a line's height of margin around it.
-    void contentChanged() override;
+    void contentChanged(bool now = true) override;
     void dropCache() override;
 
 protected:
