@@ -192,6 +192,7 @@ void Desktop::shutdown() {
 
 void Desktop::clockTick() {
     if (!state_) return;
+    lastTick_ = CurrentTime();
     TickResult r = ClockTick(*state_);
     checkReminder();
     if (r.dayChanged) repaintAll();
@@ -199,7 +200,7 @@ void Desktop::clockTick() {
     dateStale_ = dateStale_ || (r.dateRepaint && !shown);
     moonStale_ = moonStale_ || (r.moonRepaint && !shown);
     if (r.dateRepaint && shown)
-        if (DisplayElement* d = element(kDateElement)) d->update();
+        if (DisplayElement* d = element(kDateElement)) d->contentChanged(!withFrame_);
     if (r.moonRepaint && shown)
         if (DisplayElement* m = element(kMoonElement)) m->update();
     announceIfNewDay();
@@ -213,6 +214,16 @@ void Desktop::announceIfNewDay() {
     const bool first = announcedDay_ < 0;
     announcedDay_ = day;
     if (!first) AnnounceDayChanged(element(kTextElement), element(kDateElement));
+}
+
+void Desktop::beforeFrame(int interval) {
+    // Only frames close enough together to show the second on time.
+    if (!state_ || !clock_.isActive() || interval <= 0 || interval > 100) return;
+    if (CurrentTime() == lastTick_) return;
+    withFrame_ = true;
+    clockTick();
+    withFrame_ = false;
+    clock_.start();  // not due while the frames go on
 }
 
 bool Desktop::onScreen() const { return onScreen_ && !window_->isMinimized(); }
@@ -281,6 +292,7 @@ bool Desktop::renderBackground(const QRect& client, bool showBusy) {
     // frames composed over it: all of it is made again. Before the first paint
     // there is nothing old: the elements paint next, from this one.
     if (anim_) anim_->dropComposites();
+    for (DisplayElement* e : elements_) e->dropCache();
     if (painted_) repaintAll();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,9 @@ public:
     void entryTextPainted() override { updateTrayTip(); }
     bool ensureBackground() override;
     bool onScreen() const override;
+    // A quick animation carries the clock: its first frame in a new second ticks it
+    // and paints the date with the frame, and the clock's own timer waits meanwhile.
+    void beforeFrame(int interval) override;
     // Told by the window whether it can be seen; what changed meanwhile is
     // painted when it can again.
     void setOnScreen(bool on);
@@ -156,6 +160,8 @@ private:
     ReminderSink reminderSink_;
     bool onScreen_ = true;
     bool dateStale_ = false, moonStale_ = false;  // changed while off screen
+    std::time_t lastTick_ = -1;
+    bool withFrame_ = false;  // the tick is painted with an animation frame
     int reminderDay_ = -1;  // the date last announced (or found without a personal day)
     void trayReminder();
     void announceIfNewDay();

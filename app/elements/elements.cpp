@@ -1,6 +1,7 @@
 #include "app/elements/elements.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPen>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -168,18 +169,29 @@ void PictureElement::drawContent(DibHandle& canvas, MainState& state) {
     if (state.PlacementMode) MakeGrey(canvas);
 }
 
-void TextElement::drawContent(DibHandle& canvas, MainState& state) {
-    const bool entry = id() == kTextElement;
+namespace {
+
+// What the text element shows now, with the steps its paint always took (the entry
+// is loaded when missing and the tray tip follows it).
+std::string TextOf(TextElement* e, ElementHost* host, MainState& state) {
     std::string text;
-    if (entry) {
-        if (!state.Entry.EntryText) LoadEntryOrSay(this, state);
-        if (host_) host_->entryTextPainted();
+    if (e->id() == kTextElement) {
+        if (!state.Entry.EntryText) LoadEntryOrSay(e, state);
+        if (host) host->entryTextPainted();
         text = DayTextOf(state);
     } else {
         if (!state.DayInfoText) RebuildDayInfo(state);
         q::Locked<char> t(state.DayInfoText.get());
         if (t) text.assign(t.get(), strnlen(t.get(), t.size()));
     }
+    return text;
+}
+
+}  // namespace
+
+void TextElement::drawContent(DibHandle& canvas, MainState& state) {
+    const bool entry = id() == kTextElement;
+    const std::string text = TextOf(this, host_, state);
     const TextStyle style = UsableStyle(entry ? state.Theme.observanceStyle : state.Theme.dateStyle);
     if (style.background) FillCanvas(canvas, style.backgroundColour);
     if (text.empty()) return;
@@ -200,6 +212,132 @@ void TextElement::drawContent(DibHandle& canvas, MainState& state) {
                       style.outlineColour, style.outline, style.justification, px(1));
 }
 
+// The pieces a text element keeps between paints: the background under it as the
+// screen takes it, the font, and the text laid out. A clock tick then lays out one
+// short text and draws a band of the element, not the whole element from the DIB.
+struct TextElement::Cache {
+    // What the background piece was made from.
+    const void* background = nullptr;
+    unsigned serial = 0;
+    DibRect place{};
+    bool placement = false;
+    uint32_t fill = 0;
+    bool filled = false;
+    QImage base;  // the background piece (and the style's fill), 32-bit
+    QImage work;  // base with the text drawn on it
+    // The font and what it was made from.
+    std::string face;
+    int size = -1;
+    bool bold = false, italic = false;
+    QFont font;
+    // The text laid out and what it was laid out from.
+    std::string text;
+    int justification = -1;
+    std::unique_ptr<TextBlock> block;
+    bool rebuilt = false;  // the background piece was made again
+};
+
+TextElement::TextElement(int id, ElementHost* host, QWidget* parent)
+    : DisplayElement(id, host, parent), cache_(std::make_unique<Cache>()) {}
+
+TextElement::~TextElement() = default;
+
+void TextElement::dropCache() {
+    cache_->base = QImage();
+    cache_->background = nullptr;
+}
+
+bool TextElement::prepare(MainState& state, const TextBlock* previous) {
+    if (devicePixelRatioF() != 1.0) return false;
+    if (!state.BackgroundImage) host_->ensureBackground();
+    if (!state.BackgroundImage) return false;
+    Cache& c = *cache_;
+    const TextStyle style = UsableStyle(id() == kTextElement ? state.Theme.observanceStyle : state.Theme.dateStyle);
+    const DibRect place = clientRect();
+    const TextBlock* lend = previous;
+    const bool filled = style.background != 0;
+    if (c.base.isNull() || c.background != state.BackgroundImage.get() || c.serial != state.BackgroundSerial ||
+        std::memcmp(&c.place, &place, sizeof place) != 0 || c.placement != state.PlacementMode ||
+        c.filled != filled || (filled && c.fill != style.backgroundColour)) {
+        q::Block canvas(CropDib(state.BackgroundImage.get(), place, 0));
+        if (!canvas) return false;
+        if (filled) FillCanvas(canvas.get(), style.backgroundColour);
+        c.base = DibToQImage(canvas.get());
+        if (c.base.isNull()) return false;
+        c.background = state.BackgroundImage.get();
+        c.serial = state.BackgroundSerial;
+        c.place = place;
+        c.placement = state.PlacementMode;
+        c.filled = filled;
+        c.fill = style.backgroundColour;
+        c.work = c.base.copy();
+        c.block.reset();  // laid out for the old surface
+        lend = nullptr;
+        c.rebuilt = true;
+    }
+    const std::string face(style.fontFace, strnlen(style.fontFace, sizeof style.fontFace));
+    if (c.size != style.fontSize || c.face != face || c.bold != (style.bold != 0) || c.italic != (style.italic != 0)) {
+        c.font = StyleFont(face, style.fontSize, style.bold != 0, style.italic != 0);
+        c.face = face;
+        c.size = style.fontSize;
+        c.bold = style.bold != 0;
+        c.italic = style.italic != 0;
+        c.block.reset();
+        lend = nullptr;
+    }
+    std::string text = TextOf(this, host_, state);
+    if (!c.block || text != c.text || c.justification != style.justification) {
+        const DibRect inner{2, 2, (place.right - place.left) - 2, (place.bottom - place.top) - 2};
+        c.block = std::make_unique<TextBlock>(inner, c.font, text, style.justification, &c.work,
+                                              c.block ? c.block.get() : lend);
+        c.text = std::move(text);
+        c.justification = style.justification;
+    }
+    return true;
+}
+
+void TextElement::contentChanged(bool now) {
+    MainState* state = host_ ? host_->mainState() : nullptr;
+    const TextBlock* before = cache_->block.get();
+    std::unique_ptr<TextBlock> old = std::move(cache_->block);
+    cache_->rebuilt = false;
+    if (!state || !before || !prepare(*state, old.get()) || !cache_->block || cache_->rebuilt) {
+        update();
+        return;
+    }
+    const QRect band = cache_->block->changedBand(*old, cache_->base.width(), cache_->base.height());
+    // Painted at once: no second wake-up of the loop for a posted request.
+    if (band.isEmpty()) return;
+    if (now) repaint(band);
+    else update(band);
+}
+
+void TextElement::paintEvent(QPaintEvent* event) {
+    MainState* state = host_ ? host_->mainState() : nullptr;
+    if (!state || !prepare(*state)) return DisplayElement::paintEvent(event);
+    Cache& c = *cache_;
+    const TextStyle style = UsableStyle(id() == kTextElement ? state->Theme.observanceStyle : state->Theme.dateStyle);
+    const QRect band = event->rect() & c.work.rect();
+    if (band.isEmpty()) return;
+    {
+        QPainter w(&c.work);
+        w.setCompositionMode(QPainter::CompositionMode_Source);
+        w.drawImage(band.topLeft(), c.base, band);
+        w.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!c.text.empty())
+            c.block->draw(w, band, state->PlacementMode ? 0xFFFFFF : style.textColour, style.outlineColour,
+                          style.outline);
+    }
+    QPainter p(this);
+    p.drawImage(band.topLeft(), c.work, band);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        QWidget::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
 void MoonElement::drawContent(DibHandle& canvas, MainState& state) {
     if (state.MoonPhase < 0) RecomputeMoon(state);
     if (DibHandle strip = MoonStripWith(state.MoonPhase); strip && MoonMask())
@@ -212,7 +350,7 @@ void MoonElement::drawContent(DibHandle& canvas, MainState& state) {
 // ---- the animation ------------------------------------------------------------------
 
 AnimationElement::AnimationElement(ElementHost* host, QWidget* parent) : DisplayElement(kAnimationElement, host, parent) {
-    timer_.setSingleShot(true);
+    // Frames of one delay follow one another without the timer being set again.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &AnimationElement::nextFrame);
 }
@@ -279,10 +417,12 @@ void AnimationElement::startTimer(int frame) {
     if (!a) return;
     // A still image shows once: nothing to advance to.
     if (a->frameCount <= 1 || frame >= a->frameCount) {
+        timer_.stop();
         a->timer = -1;
         return;
     }
-    timer_.start(GifPlayDelay(GifFrames(a.get())[frame].delay));
+    const int delay = GifPlayDelay(GifFrames(a.get())[frame].delay);
+    if (!timer_.isActive() || timer_.interval() != delay) timer_.start(delay);
     a->timer = 12;
 }
 
@@ -307,7 +447,7 @@ void AnimationElement::nextFrame() {
         a->currentFrame = (a->currentFrame + 1) % a->frameCount;
         frame = a->currentFrame;
     }
-    timer_.stop();
+    if (host_) host_->beforeFrame(timer_.interval());
     repaint();
     startTimer(frame);
 }

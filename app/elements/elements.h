@@ -12,6 +12,9 @@
 #include "app/elements/state.h"
 
 class GifComposer;
+namespace q::elements {
+class TextBlock;
+}
 
 namespace q::elements {
 
@@ -31,6 +34,9 @@ public:
     // False while nobody can see the window (hidden, minimised, covered): the
     // animation then waits instead of painting frames.
     virtual bool onScreen() const { return true; }
+    // An animation frame of `interval` ms is about to be painted: what else is due
+    // may join its paint instead of waking the program on its own.
+    virtual void beforeFrame(int interval) { (void)interval; }
 };
 
 enum ElementId : int {
@@ -64,6 +70,14 @@ public:
     // What the element shows, as it would paint it now; null when it has nothing.
     DibHandle renderCanvas();
     ElementHost* host() const { return host_; }
+    // What it shows changed: the element repaints what differs.
+    // `now` paints it at once, else with the next paint of the window.
+    virtual void contentChanged(bool now = true) {
+        (void)now;
+        update();
+    }
+    // Forgets what was cut from the old background (a new one was rendered).
+    virtual void dropCache() {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,10 +102,23 @@ class TextElement : public DisplayElement {
     Q_OBJECT
 public:
     // The entry text (13) or the day information (11).
-    TextElement(int id, ElementHost* host, QWidget* parent) : DisplayElement(id, host, parent) {}
+    TextElement(int id, ElementHost* host, QWidget* parent);
+    ~TextElement() override;
+    // Lays the new text out and repaints only the band of lines that differ (the
+    // clock's line), with a line's height of margin around it.
+    void contentChanged(bool now = true) override;
+    void dropCache() override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void drawContent(DibHandle& canvas, MainState& state) override;
+
+private:
+    struct Cache;
+    // Brings the piece of background and the laid-out text up to date; false when
+    // there is nothing to draw them from (or the screen is not at 100 %).
+    bool prepare(MainState& state, const TextBlock* previous = nullptr);
+    std::unique_ptr<Cache> cache_;
 };
 
 class MoonElement : public DisplayElement {

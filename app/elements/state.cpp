@@ -85,6 +85,7 @@ bool EnsureBackground(MainState& state, int width, int height) {
         const size_t stride = DibStride(width, 24);
         for (int y = 0; y < height; ++y) std::memset(bits + size_t(y) * stride, 0xA0, size_t(width) * 3);
         state.BackgroundImage = std::move(grey);
+        ++state.BackgroundSerial;
         return true;
     }
     if (!state.Theme.material) return false;
@@ -92,9 +93,13 @@ bool EnsureBackground(MainState& state, int width, int height) {
     if (themes::IsCachedMaterial(state.Theme.material)) {
         key = themes::BackgroundKey(state.Theme.material, width, height);
         state.BackgroundImage.reset(themes::LoadCachedBackground(themes::BackgroundCacheFolder(), key, width, height));
-        if (state.BackgroundImage) return true;
+        if (state.BackgroundImage) {
+            ++state.BackgroundSerial;
+            return true;
+        }
     }
     state.BackgroundImage.reset(renderMaterial(state.Theme.material, width, height));
+    ++state.BackgroundSerial;
     if (state.BackgroundImage) state.BackgroundToKeep = std::move(key);
     return bool(state.BackgroundImage);
 }

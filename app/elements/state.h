@@ -27,6 +27,7 @@ struct MainState {
     Block BackgroundImage;
     // The key of a background that was rendered rather than read back, until it is kept.
     std::vector<uint8_t> BackgroundToKeep;
+    unsigned BackgroundSerial = 0;  // counts the backgrounds made, so pieces cut from an old one are known
     Block DayInfoText;
     std::string AnimationChoice;
     bool MusicDialogOpen = false;

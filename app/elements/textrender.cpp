@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "dialogs/qtext.h"
 
@@ -80,6 +81,8 @@ static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, st
     option.setWrapMode(QTextOption::WordWrap);
     layout.setText(shown);
     layout.setTextOption(option);
+    // Shaped once for the outline's nine drawings and the text's.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     for (qreal y = 0;; y += step) {
         QTextLine line = layout.createLine();
@@ -90,6 +93,137 @@ static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, st
     }
     layout.endLayout();
     return step;
+}
+
+// The text is laid out as two layouts: its first line (the one a clock changes) and
+// what follows its first line feed. A line feed always ends a line, lines stand at
+// fixed steps, and Windows-1252 text is all left to right, so the two give the
+// lines and glyphs one layout of the whole text gives; the part after the feed is
+// kept while it stays the same.
+struct TextBlock::Part {
+    QString text;
+    QFont font;
+    QRect box;
+    int justification = 0, firstLine = 0;
+    QTextLayout layout;
+};
+
+namespace {
+
+// Lays out lines at y = first * step on until one starts below the box, as LayOut
+// does; false when it stopped there (nothing after it shows).
+bool LayOutLines(QTextLayout& layout, const QString& text, const QRect& box, int justification, int first,
+                 qreal step) {
+    QTextOption option(justification == 0   ? Qt::AlignLeft
+                       : justification == 2 ? Qt::AlignRight
+                                            : Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setText(text);
+    layout.setTextOption(option);
+    // The glyphs stay for every drawing, not shaped again at each.
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    bool more = true;
+    for (qreal y = first * step;; y += step) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, y - first * step));
+        if (y > box.height()) {
+            more = false;
+            break;
+        }
+    }
+    layout.endLayout();
+    return more;
+}
+
+}  // namespace
+
+TextBlock::TextBlock(DibRect rect, const QFont& font, std::string_view text, int justification, QPaintDevice* device,
+                     const TextBlock* previous)
+    : box_(TextBox(rect)) {
+    if (box_.width() <= 0 || box_.height() <= 0) return;
+    step_ = int(std::max<qreal>(1, std::round(QFontMetricsF(font, device).height())));
+    QString shown = DisplayText(ShowablePart(text, int(box_.height() / step_) + 2, box_.width()));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const qsizetype feed = shown.indexOf(QChar::LineSeparator);
+    head_ = std::make_shared<Part>();
+    head_->layout.setFont(font);
+    if (!LayOutLines(head_->layout, feed < 0 ? shown : shown.left(feed), box_, justification, 0, step_) || feed < 0)
+        return;
+    const QString rest = shown.mid(feed + 1);
+    const int first = head_->layout.lineCount();
+    if (previous && previous->tail_ && previous->tail_->text == rest && previous->tail_->font == font &&
+        previous->tail_->box == box_ && previous->tail_->justification == justification &&
+        previous->tail_->firstLine == first && previous->step_ == step_) {
+        tail_ = previous->tail_;
+        return;
+    }
+    tail_ = std::make_shared<Part>();
+    tail_->text = rest;
+    tail_->font = font;
+    tail_->box = box_;
+    tail_->justification = justification;
+    tail_->firstLine = first;
+    tail_->layout.setFont(font);
+    LayOutLines(tail_->layout, rest, box_, justification, first, step_);
+}
+
+TextBlock::~TextBlock() = default;
+
+int TextBlock::lineCount() const {
+    return (head_ ? head_->layout.lineCount() : 0) + (tail_ ? tail_->layout.lineCount() : 0);
+}
+
+void TextBlock::draw(QPainter& p, const QRect& band, uint32_t textColour, uint32_t outlineColour, int outline,
+                     int outlineWidth) const {
+    if (!head_ || band.isEmpty()) return;
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    auto pass = [&](int dx, int dy) {
+        const QRect r = box_.translated(dx, dy);
+        const QRect clip = r & band;
+        if (clip.isEmpty()) return;
+        p.setClipRect(clip);
+        // Lines further than two lines' height from the band leave its pixels alone.
+        head_->layout.draw(&p, r.topLeft(), {}, QRectF(band.adjusted(0, -2 * step_, 0, 2 * step_)));
+        if (tail_) {
+            const QPoint at = r.topLeft() + QPoint(0, tail_->firstLine * step_);
+            tail_->layout.draw(&p, at, {}, QRectF(band.adjusted(0, -2 * step_, 0, 2 * step_)));
+        }
+    };
+    if (outline) {
+        p.setPen(ToQColor(outlineColour));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) pass(dx * outlineWidth, dy * outlineWidth);
+    }
+    p.setPen(ToQColor(textColour));
+    pass(0, 0);
+}
+
+QRect TextBlock::changedBand(const TextBlock& other, int width, int height) const {
+    const QRect all(0, 0, width, height);
+    if (!head_ || !other.head_ || box_ != other.box_ || step_ != other.step_ || lineCount() != other.lineCount() ||
+        head_->layout.lineCount() != other.head_->layout.lineCount() ||
+        head_->layout.font() != other.head_->layout.font())
+        return all;
+    int top = height, bottom = 0;
+    for (int i = 0; i < lineCount(); ++i) {
+        auto line = [i](const TextBlock& b) {
+            const int n = b.head_->layout.lineCount();
+            const Part& part = i < n ? *b.head_ : *b.tail_;
+            const QTextLine l = part.layout.lineAt(i < n ? i : i - n);
+            return std::tuple(QStringView(part.layout.text()).mid(l.textStart(), l.textLength()), l.naturalTextWidth());
+        };
+        const auto [textA, widthA] = line(*this);
+        const auto [textB, widthB] = line(other);
+        if (widthA == widthB && textA == textB) continue;
+        const int lineTop = box_.top() + i * step_;
+        top = std::min(top, lineTop - step_);
+        bottom = std::max(bottom, lineTop + 2 * step_);
+    }
+    if (top >= bottom) return {};
+    return QRect(0, top, width, bottom - top) & all;
 }
 
 TextFit MeasureText(DibRect rect, const QFont& font, std::string_view text, int justification) {

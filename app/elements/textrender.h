@@ -2,11 +2,17 @@
 // screen draw it: word-wrapped, justified, optionally outlined.
 #pragma once
 #include <QFont>
+#include <QRect>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "imaging/dib.h"
+
+class QPainter;
+class QPaintDevice;
+class QTextLayout;
 
 namespace q::elements {
 
@@ -36,6 +42,33 @@ struct TextFit {
     bool Fits() const { return whole == lines; }
 };
 TextFit MeasureText(DibRect rect, const QFont& font, std::string_view text, int justification);
+
+// A text laid out once, as RenderTextIntoDib lays it out, to be drawn again and
+// again on 32-bit images of the size of `device`.
+class TextBlock {
+public:
+    // `previous` lends what it laid out that this text has too.
+    TextBlock(DibRect rect, const QFont& font, std::string_view text, int justification, QPaintDevice* device,
+              const TextBlock* previous = nullptr);
+    ~TextBlock();
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+    // Draws the text as RenderTextIntoDib does, changing pixels only inside `band`;
+    // those pixels come out as a drawing of the whole image gives them.
+    void draw(QPainter& painter, const QRect& band, uint32_t textColour, uint32_t outlineColour, int outline,
+              int outlineWidth = 1) const;
+    // The rows of an image `width` x `height` whose pixels may differ between this
+    // text and `other`: the lines that differ, a line's height more on each side
+    // for glyphs that reach past their line. Empty when nothing differs.
+    QRect changedBand(const TextBlock& other, int width, int height) const;
+    int lineCount() const;
+
+private:
+    struct Part;
+    std::shared_ptr<Part> head_, tail_;
+    QRect box_;
+    int step_ = 1;
+};
 
 bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::string_view text, uint32_t textColour,
                        uint32_t outlineColour, int outline, int justification, int outlineWidth = 1);

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -365,6 +367,70 @@ TEST_F(DesktopTest, ClockTickRepaintsTheDateOnlyForANewText) {
         EXPECT_EQ(r.dateRepaint, c.repaint);
         EXPECT_EQ(r.moonRepaint, s.MoonPhase != moonBefore);
         EXPECT_GE(s.MoonPhase, 0);
+    }
+}
+
+// Paint events an element received, by the rectangle they asked for.
+class PaintLog : public QObject {
+public:
+    std::map<QObject*, std::vector<QRect>> rects;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) rects[o].push_back(static_cast<QPaintEvent*>(e)->rect());
+        return false;
+    }
+};
+
+// A clock tick repaints a band of the date element only, and what the screen then
+// holds is what a whole paint of the element gives, outlined or not, for a second,
+// a minute and an hour that change the line's width.
+TEST_F(DesktopTest, ClockTickPaintsOnlyTheClocksBandAndTheSamePixels) {
+    Window w;
+    ASSERT_TRUE(w.desktop.createState());
+    w.desktop.createElements();
+    ASSERT_TRUE(w.showExposed());
+    q::MainState& s = *w.desktop.mainState();
+    DisplayElement* date = w.desktop.element(kDateElement);
+    ASSERT_TRUE(date);
+    std::tm tm{};
+    tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 7, tm.tm_hour = 16, tm.tm_min = 59, tm.tm_sec = 58;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    for (int outline : {0, 1}) {
+        SCOPED_TRACE(outline);
+        s.Theme.dateStyle.outline = outline;
+        s.Theme.dateStyle.outlineColour = 0x0000FF;
+        q::SetClockSource([t] { return t; });
+        w.desktop.clockTick();
+        w.desktop.repaintAll();
+        QCoreApplication::processEvents();
+        PaintLog log;
+        for (int id : {kPictureElement, kTextElement, kDateElement, kMoonElement, kAnimationElement})
+            if (DisplayElement* e = w.desktop.element(id)) e->installEventFilter(&log);
+        w.installEventFilter(&log);
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(step);
+            log.rects.clear();
+            q::SetClockSource([at = t + step] { return at; });
+            w.desktop.clockTick();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(log.rects.size(), 1u);  // nothing but the date element
+            ASSERT_EQ(log.rects.count(date), 1u);
+            for (const QRect& r : log.rects[date]) {
+                EXPECT_LT(r.height(), date->height() / 2);
+                EXPECT_EQ(r.width(), date->width());
+            }
+            const QRect g(date->mapTo(&w, QPoint()), date->size());
+            const QImage shown = w.screen()->grabWindow(w.winId(), g.x(), g.y(), g.width(), g.height()).toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            q::Block canvas(date->renderCanvas());
+            ASSERT_TRUE(canvas);
+            const QImage whole = DibToQImage(canvas.get());
+            ASSERT_EQ(shown.size(), whole.size());
+            EXPECT_TRUE(shown == whole);
+        }
+        for (int id : {kPictureElement, kTextElement, kDateElement, kMoonElement, kAnimationElement})
+            if (DisplayElement* e = w.desktop.element(id)) e->removeEventFilter(&log);
+        w.removeEventFilter(&log);
     }
 }
 

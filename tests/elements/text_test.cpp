@@ -3,6 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include <QImage>
+#include <QPainter>
+
 #include "tests/support/application.h"
 
 #include "app/elements/textrender.h"
@@ -129,4 +132,53 @@ TEST_F(TextRender, AHugeTextShowsItsStartAsAShortOneDoes) {
     ASSERT_TRUE(RenderTextIntoDib(start.get(), rect, font, huge.substr(0, 28 * 8), 0xFFFFFF, 0, 0, 0));
     q::Locked<uint8_t> a(all.get()), b(start.get());
     EXPECT_EQ(std::memcmp(a.get(), b.get(), a.size()), 0);
+}
+
+// A text kept laid out draws the pixels the one-off drawing gives, in a band or
+// whole, and a new clock line reuses the rest: wrapped first lines, empty lines,
+// text running past the box, outlines and every justification.
+TEST_F(TextRender, KeptLayoutDrawsWhatTheWholeDrawingGives) {
+    struct Case {
+        const char* text;
+        int width, justification, outline;
+    } cases[] = {
+        {"Monday December 7, 2026 \x97 4:59:59 pm\r\n\r\nMonday - the day of the moon goddess.", 300, 1, 0},
+        {"Monday December 7, 2026 \x97 4:59:59 pm\r\nSunrise 08:01\r\nthe tide", 120, 0, 1},
+        {"\r\nstarts with an empty line\r\nand goes on for a long while, over the bottom of the box", 90, 2, 1},
+        {"one line only, no feed", 200, 1, 1},
+        {"x\r\ny\r\nz\r\nw\r\nv\r\nu\r\nt\r\ns\r\nr\r\nq\r\np", 200, 1, 0},
+    };
+    QFont font = StyleFont("Arial", 14, false, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int w = c.width, h = 90;
+        const DibRect inner{2, 2, w - 2, h - 2};
+        q::Block dib(CreateDib(w, h, nullptr, 24));
+        ASSERT_TRUE(RenderTextIntoDib(dib.get(), inner, font, c.text, 0xFFFFFF, 0x0000FF, c.outline, c.justification));
+        QImage expected(w, h, QImage::Format_RGB32);
+        {
+            q::Locked<BitmapInfoHeader> p(dib.get());
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t v = uint32_t(GetDibPixel(p.get(), x, y));
+                    expected.setPixel(x, y, qRgb(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)));
+                }
+        }
+        QImage drawn(w, h, QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        // Another clock line first, so the second layout lends its rest.
+        std::string other = c.text;
+        other[0] = other[0] == 'M' ? 'W' : 'M';
+        const TextBlock before(inner, font, other, c.justification, &drawn);
+        const TextBlock block(inner, font, c.text, c.justification, &drawn, &before);
+        {
+            QPainter p(&drawn);
+            // In three bands, each only inside itself.
+            for (int top : {0, 30, 60}) block.draw(p, QRect(0, top, w, 30), 0xFFFFFF, 0x0000FF, c.outline);
+        }
+        EXPECT_TRUE(drawn == expected);
+        // Only the changed first lines differ between the two texts.
+        const QRect band = block.changedBand(before, w, h);
+        EXPECT_FALSE(band.isEmpty());
+    }
 }
