@@ -2,8 +2,9 @@
 // with every goal printed as met or not at the end:
 //  - start to the first whole paint, offscreen (the program's own mark) and under
 //    Xvfb (what the screen shows, by quellary-firstframe), with the default theme
-//    and two texture themes (Marble with its background kept in the cache from an
-//    earlier run, Northern Lights and the default theme with an empty cache),
+//    (an empty cache, as at a first start, and its background kept, as every day
+//    after) and two texture themes (Marble with its background kept in the cache
+//    from an earlier run, Northern Lights with an empty cache),
 //    against a one-label Qt program;
 //  - idle CPU over 60 s with the animation and without it, against
 //    `xclock -update 1` (scripts/idle-cost; --no-idle leaves it out, --no-start
@@ -377,8 +378,9 @@ Startup startup;
 std::string idleReport;
 
 // A user of its own with `theme` as the current theme, the notices off.
-std::string PrepareHome(const std::string& root, const std::string& theme, const std::string& program) {
-    const std::string home = root + "/" + (theme.empty() ? std::string("default") : theme);
+std::string PrepareHome(const std::string& root, const std::string& theme, const std::string& program,
+                        const std::string& folder) {
+    const std::string home = root + "/" + (folder.empty() ? std::string("default") : folder);
     std::filesystem::create_directories(home);
     Run({program, "--snapshot", home + "/seed.png"},
         {"HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_CACHE_HOME=" + home + "/cache", "QT_QPA_PLATFORM=offscreen"});
@@ -433,9 +435,10 @@ void MeasureStartup() {
     char tmpl[] = "/tmp/quellary-startup-XXXXXX";
     if (!::mkdtemp(tmpl)) return;
     const std::string root = tmpl;
-    const std::vector<std::string> themes = {"", "Marble", "Northern Lights"};
+    // "kept": the default theme as a user starts it every day, its background kept.
+    const std::vector<std::string> themes = {"", "kept", "Marble", "Northern Lights"};
     std::map<std::string, std::string> homes;
-    for (const std::string& t : themes) homes[t] = PrepareHome(root, t, program);
+    for (const std::string& t : themes) homes[t] = PrepareHome(root, t == "kept" ? "" : t, program, t);
     startup.display = StartXvfb();
     std::vector<double> aOff, aX;
     std::map<std::string, std::vector<double>> oOff, oX;
@@ -446,7 +449,7 @@ void MeasureStartup() {
             const std::string& home = homes[t];
             // Marble starts as it does again for a user, its background kept from an
             // earlier run; the others with an empty cache, nothing kept.
-            if (t != "Marble") std::filesystem::remove_all(home + "/cache");
+            if (t != "Marble" && t != "kept") std::filesystem::remove_all(home + "/cache");
             const std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home,
                                                   "XDG_CACHE_HOME=" + home + "/cache", "QUELLARY_TIMING=1"};
             std::vector<std::string> off = env;
@@ -549,10 +552,14 @@ int main(int argc, char** argv) {
     auto ms = [&r](const char* name) { return r.Seconds(name) * 1e3; };
     std::printf("\n%s", idleReport.c_str());
     std::printf("\n== the table: each row against its anchor of this run (medians) ==\n");
-    Goal("start to first full paint, default theme, offscreen", startup.oursOff[""], startup.anchorOff, "one-label",
+    Goal("start to first full paint, default theme, empty cache, offscreen", startup.oursOff[""], startup.anchorOff, "one-label",
          1.3);
-    Goal("start to first full paint, default theme, Xvfb (screen)", startup.oursX[""], startup.anchorX, "one-label",
+    Goal("start to first full paint, default, empty cache, Xvfb (screen)", startup.oursX[""], startup.anchorX, "one-label",
          1.3);
+    Goal("the same, default theme, background kept, offscreen", startup.oursOff["kept"], startup.anchorOff,
+         "one-label", 1.3);
+    Goal("the same, default theme, background kept, Xvfb (screen)", startup.oursX["kept"], startup.anchorX,
+         "one-label", 1.3);
     Goal("the same, Marble (texture, kept background), offscreen", startup.oursOff["Marble"], startup.anchorOff,
          "one-label", 2.0);
     Goal("the same, Marble (kept background), Xvfb (screen)", startup.oursX["Marble"], startup.anchorX, "one-label", 2.0);
