@@ -255,6 +255,18 @@
         <source>The year file %1 is damaged: the day&apos;s picture cannot be read.</source>
         <translation>Die Jahresdatei %1 ist beschädigt: Das Bild des Tages kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>no such folder: %1</source>
+        <translation>kein solcher Ordner: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no such pictures folder: %1</source>
+        <translation>kein solcher Bilderordner: %1</translation>
+    </message>
 </context>
 <context>
     <name>DayInfo</name>
@@ -1250,6 +1262,14 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
     <message>
         <source>a single appointment at a time of day, not a yearly day</source>
         <translation>ein einzelner Termin zu einer Uhrzeit, kein jährlicher Tag</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>die Datei ist größer als 16 MiB</translation>
+    </message>
+    <message>
+        <source>no calendar in the file</source>
+        <translation>kein Kalender in der Datei</translation>
     </message>
 </context>
 <context>

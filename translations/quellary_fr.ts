@@ -255,6 +255,18 @@
         <source>The year file %1 is damaged: the day&apos;s picture cannot be read.</source>
         <translation>Le fichier d’année %1 est endommagé : l’image du jour ne peut pas être lue.</translation>
     </message>
+    <message>
+        <source>no such folder: %1</source>
+        <translation>dossier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>no such pictures folder: %1</source>
+        <translation>dossier d’images introuvable : %1</translation>
+    </message>
 </context>
 <context>
     <name>DayInfo</name>
@@ -1250,6 +1262,14 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
     <message>
         <source>a single appointment at a time of day, not a yearly day</source>
         <translation>un rendez-vous unique à une heure donnée, pas un jour annuel</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>le fichier dépasse 16 Mio</translation>
+    </message>
+    <message>
+        <source>no calendar in the file</source>
+        <translation>aucun calendrier dans le fichier</translation>
     </message>
 </context>
 <context>
