@@ -4,6 +4,8 @@
 #define CURL_DISABLE_TYPECHECK  // curl_easy_setopt is defined here, not a macro
 #include "calendars/calendarlibs.h"
 
+#include "config/translate.h"
+
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <libical/ical.h>
@@ -55,12 +57,12 @@ namespace q::cal {
 
 std::string NetworkLibraryProblem() {
     const Library& lib = Curl();
-    return lib.handle ? std::string() : "The network library libcurl cannot be loaded (" + lib.error + ")";
+    return lib.handle ? std::string() : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The network library libcurl cannot be loaded (%1)"), {lib.error});
 }
 
 std::string CalendarLibraryProblem() {
     const Library& lib = Ical();
-    return lib.handle ? std::string() : "The calendar library libical cannot be loaded (" + lib.error + ")";
+    return lib.handle ? std::string() : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The calendar library libical cannot be loaded (%1)"), {lib.error});
 }
 
 void FreeSecretError(void* error) {

@@ -1,5 +1,7 @@
 #include "calendars/davxml.h"
 
+#include "config/translate.h"
+
 #include <expat.h>
 
 #include <algorithm>
@@ -151,7 +153,7 @@ bool ParseMultistatus(std::string_view xml, std::vector<DavResponse>& out, std::
     std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> p(XML_ParserCreateNS(nullptr, '|'),
                                                                                      &XML_ParserFree);
     if (!p) {
-        error = "Cannot read the server's answer";
+        error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "Cannot read the server's answer"), {});
         return false;
     }
     State s;
@@ -164,15 +166,13 @@ bool ParseMultistatus(std::string_view xml, std::vector<DavResponse>& out, std::
     XML_SetParamEntityParsing(p.get(), XML_PARAM_ENTITY_PARSING_NEVER);
     if (xml.size() > size_t(INT32_MAX) ||
         XML_Parse(p.get(), xml.data(), int(xml.size()), 1) != XML_STATUS_OK || s.tooDeep) {
-        error = s.tooDeep ? "The server's answer is nested too deeply"
-                          : std::string("The server's answer is not valid XML (line ") +
-                                std::to_string(XML_GetCurrentLineNumber(p.get())) + ": " +
-                                XML_ErrorString(XML_GetErrorCode(p.get())) + ")";
+        error = s.tooDeep ? q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server's answer is nested too deeply"), {})
+                          : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server's answer is not valid XML (line %1: %2)"), {std::to_string(XML_GetCurrentLineNumber(p.get())), XML_ErrorString(XML_GetErrorCode(p.get()))});
         out.clear();
         return false;
     }
     if (!s.sawMultistatus) {
-        error = "The server's answer is not a WebDAV multistatus";
+        error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server's answer is not a WebDAV multistatus"), {});
         out.clear();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "calendars/events.h"
 
+#include "config/translate.h"
+
 #include <libical/ical.h>
 
 #include <algorithm>
@@ -261,7 +263,7 @@ std::unique_ptr<CalendarEvents> CalendarEvents::Parse(std::string_view ics, std:
         impl.roots.push_back(std::move(root));
     }
     if (!anyCalendar) {
-        error = ics.empty() ? "The calendar is empty" : "The calendar data is not valid";
+        error = ics.empty() ? q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The calendar is empty"), {}) : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The calendar data is not valid"), {});
         return nullptr;
     }
     return result;

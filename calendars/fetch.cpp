@@ -1,5 +1,7 @@
 #include "calendars/fetch.h"
 
+#include "config/translate.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -41,11 +43,12 @@ const char* kEventsQuery =
     "</c:comp-filter></c:filter></c:calendar-query>";
 
 std::string StatusWords(long status, bool withPassword) {
-    if (status == 401) return withPassword ? "The server refused the password" : "The server asks for a user name and password";
-    if (status == 403) return "The server does not allow access to this calendar";
-    if (status == 404 || status == 410) return "There is no calendar at this address";
-    if (status >= 500) return "The server had an error (" + std::to_string(status) + ")";
-    return "The server answered " + std::to_string(status);
+    if (status == 401) return withPassword ? q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server refused the password"), {})
+                                        : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server asks for a user name and password"), {});
+    if (status == 403) return q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server does not allow access to this calendar"), {});
+    if (status == 404 || status == 410) return q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "There is no calendar at this address"), {});
+    if (status >= 500) return q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server had an error (%1)"), {std::to_string(status)});
+    return q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server answered %1"), {std::to_string(status)});
 }
 
 struct Dav {
@@ -124,7 +127,7 @@ bool Store(const Subscription& s, const std::string& ics, FetchOutcome& o) {
         return false;
     }
     if (!SaveCachedCalendar(s.id, ics)) {
-        o.error = "Cannot write the calendar's copy to the cache folder";
+        o.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "Cannot write the calendar's copy to the cache folder"), {});
         return false;
     }
     o.events = int(parsed->eventCount());
@@ -163,7 +166,7 @@ Discovery Discover(const std::string& address, const std::string& user, const st
         if (q::FolderExists(url)) d.kind = Kind::LocalFolder;
         else if (q::FileExists(url)) d.kind = Kind::LocalFile;
         else {
-            d.error = "There is no file or folder " + url;
+            d.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "There is no file or folder %1"), {url});
             return d;
         }
         d.calendars.push_back({url, q::BaseName(url), 0, false});
@@ -221,7 +224,7 @@ Discovery Discover(const std::string& address, const std::string& user, const st
             d.calendars.push_back({r.url, LastPathPart(r.url), 0, false});
             return d;
         }
-        d.error = !dav.error.empty() ? dav.error : "No calendars were found at this address";
+        d.error = !dav.error.empty() ? dav.error : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "No calendars were found at this address"), {});
         if (r.status == 401 && !user.empty()) d.passwordRefused = true;
         return d;
     }
@@ -238,7 +241,7 @@ Discovery Discover(const std::string& address, const std::string& user, const st
         f.colour = ParseColour(r.colour, f.hasColour);
         d.calendars.push_back(std::move(f));
     }
-    if (d.calendars.empty()) d.error = "The server has no event calendars for this user";
+    if (d.calendars.empty()) d.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server has no event calendars for this user"), {});
     // An address that names one of the calendars means that one.
     auto slashed = [](std::string u) { return u.empty() || u.back() == '/' ? u : u + "/"; };
     for (const FoundCalendar& f : d.calendars)
@@ -270,20 +273,20 @@ FetchOutcome FetchSubscription(const Subscription& s, const std::string& passwor
     };
     if (NeedsPlainHttpConsent(s)) {
         o.needsPlainHttpConsent = true;
-        o.error = "The password would be sent unencrypted (http://); it was not sent";
+        o.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The password would be sent unencrypted (http://); it was not sent"), {});
         return finish(false);
     }
     switch (s.kind) {
     case Kind::LocalFile: {
         const std::string stamp = StampOf(s.url);
         if (stamp.empty()) {
-            o.error = "The file " + s.url + " cannot be found";
+            o.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The file %1 cannot be found"), {s.url});
             return finish(false);
         }
         if (stamp == state.stamp && haveCopy) return finish(true);
         auto bytes = q::ReadFileBytes(s.url, kMaxCalendarBytes);
         if (!bytes) {
-            o.error = "The file " + s.url + " cannot be read or is larger than 20 MiB";
+            o.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The file %1 cannot be read or is larger than 20 MiB"), {s.url});
             return finish(false);
         }
         o.calendarBytes = bytes->size();
@@ -293,7 +296,7 @@ FetchOutcome FetchSubscription(const Subscription& s, const std::string& passwor
     }
     case Kind::LocalFolder: {
         if (!q::FolderExists(s.url)) {
-            o.error = "The folder " + s.url + " cannot be found";
+            o.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The folder %1 cannot be found"), {s.url});
             return finish(false);
         }
         std::vector<std::string> names = q::ListFilesNoCase(s.url, "*.ics");
@@ -308,7 +311,7 @@ FetchOutcome FetchSubscription(const Subscription& s, const std::string& passwor
             if (!bytes) continue;
             total += bytes->size();
             if (total > kMaxCalendarBytes) {
-                o.error = "The folder's calendars are larger than 20 MiB together";
+                o.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The folder's calendars are larger than 20 MiB together"), {});
                 return finish(false);
             }
             items.emplace_back(bytes->begin(), bytes->end());
@@ -339,7 +342,7 @@ FetchOutcome FetchSubscription(const Subscription& s, const std::string& passwor
         }
         o.calendarBytes = r.bytes;
         if (!LooksLikeCalendar(r.body)) {
-            o.error = "The address does not hold calendar data";
+            o.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The address does not hold calendar data"), {});
             return finish(false);
         }
         if (!Store(s, r.body, o)) return finish(false);
@@ -379,7 +382,7 @@ FetchOutcome FetchSubscription(const Subscription& s, const std::string& passwor
         int skipped = 0;
         const std::string merged = MergeCalendars(items, skipped);
         if (!items.empty() && skipped == int(items.size())) {
-            o.error = "The calendar data is not valid";
+            o.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The calendar data is not valid"), {});
             return finish(false);
         }
         if (!Store(s, merged, o)) return finish(false);

@@ -1,5 +1,7 @@
 #include "calendars/http.h"
 
+#include "config/translate.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -127,7 +129,7 @@ HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
     GlobalInit();
     UrlParts first;
     if (!SplitUrl(request.url, first)) {
-        r.error = "The address is not an http:// or https:// address";
+        r.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The address is not an http:// or https:// address"), {});
         return r;
     }
     std::string url = request.url;
@@ -136,7 +138,7 @@ HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
     for (int hop = 0;; ++hop) {
         UrlParts here;
         if (!SplitUrl(url, here)) {
-            r.error = "The server redirects to an address that is not http:// or https://";
+            r.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The server redirects to an address that is not http:// or https://"), {});
             return r;
         }
         // The password stays with the host (and scheme and port) it was given for.
@@ -145,7 +147,7 @@ HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
         const bool credentials = !request.user.empty() && (here.origin() == first.origin() || upgrade);
         CURL* c = curl_easy_init();
         if (!c) {
-            r.error = "Cannot start a network transfer";
+            r.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "Cannot start a network transfer"), {});
             return r;
         }
         char errors[CURL_ERROR_SIZE] = {};
@@ -198,15 +200,16 @@ HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
             const std::string host = here.host;
             switch (code) {
             case CURLE_COULDNT_RESOLVE_HOST: r.error = host + " cannot be found"; break;
-            case CURLE_COULDNT_CONNECT: r.error = "No answer from " + host; break;
+            case CURLE_COULDNT_CONNECT: r.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "No answer from %1"), {host}); break;
             case CURLE_OPERATION_TIMEDOUT:
-                r.error = connectTime > 0 || status != 0 ? host + " took too long to answer" : "No answer from " + host;
+                r.error = connectTime > 0 || status != 0 ? q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "%1 took too long to answer"), {host})
+                                                         : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "No answer from %1"), {host});
                 break;
             case CURLE_WRITE_ERROR:
             case CURLE_FILESIZE_EXCEEDED:
                 r.error = sink.tooBig || code == CURLE_FILESIZE_EXCEEDED
-                              ? "The answer from " + host + " is larger than " + MiB(limits.maxBytes)
-                              : "Cannot read the answer from " + host;
+                              ? q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The answer from %1 is larger than %2"), {host, MiB(limits.maxBytes)})
+                              : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "Cannot read the answer from %1"), {host});
                 break;
             case CURLE_PEER_FAILED_VERIFICATION:
             case CURLE_SSL_CONNECT_ERROR:
@@ -214,12 +217,12 @@ HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
             case CURLE_SSL_CIPHER:
             case CURLE_SSL_CACERT_BADFILE:
             case CURLE_SSL_ISSUER_ERROR:
-                r.error = "The connection to " + host + " is not secure: " + (errors[0] ? errors : curl_easy_strerror(code));
+                r.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The connection to %1 is not secure: %2"), {host, std::string(errors[0] ? errors : curl_easy_strerror(code))});
                 break;
             case CURLE_GOT_NOTHING:
             case CURLE_RECV_ERROR:
             case CURLE_SEND_ERROR: r.error = host + " closed the connection without an answer"; break;
-            default: r.error = "Cannot fetch from " + host + ": " + (errors[0] ? errors : curl_easy_strerror(code)); break;
+            default: r.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "Cannot fetch from %1: %2"), {host, std::string(errors[0] ? errors : curl_easy_strerror(code))}); break;
             }
             return r;
         }
@@ -227,7 +230,7 @@ HttpResponse Perform(const HttpRequest& request, const HttpLimits& limits) {
         if ((status == 301 || status == 302 || status == 303 || status == 307 || status == 308) && !next.empty()) {
             if (hop >= limits.maxRedirects) {
                 r.status = 0;
-                r.error = "The address redirects too often (" + here.host + ")";
+                r.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The address redirects too often (%1)"), {here.host});
                 return r;
             }
             // libcurl writes the credentials it was given into the address it reports.

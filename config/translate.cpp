@@ -35,3 +35,22 @@ std::string TranslateCp(const char* context, const char* cp1252Source) {
 }
 
 }  // namespace q
+
+namespace q {
+
+std::string TranslateWith(const char* context, const char* source, std::initializer_list<std::string> args) {
+    const std::string t = translate(context, source);
+    std::string out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const size_t n = i + 1 < t.size() && t[i] == '%' ? size_t(t[i + 1] - '0') : 0;
+        if (n >= 1 && n <= 9 && n <= args.size()) {
+            out += *(args.begin() + (n - 1));
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace q

@@ -31,3 +31,10 @@ void SetLongDateHook(LongDateHook hook);
 std::string LocalLongDate(int year, int month, int day, bool withDayName);
 
 }  // namespace q
+
+#include <initializer_list>
+namespace q {
+// The UTF-8 translation of a source whose places %1 to %9 take `args` in order (a
+// place without an argument stays as it is).
+std::string TranslateWith(const char* context, const char* source, std::initializer_list<std::string> args);
+}  // namespace q

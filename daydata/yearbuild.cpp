@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "config/translate.h"
 #include "daydata/calendar.h"
 #include "imaging/formats.h"
 #include "platform/bytes.h"
@@ -159,7 +160,7 @@ std::vector<uint8_t> PackedDibFromBmp(const std::vector<uint8_t>& file) {
 bool LoadYearSource(const std::string& folder, const std::string& picturesFolder, YearBuildInput& out,
                     std::string& error) {
     if (!FolderExists(folder)) {
-        error = "no such folder: " + folder;
+        error = q::TranslateWith("DayData", QT_TRANSLATE_NOOP("DayData", "no such folder: %1"), {folder});
         return false;
     }
     bool utf8 = true;
@@ -168,7 +169,7 @@ bool LoadYearSource(const std::string& folder, const std::string& picturesFolder
     if (auto cfg = FindFileNoCase(folder, "year.txt")) {
         auto bytes = ReadFileBytes(*cfg, 1 << 20);
         if (!bytes) {
-            error = "cannot read " + *cfg;
+            error = q::TranslateWith("DayData", QT_TRANSLATE_NOOP("DayData", "cannot read %1"), {*cfg});
             return false;
         }
         std::string all(bytes->begin(), bytes->end());
@@ -223,7 +224,7 @@ bool LoadYearSource(const std::string& folder, const std::string& picturesFolder
         textFrom[d] = name;
         auto bytes = ReadFileBytes(JoinPath(folder, name), 1 << 20);
         if (!bytes) {
-            error = "cannot read " + name;
+            error = q::TranslateWith("DayData", QT_TRANSLATE_NOOP("DayData", "cannot read %1"), {name});
             return false;
         }
         std::string text(bytes->begin(), bytes->end());
@@ -235,7 +236,7 @@ bool LoadYearSource(const std::string& folder, const std::string& picturesFolder
     std::vector<std::string> folders{folder};
     if (!pictures.empty()) {
         if (!FolderExists(pictures)) {
-            error = "no such pictures folder: " + pictures;
+            error = q::TranslateWith("DayData", QT_TRANSLATE_NOOP("DayData", "no such pictures folder: %1"), {pictures});
             return false;
         }
         folders.push_back(pictures);
@@ -254,7 +255,7 @@ bool LoadYearSource(const std::string& folder, const std::string& picturesFolder
             std::string path = JoinPath(dir, name);
             auto bytes = ReadFileBytes(path, size_t(64) << 20);
             if (!bytes) {
-                error = "cannot read " + path;
+                error = q::TranslateWith("DayData", QT_TRANSLATE_NOOP("DayData", "cannot read %1"), {path});
                 return false;
             }
             bool isJpeg = EqualsNoCase(ext, "jpg") || EqualsNoCase(ext, "jpeg");

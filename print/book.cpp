@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/translate.h"
 #include "daydata/calendar.h"
 #include "print/content.h"
 #include "daydata/moon.h"
@@ -51,13 +52,13 @@ bool WriteBook(const BookOptions& o, std::string& error) {
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        error = "cannot write in " + (folder.empty() ? std::string(".") : folder) + ": " + std::strerror(errno);
+        error = q::TranslateWith("Print", QT_TRANSLATE_NOOP("Print", "cannot write in %1: %2"), {folder.empty() ? std::string(".") : folder, std::strerror(errno)});
         return false;
     }
     ::fchmod(fd, 0644);
     std::FILE* file = ::fdopen(fd, "wb");
     if (!file) {
-        error = std::string("cannot write: ") + std::strerror(errno);
+        error = q::TranslateWith("Print", QT_TRANSLATE_NOOP("Print", "cannot write: %1"), {std::strerror(errno)});
         ::close(fd);
         ::unlink(name.data());
         return false;
@@ -121,18 +122,18 @@ bool WriteBook(const BookOptions& o, std::string& error) {
         ok = pdf.Finish() && ok;
         if (!ok) {
             writeErrno = writeErrno ? writeErrno : pdf.WriteErrno();
-            return fail("writing " + o.outPath + " failed: " +
-                        (writeErrno ? std::strerror(writeErrno) : "the PDF could not be made"));
+            return fail(q::TranslateWith("Print", QT_TRANSLATE_NOOP("Print", "writing %1 failed: %2"), {o.outPath, writeErrno ? std::string(std::strerror(writeErrno))
+                                                            : q::TranslateWith("Print", QT_TRANSLATE_NOOP("Print", "the PDF could not be made"), {})}));
         }
     }
-    if (std::fflush(file) != 0 || ::fsync(fd) != 0) return fail("writing " + o.outPath + " failed: " + std::strerror(errno));
+    if (std::fflush(file) != 0 || ::fsync(fd) != 0) return fail(q::TranslateWith("Print", QT_TRANSLATE_NOOP("Print", "writing %1 failed: %2"), {o.outPath, std::strerror(errno)}));
     if (std::fclose(file) != 0) {
         ::unlink(name.data());
-        error = "writing " + o.outPath + " failed: " + std::strerror(errno);
+        error = q::TranslateWith("Print", QT_TRANSLATE_NOOP("Print", "writing %1 failed: %2"), {o.outPath, std::strerror(errno)});
         return false;
     }
     if (::rename(name.data(), o.outPath.c_str()) != 0) {
-        error = "cannot write " + o.outPath + ": " + std::strerror(errno);
+        error = q::TranslateWith("Print", QT_TRANSLATE_NOOP("Print", "cannot write %1: %2"), {o.outPath, std::strerror(errno)});
         ::unlink(name.data());
         return false;
     }

@@ -1,5 +1,7 @@
 #include "sound/wave.h"
 
+#include "config/translate.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,16 +36,16 @@ void WriteWaveFormat(const WaveFormat& f, uint8_t* p) {
 const char* WaveFailureText(WaveFailure f) {
     switch (f) {
     case WaveFailure::None: return "loaded";
-    case WaveFailure::Open: return "cannot open the file";
-    case WaveFailure::NoRiff: return "no RIFF WAVE chunk";
-    case WaveFailure::NoFormat: return "no fmt chunk";
-    case WaveFailure::ShortFormat: return "the format chunk is truncated";
-    case WaveFailure::NotPcm: return "not PCM";
-    case WaveFailure::NoData: return "no data chunk after the format";
-    case WaveFailure::ShortData: return "the data chunk is truncated";
-    case WaveFailure::Memory: return "not enough memory for the data chunk";
+    case WaveFailure::Open: return QT_TRANSLATE_NOOP("Sound", "cannot open the file");
+    case WaveFailure::NoRiff: return QT_TRANSLATE_NOOP("Sound", "no RIFF WAVE chunk");
+    case WaveFailure::NoFormat: return QT_TRANSLATE_NOOP("Sound", "no fmt chunk");
+    case WaveFailure::ShortFormat: return QT_TRANSLATE_NOOP("Sound", "the format chunk is truncated");
+    case WaveFailure::NotPcm: return QT_TRANSLATE_NOOP("Sound", "not PCM");
+    case WaveFailure::NoData: return QT_TRANSLATE_NOOP("Sound", "no data chunk after the format");
+    case WaveFailure::ShortData: return QT_TRANSLATE_NOOP("Sound", "the data chunk is truncated");
+    case WaveFailure::Memory: return QT_TRANSLATE_NOOP("Sound", "not enough memory for the data chunk");
     }
-    return "unknown failure";
+    return QT_TRANSLATE_NOOP("Sound", "unknown failure");
 }
 
 namespace {

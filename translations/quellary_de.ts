@@ -42,6 +42,189 @@
         <source>Password of %1 for &quot;%2&quot;:</source>
         <translation>Passwort von %1 für „%2“:</translation>
     </message>
+    <message>
+        <source>The network library libcurl cannot be loaded (%1)</source>
+        <translation>Die Netzwerkbibliothek libcurl kann nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>The calendar library libical cannot be loaded (%1)</source>
+        <translation>Die Kalenderbibliothek libical kann nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not valid XML (line %1: %2)</source>
+        <translation>Die Antwort des Servers ist kein gültiges XML (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>The server had an error (%1)</source>
+        <translation>Beim Server ist ein Fehler aufgetreten (%1)</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>Der Server antwortete %1</translation>
+    </message>
+    <message>
+        <source>There is no file or folder %1</source>
+        <translation>Es gibt keine Datei und keinen Ordner %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be found</source>
+        <translation>Die Datei %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read or is larger than 20 MiB</source>
+        <translation>Die Datei %1 kann nicht gelesen werden oder ist größer als 20 MiB</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found</source>
+        <translation>Der Ordner %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No answer from %1</source>
+        <translation>Keine Antwort von %1</translation>
+    </message>
+    <message>
+        <source>%1 took too long to answer</source>
+        <translation>%1 hat zu lange nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>The answer from %1 is larger than %2</source>
+        <translation>Die Antwort von %1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the answer from %1</source>
+        <translation>Die Antwort von %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is not secure: %2</source>
+        <translation>Die Verbindung zu %1 ist nicht sicher: %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch from %1: %2</source>
+        <translation>Abruf von %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>The address redirects too often (%1)</source>
+        <translation>Die Adresse leitet zu oft weiter (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot read the server&apos;s answer</source>
+        <translation>Die Antwort des Servers kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is nested too deeply</source>
+        <translation>Die Antwort des Servers ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a WebDAV multistatus</source>
+        <translation>Die Antwort des Servers ist kein WebDAV-Multistatus</translation>
+    </message>
+    <message>
+        <source>The calendar is empty</source>
+        <translation>Der Kalender ist leer</translation>
+    </message>
+    <message>
+        <source>The calendar data is not valid</source>
+        <translation>Die Kalenderdaten sind ungültig</translation>
+    </message>
+    <message>
+        <source>The server refused the password</source>
+        <translation>Der Server hat das Passwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password</source>
+        <translation>Der Server verlangt einen Benutzernamen und ein Passwort</translation>
+    </message>
+    <message>
+        <source>The server does not allow access to this calendar</source>
+        <translation>Der Server erlaubt keinen Zugriff auf diesen Kalender</translation>
+    </message>
+    <message>
+        <source>There is no calendar at this address</source>
+        <translation>Unter dieser Adresse gibt es keinen Kalender</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar&apos;s copy to the cache folder</source>
+        <translation>Die Kopie des Kalenders kann nicht in den Zwischenspeicherordner geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No calendars were found at this address</source>
+        <translation>Unter dieser Adresse wurden keine Kalender gefunden</translation>
+    </message>
+    <message>
+        <source>The server has no event calendars for this user</source>
+        <translation>Der Server hat für diesen Benutzer keine Terminkalender</translation>
+    </message>
+    <message>
+        <source>The password would be sent unencrypted (http://); it was not sent</source>
+        <translation>Das Passwort würde unverschlüsselt gesendet (http://); es wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The folder&apos;s calendars are larger than 20 MiB together</source>
+        <translation>Die Kalender des Ordners sind zusammen größer als 20 MiB</translation>
+    </message>
+    <message>
+        <source>The address does not hold calendar data</source>
+        <translation>Unter der Adresse liegen keine Kalenderdaten</translation>
+    </message>
+    <message>
+        <source>The address is not an http:// or https:// address</source>
+        <translation>Die Adresse ist keine http://- oder https://-Adresse</translation>
+    </message>
+    <message>
+        <source>The server redirects to an address that is not http:// or https://</source>
+        <translation>Der Server leitet auf eine Adresse weiter, die nicht http:// oder https:// ist</translation>
+    </message>
+    <message>
+        <source>Cannot start a network transfer</source>
+        <translation>Eine Netzwerkübertragung kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>No password was given</source>
+        <translation>Es wurde kein Passwort angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>Codecs</name>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Error opening the file</source>
+        <translation>Fehler beim Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>Corrupted or badly formed file</source>
+        <translation>Beschädigte oder fehlerhaft aufgebaute Datei</translation>
+    </message>
+    <message>
+        <source>Error reading the file</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>Error allocating memory</source>
+        <translation>Fehler beim Anfordern von Speicher</translation>
+    </message>
+    <message>
+        <source>Unsupported function</source>
+        <translation>Nicht unterstützte Funktion</translation>
+    </message>
+    <message>
+        <source>Error creating the file</source>
+        <translation>Fehler beim Anlegen der Datei</translation>
+    </message>
+    <message>
+        <source>Error writing the file</source>
+        <translation>Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>Too many bits for the destination</source>
+        <translation>Zu viele Bits für das Ziel</translation>
+    </message>
+    <message>
+        <source>Unknown error -- please report it</source>
+        <translation>Unbekannter Fehler – bitte melden Sie ihn</translation>
+    </message>
 </context>
 <context>
     <name>ColourButton</name>
@@ -71,6 +254,18 @@
     <message>
         <source>The year file %1 is damaged: the day&apos;s picture cannot be read.</source>
         <translation>Die Jahresdatei %1 ist beschädigt: Das Bild des Tages kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <translation>kein solcher Ordner: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no such pictures folder: %1</source>
+        <translation>kein solcher Bilderordner: %1</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1263,14 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
         <source>a single appointment at a time of day, not a yearly day</source>
         <translation>ein einzelner Termin zu einer Uhrzeit, kein jährlicher Tag</translation>
     </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>die Datei ist größer als 16 MiB</translation>
+    </message>
+    <message>
+        <source>no calendar in the file</source>
+        <translation>kein Kalender in der Datei</translation>
+    </message>
 </context>
 <context>
     <name>MatrixBox</name>
@@ -1214,6 +1417,29 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
     <message>
         <source>Choose a city of the list.</source>
         <translation>Wählen Sie eine Stadt aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kann nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>das Schreiben von %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>das PDF konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1801,45 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
     <message>
         <source>the time zone &apos;%1&apos; is not in %2</source>
         <translation>die Zeitzone &apos;%1&apos; steht nicht in %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>cannot open the file</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>no RIFF WAVE chunk</source>
+        <translation>kein RIFF-WAVE-Block</translation>
+    </message>
+    <message>
+        <source>no fmt chunk</source>
+        <translation>kein fmt-Block</translation>
+    </message>
+    <message>
+        <source>the format chunk is truncated</source>
+        <translation>der Formatblock ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>not PCM</source>
+        <translation>kein PCM</translation>
+    </message>
+    <message>
+        <source>no data chunk after the format</source>
+        <translation>kein Datenblock nach dem Format</translation>
+    </message>
+    <message>
+        <source>the data chunk is truncated</source>
+        <translation>der Datenblock ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>not enough memory for the data chunk</source>
+        <translation>nicht genug Speicher für den Datenblock</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -2602,6 +2867,108 @@ Texte werden als UTF-8 ausgegeben; --raw gibt die Windows-1252-Bytes der Datei a
     <message>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool autostart show|on|off</source>
+        <translation>Aufruf: quellary-tool autostart show|on|off</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool book --year YYYY --out FILE.pdf [--theme NAME] [--plain]
+                          [--paper a4|letter] [--half] [--months M[-N]]</source>
+        <translation>Aufruf: quellary-tool book --year YYYY --out FILE.pdf [--theme NAME] [--plain]
+                           [--paper a4|letter] [--half] [--months M[-N]]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool calendars list
+       quellary-tool calendars add ADDRESS [--user USER] [--calendar NAME] [--name LABEL]
+                                  [--allow-plain-http]
+       quellary-tool calendars remove N
+       quellary-tool calendars refresh [N]
+       quellary-tool calendars show [--at &quot;YYYY-MM-DD[ HH:MM:SS]&quot;] [--days N]</source>
+        <translation>Aufruf: quellary-tool calendars list
+        quellary-tool calendars add ADDRESS [--user USER] [--calendar NAME] [--name LABEL]
+                                   [--allow-plain-http]
+        quellary-tool calendars remove N
+        quellary-tool calendars refresh [N]
+        quellary-tool calendars show [--at &quot;YYYY-MM-DD[ HH:MM:SS]&quot;] [--days N]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool colours show FILE</source>
+        <translation>Aufruf: quellary-tool colours show FILE</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool config show [FILE]</source>
+        <translation>Aufruf: quellary-tool config show [DATEI]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool dayinfo [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--set Key=Value ...] [--raw]</source>
+        <translation>Aufruf: quellary-tool dayinfo [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--set Key=Value ...] [--raw]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool gif info FILE
+       quellary-tool gif frame FILE N OUT [--composed]</source>
+        <translation>Aufruf: quellary-tool gif info FILE
+        quellary-tool gif frame FILE N OUT [--composed]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool image info FILE
+       quellary-tool image convert IN OUT</source>
+        <translation>Aufruf: quellary-tool image info FILE
+        quellary-tool image convert IN OUT</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool moon [--at &quot;YYYY-MM-DD HH:MM:SS&quot;]</source>
+        <translation>Aufruf: quellary-tool moon [--at &quot;YYYY-MM-DD HH:MM:SS&quot;]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool personal export [--out FILE.ics]
+       quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]</source>
+        <translation>Aufruf: quellary-tool personal export [--out FILE.ics]
+        quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool random show</source>
+        <translation>Aufruf: quellary-tool random show</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME] [--tile-group FILE]</source>
+        <translation>Aufruf: quellary-tool render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME] [--tile-group FILE]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool sky [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--place LAT,LON | --place ZONE]</source>
+        <translation>Aufruf: quellary-tool sky [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--place LAT,LON | --place ZONE]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool wav info FILE</source>
+        <translation>Aufruf: quellary-tool wav info FILE</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool playlist show</source>
+        <translation>Aufruf: quellary-tool playlist show</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool texture list GROUP [--all]</source>
+        <translation>Aufruf: quellary-tool texture list GRUPPE [--all]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool theme show FILE</source>
+        <translation>Aufruf: quellary-tool theme show FILE</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool tile list GROUP</source>
+        <translation>Aufruf: quellary-tool tile list GRUPPE</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool today [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--width N]</source>
+        <translation>Aufruf: quellary-tool today [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--width N]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool year build SOURCE OUT.year [--pictures DIR]
+       quellary-tool year dump FILE [--day N] [--raw]
+       quellary-tool year search FILE TEXT [--raw]</source>
+        <translation>Aufruf: quellary-tool year build SOURCE OUT.year [--pictures DIR]
+        quellary-tool year dump FILE [--day N] [--raw]
+        quellary-tool year search FILE TEXT [--raw]</translation>
     </message>
 </context>
 <context>

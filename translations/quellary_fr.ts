@@ -42,6 +42,189 @@
         <source>Password of %1 for &quot;%2&quot;:</source>
         <translation>Mot de passe de %1 pour « %2 » :</translation>
     </message>
+    <message>
+        <source>The network library libcurl cannot be loaded (%1)</source>
+        <translation>La bibliothèque réseau libcurl ne peut pas être chargée (%1)</translation>
+    </message>
+    <message>
+        <source>The calendar library libical cannot be loaded (%1)</source>
+        <translation>La bibliothèque de calendriers libical ne peut pas être chargée (%1)</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not valid XML (line %1: %2)</source>
+        <translation>La réponse du serveur n’est pas du XML valide (ligne %1 : %2)</translation>
+    </message>
+    <message>
+        <source>The server had an error (%1)</source>
+        <translation>Le serveur a rencontré une erreur (%1)</translation>
+    </message>
+    <message>
+        <source>The server answered %1</source>
+        <translation>Le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <source>There is no file or folder %1</source>
+        <translation>Il n’y a pas de fichier ni de dossier %1</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be found</source>
+        <translation>Le fichier %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read or is larger than 20 MiB</source>
+        <translation>Le fichier %1 ne peut pas être lu ou dépasse 20 Mio</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found</source>
+        <translation>Le dossier %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>No answer from %1</source>
+        <translation>Aucune réponse de %1</translation>
+    </message>
+    <message>
+        <source>%1 took too long to answer</source>
+        <translation>%1 a mis trop de temps à répondre</translation>
+    </message>
+    <message>
+        <source>The answer from %1 is larger than %2</source>
+        <translation>La réponse de %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the answer from %1</source>
+        <translation>Impossible de lire la réponse de %1</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is not secure: %2</source>
+        <translation>La connexion à %1 n’est pas sécurisée : %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch from %1: %2</source>
+        <translation>Impossible de récupérer depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>The address redirects too often (%1)</source>
+        <translation>L’adresse redirige trop souvent (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot read the server&apos;s answer</source>
+        <translation>Impossible de lire la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is nested too deeply</source>
+        <translation>La réponse du serveur est imbriquée trop profondément</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a WebDAV multistatus</source>
+        <translation>La réponse du serveur n’est pas un multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>The calendar is empty</source>
+        <translation>Le calendrier est vide</translation>
+    </message>
+    <message>
+        <source>The calendar data is not valid</source>
+        <translation>Les données du calendrier ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>The server refused the password</source>
+        <translation>Le serveur a refusé le mot de passe</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password</source>
+        <translation>Le serveur demande un nom d’utilisateur et un mot de passe</translation>
+    </message>
+    <message>
+        <source>The server does not allow access to this calendar</source>
+        <translation>Le serveur n’autorise pas l’accès à ce calendrier</translation>
+    </message>
+    <message>
+        <source>There is no calendar at this address</source>
+        <translation>Il n’y a pas de calendrier à cette adresse</translation>
+    </message>
+    <message>
+        <source>Cannot write the calendar&apos;s copy to the cache folder</source>
+        <translation>Impossible d’écrire la copie du calendrier dans le dossier de cache</translation>
+    </message>
+    <message>
+        <source>No calendars were found at this address</source>
+        <translation>Aucun calendrier n’a été trouvé à cette adresse</translation>
+    </message>
+    <message>
+        <source>The server has no event calendars for this user</source>
+        <translation>Le serveur n’a pas de calendrier d’événements pour cet utilisateur</translation>
+    </message>
+    <message>
+        <source>The password would be sent unencrypted (http://); it was not sent</source>
+        <translation>Le mot de passe serait envoyé sans chiffrement (http://) ; il n’a pas été envoyé</translation>
+    </message>
+    <message>
+        <source>The folder&apos;s calendars are larger than 20 MiB together</source>
+        <translation>Les calendriers du dossier dépassent 20 Mio au total</translation>
+    </message>
+    <message>
+        <source>The address does not hold calendar data</source>
+        <translation>L’adresse ne contient pas de données de calendrier</translation>
+    </message>
+    <message>
+        <source>The address is not an http:// or https:// address</source>
+        <translation>L’adresse n’est pas une adresse http:// ou https://</translation>
+    </message>
+    <message>
+        <source>The server redirects to an address that is not http:// or https://</source>
+        <translation>Le serveur redirige vers une adresse qui n’est pas http:// ou https://</translation>
+    </message>
+    <message>
+        <source>Cannot start a network transfer</source>
+        <translation>Impossible de démarrer un transfert réseau</translation>
+    </message>
+    <message>
+        <source>No password was given</source>
+        <translation>Aucun mot de passe n’a été donné</translation>
+    </message>
+</context>
+<context>
+    <name>Codecs</name>
+    <message>
+        <source>No error</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <source>Error opening the file</source>
+        <translation>Erreur à l’ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>Corrupted or badly formed file</source>
+        <translation>Fichier endommagé ou mal formé</translation>
+    </message>
+    <message>
+        <source>Error reading the file</source>
+        <translation>Erreur à la lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Error allocating memory</source>
+        <translation>Erreur à l’allocation de la mémoire</translation>
+    </message>
+    <message>
+        <source>Unsupported function</source>
+        <translation>Fonction non prise en charge</translation>
+    </message>
+    <message>
+        <source>Error creating the file</source>
+        <translation>Erreur à la création du fichier</translation>
+    </message>
+    <message>
+        <source>Error writing the file</source>
+        <translation>Erreur à l’écriture du fichier</translation>
+    </message>
+    <message>
+        <source>Too many bits for the destination</source>
+        <translation>Trop de bits pour la destination</translation>
+    </message>
+    <message>
+        <source>Unknown error -- please report it</source>
+        <translation>Erreur inconnue – merci de la signaler</translation>
+    </message>
 </context>
 <context>
     <name>ColourButton</name>
@@ -71,6 +254,18 @@
     <message>
         <source>The year file %1 is damaged: the day&apos;s picture cannot be read.</source>
         <translation>Le fichier d’année %1 est endommagé : l’image du jour ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <translation>dossier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>no such pictures folder: %1</source>
+        <translation>dossier d’images introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1263,14 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
         <source>a single appointment at a time of day, not a yearly day</source>
         <translation>un rendez-vous unique à une heure donnée, pas un jour annuel</translation>
     </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>le fichier dépasse 16 Mio</translation>
+    </message>
+    <message>
+        <source>no calendar in the file</source>
+        <translation>aucun calendrier dans le fichier</translation>
+    </message>
 </context>
 <context>
     <name>MatrixBox</name>
@@ -1214,6 +1417,29 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
     <message>
         <source>Choose a city of the list.</source>
         <translation>Choisissez une ville de la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>impossible d’écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>impossible d’écrire : %1</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>l’écriture de %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>le PDF n’a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1801,45 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
     <message>
         <source>the time zone &apos;%1&apos; is not in %2</source>
         <translation>le fuseau horaire &apos;%1&apos; ne figure pas dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>cannot open the file</source>
+        <translation>impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>no RIFF WAVE chunk</source>
+        <translation>pas de bloc RIFF WAVE</translation>
+    </message>
+    <message>
+        <source>no fmt chunk</source>
+        <translation>pas de bloc fmt</translation>
+    </message>
+    <message>
+        <source>the format chunk is truncated</source>
+        <translation>le bloc de format est tronqué</translation>
+    </message>
+    <message>
+        <source>not PCM</source>
+        <translation>pas du PCM</translation>
+    </message>
+    <message>
+        <source>no data chunk after the format</source>
+        <translation>pas de bloc de données après le format</translation>
+    </message>
+    <message>
+        <source>the data chunk is truncated</source>
+        <translation>le bloc de données est tronqué</translation>
+    </message>
+    <message>
+        <source>not enough memory for the data chunk</source>
+        <translation>pas assez de mémoire pour le bloc de données</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>échec inconnu</translation>
     </message>
 </context>
 <context>
@@ -2605,6 +2870,108 @@ Les textes sont affichés en UTF-8 ; --raw affiche les octets Windows-1252 du fi
     <message>
         <source>%1 characters</source>
         <translation>%1 caractères</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool autostart show|on|off</source>
+        <translation>usage : quellary-tool autostart show|on|off</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool book --year YYYY --out FILE.pdf [--theme NAME] [--plain]
+                          [--paper a4|letter] [--half] [--months M[-N]]</source>
+        <translation>usage : quellary-tool book --year YYYY --out FILE.pdf [--theme NAME] [--plain]
+                           [--paper a4|letter] [--half] [--months M[-N]]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool calendars list
+       quellary-tool calendars add ADDRESS [--user USER] [--calendar NAME] [--name LABEL]
+                                  [--allow-plain-http]
+       quellary-tool calendars remove N
+       quellary-tool calendars refresh [N]
+       quellary-tool calendars show [--at &quot;YYYY-MM-DD[ HH:MM:SS]&quot;] [--days N]</source>
+        <translation>usage : quellary-tool calendars list
+        quellary-tool calendars add ADDRESS [--user USER] [--calendar NAME] [--name LABEL]
+                                   [--allow-plain-http]
+        quellary-tool calendars remove N
+        quellary-tool calendars refresh [N]
+        quellary-tool calendars show [--at &quot;YYYY-MM-DD[ HH:MM:SS]&quot;] [--days N]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool colours show FILE</source>
+        <translation>usage : quellary-tool colours show FILE</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool config show [FILE]</source>
+        <translation>usage : quellary-tool config show [FICHIER]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool dayinfo [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--set Key=Value ...] [--raw]</source>
+        <translation>usage : quellary-tool dayinfo [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--set Key=Value ...] [--raw]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool gif info FILE
+       quellary-tool gif frame FILE N OUT [--composed]</source>
+        <translation>usage : quellary-tool gif info FILE
+        quellary-tool gif frame FILE N OUT [--composed]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool image info FILE
+       quellary-tool image convert IN OUT</source>
+        <translation>usage : quellary-tool image info FILE
+        quellary-tool image convert IN OUT</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool moon [--at &quot;YYYY-MM-DD HH:MM:SS&quot;]</source>
+        <translation>usage : quellary-tool moon [--at &quot;YYYY-MM-DD HH:MM:SS&quot;]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool personal export [--out FILE.ics]
+       quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]</source>
+        <translation>usage : quellary-tool personal export [--out FILE.ics]
+        quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool random show</source>
+        <translation>usage : quellary-tool random show</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME] [--tile-group FILE]</source>
+        <translation>usage : quellary-tool render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME] [--tile-group FILE]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool sky [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--place LAT,LON | --place ZONE]</source>
+        <translation>usage : quellary-tool sky [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--place LAT,LON | --place ZONE]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool wav info FILE</source>
+        <translation>usage : quellary-tool wav info FILE</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool playlist show</source>
+        <translation>usage : quellary-tool playlist show</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool texture list GROUP [--all]</source>
+        <translation>usage : quellary-tool texture list GROUPE [--all]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool theme show FILE</source>
+        <translation>usage : quellary-tool theme show FILE</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool tile list GROUP</source>
+        <translation>usage : quellary-tool tile list GROUPE</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool today [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--width N]</source>
+        <translation>usage : quellary-tool today [--at &quot;YYYY-MM-DD HH:MM:SS&quot;] [--width N]</translation>
+    </message>
+    <message>
+        <source>usage: quellary-tool year build SOURCE OUT.year [--pictures DIR]
+       quellary-tool year dump FILE [--day N] [--raw]
+       quellary-tool year search FILE TEXT [--raw]</source>
+        <translation>usage : quellary-tool year build SOURCE OUT.year [--pictures DIR]
+        quellary-tool year dump FILE [--day N] [--raw]
+        quellary-tool year search FILE TEXT [--raw]</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "calendars/qt/calendarsbox.h"
 
+#include "config/translate.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -100,7 +102,7 @@ void Refresher::refresh(std::vector<std::string> ids, bool manual) {
             if (!s.user.empty()) {
                 auto p = cal::FindPassword(s.url, s.user);
                 if (!p) {
-                    r.outcome.error = "No password was given";
+                    r.outcome.error = q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "No password was given"), {});
                     r.outcome.passwordRefused = true;
                     cal::FetchState st = cal::LoadFetchState(s.id);
                     st.lastError = r.outcome.error;

@@ -1,5 +1,11 @@
 #include "codecs/common/codec.h"
 
+// Marks the error texts for the program's translations; the program translates them
+// where it shows them, the codec libraries stay free of the hook.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -184,18 +190,18 @@ const uint8_t* GetOrthoPalette(uint8_t* rgbOut) {
 
 const char* GetErrorText(int code) {
     static const char* const kTexts[] = {
-        "No error",
-        "Error opening the file",
-        "Corrupted or badly formed file",
-        "Error reading the file",
-        "Error allocating memory",
-        "Unsupported function",
-        "Error creating the file",
-        "Error writing the file",
-        "Too many bits for the destination",
+        QT_TRANSLATE_NOOP("Codecs", "No error"),
+        QT_TRANSLATE_NOOP("Codecs", "Error opening the file"),
+        QT_TRANSLATE_NOOP("Codecs", "Corrupted or badly formed file"),
+        QT_TRANSLATE_NOOP("Codecs", "Error reading the file"),
+        QT_TRANSLATE_NOOP("Codecs", "Error allocating memory"),
+        QT_TRANSLATE_NOOP("Codecs", "Unsupported function"),
+        QT_TRANSLATE_NOOP("Codecs", "Error creating the file"),
+        QT_TRANSLATE_NOOP("Codecs", "Error writing the file"),
+        QT_TRANSLATE_NOOP("Codecs", "Too many bits for the destination"),
     };
     if (code >= 0 && code < int(sizeof kTexts / sizeof kTexts[0])) return kTexts[code];
-    return "Unknown error -- please report it";
+    return QT_TRANSLATE_NOOP("Codecs", "Unknown error -- please report it");
 }
 
 bool DibIsWellFormed(const BitmapInfoHeader* dib, size_t blockSize) {

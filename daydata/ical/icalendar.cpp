@@ -266,7 +266,7 @@ std::string ImportedDayContents(const ImportedDay& day) {
 ImportResult PersonalDaysFromICalendar(std::string_view text, bool singleAsYearly) {
     ImportResult r;
     if (text.size() > kICalendarLimit) {
-        r.error = "the file is larger than 16 MiB";
+        r.error = Why(QT_TRANSLATE_NOOP("Import", "the file is larger than 16 MiB"));
         return r;
     }
     // The parser wants a terminated string; a zero byte inside ends the text there.
@@ -275,7 +275,7 @@ ImportResult PersonalDaysFromICalendar(std::string_view text, bool singleAsYearl
     Component root(icalparser_parse_string(input.c_str()));
     icalerror_clear_errno();
     if (!root) {
-        r.error = "no calendar in the file";
+        r.error = Why(QT_TRANSLATE_NOOP("Import", "no calendar in the file"));
         return r;
     }
     // The events may sit in a VCALENDAR, in several of them, or be the root itself.

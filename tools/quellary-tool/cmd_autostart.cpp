@@ -16,7 +16,7 @@
 namespace {
 
 void AutostartUsage(FILE* out) {
-    std::fprintf(out, "usage: quellary-tool autostart show|on|off\n\n");
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool autostart show|on|off"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "  show  the autostart entry's path and whether it exists\n"

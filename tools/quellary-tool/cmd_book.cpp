@@ -24,9 +24,8 @@
 namespace {
 
 void BookUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool book --year YYYY --out FILE.pdf [--theme NAME] [--plain]\n"
-                 "                          [--paper a4|letter] [--half] [--months M[-N]]\n\n");
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool book --year YYYY --out FILE.pdf [--theme NAME] [--plain]\n"
+                 "                          [--paper a4|letter] [--half] [--months M[-N]]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "Writes the year (%1 to %2) as a PDF book: a title page, then for every month its\n"

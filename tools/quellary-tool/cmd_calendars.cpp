@@ -23,13 +23,12 @@ namespace {
 using namespace q::cal;
 
 void Usage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool calendars list\n"
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool calendars list\n"
                  "       quellary-tool calendars add ADDRESS [--user USER] [--calendar NAME] [--name LABEL]\n"
                  "                                  [--allow-plain-http]\n"
                  "       quellary-tool calendars remove N\n"
                  "       quellary-tool calendars refresh [N]\n"
-                 "       quellary-tool calendars show [--at \"YYYY-MM-DD[ HH:MM:SS]\"] [--days N]\n\n");
+                 "       quellary-tool calendars show [--at \"YYYY-MM-DD[ HH:MM:SS]\"] [--days N]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "ADDRESS is a CalDAV server or calendar (its calendars are found from the base\n"

@@ -9,14 +9,14 @@
 
 int ColoursCommand(int argc, char** argv) {
     if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
-        std::printf("usage: quellary-tool colours show FILE\n");
+        tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool colours show FILE"));
         tool::Say(stdout, "", 1,
                   QT_TRANSLATE_NOOP("Tool", "  prints each entry of the colour table as NAME<TAB>R,G,B, sorted by name;\n"
                                     "  lines of the file that do not parse are left out, as the program does."));
         return 0;
     }
     if (argc != 2 || std::strcmp(argv[0], "show") != 0) {
-        std::fprintf(stderr, "usage: quellary-tool colours show FILE\n");
+        tool::Say(stderr, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool colours show FILE"));
         return 2;
     }
     std::vector<q::NamedColour> list;

@@ -12,7 +12,7 @@
 namespace {
 
 void ConfigUsage(FILE* out) {
-    std::fprintf(out, "usage: quellary-tool config show [FILE]\n\n");
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool config show [FILE]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "Reads FILE (default: the user's %1) the way Quellary 3 reads it at start and\n"

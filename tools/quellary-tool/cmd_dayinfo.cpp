@@ -13,7 +13,7 @@
 namespace {
 
 void DayInfoUsage(FILE* out) {
-    std::fprintf(out, "usage: quellary-tool dayinfo [--at \"YYYY-MM-DD HH:MM:SS\"] [--set Key=Value ...] [--raw]\n\n");
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool dayinfo [--at \"YYYY-MM-DD HH:MM:SS\"] [--set Key=Value ...] [--raw]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "Prints the date, clock, weekday meaning and tide text for the moment given, or\n"

@@ -17,9 +17,8 @@
 namespace {
 
 void Usage(FILE* out) {
-    std::fputs("usage: quellary-tool gif info FILE\n"
-               "       quellary-tool gif frame FILE N OUT [--composed]\n",
-               out);
+    tool::Say(out, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool gif info FILE\n"
+               "       quellary-tool gif frame FILE N OUT [--composed]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "           frame N (from 0) in the format of OUT's extension; with --composed the whole\n"

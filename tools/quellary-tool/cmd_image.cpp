@@ -33,9 +33,8 @@ CODEC_DECLARE_EXPORTS(PCX)
 namespace {
 
 int Usage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool image info FILE\n"
-                 "       quellary-tool image convert IN OUT\n");
+    tool::Say(out, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool image info FILE\n"
+                 "       quellary-tool image convert IN OUT"));
     tool::Say(out, "", 1, QT_TRANSLATE_NOOP("Tool", "Formats by extension: jpg bmp gif pcx tga png."));
     return out == stdout ? 0 : 2;
 }
@@ -106,7 +105,7 @@ std::string FailureText(Step step, const char* in, const char* out, MemHandle di
         q::Block again(step == Step::kInfo ? row->info(in) : row->read(in));
         if (again) return tool::Tr(kReadError);
     }
-    return codec::GetErrorText(codec::error);
+    return q::translate("Codecs", codec::GetErrorText(codec::error));
 }
 
 int Info(const char* path) {

@@ -10,7 +10,7 @@
 namespace {
 
 void MoonUsage(FILE* out) {
-    std::fprintf(out, "usage: quellary-tool moon [--at \"YYYY-MM-DD HH:MM:SS\"]\n\n");
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool moon [--at \"YYYY-MM-DD HH:MM:SS\"]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "Prints julian_date, phase_fraction (0 new, 0.5 full) and picture_index (0-29,\n"

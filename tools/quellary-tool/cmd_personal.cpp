@@ -28,9 +28,8 @@ namespace {
 constexpr size_t kPersonalReadLimit = size_t(16) << 20;
 
 void PersonalUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool personal export [--out FILE.ics]\n"
-                 "       quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]\n\n");
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool personal export [--out FILE.ics]\n"
+                 "       quellary-tool personal import FILE.ics [--dry-run] [--overwrite] [--single-as-yearly]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "export writes every personal day as a yearly all-day event (standard output\n"

@@ -12,7 +12,7 @@
 
 int RandomCommand(int argc, char** argv) {
     if (argc == 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
-        std::printf("usage: quellary-tool random show\n\n");
+        tool::Say(stdout, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool random show"));
         tool::Say(stdout, "", 1,
                   QT_TRANSLATE_NOOP("Tool", "Prints the names of RandomThemes.txt by its reading rules, one a line, each\n"
                                     "followed by \"(can be picked)\" when its theme file is in the Themes folder, else\n"
@@ -20,7 +20,7 @@ int RandomCommand(int argc, char** argv) {
         return 0;
     }
     if (argc != 1 || std::strcmp(argv[0], "show") != 0) {
-        std::fprintf(stderr, "usage: quellary-tool random show\n");
+        tool::Say(stderr, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool random show"));
         return 2;
     }
     const std::string path = RandomThemesPath();

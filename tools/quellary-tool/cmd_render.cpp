@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quellary-tool render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME] [--tile-group FILE]\n";
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "Tool", "usage: quellary-tool render THEME_OR_MATERIAL --size WxH OUT [--texture GROUP:NAME] [--tile-group FILE]");
 
 void Help() {
-    std::printf("%s", kUsage);
+    tool::Say(stdout, "", 1, kUsage);
     tool::Say(stdout, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "  THEME_OR_MATERIAL  a .theme file, or a file holding one material record (729 bytes or more)\n"
@@ -84,7 +84,8 @@ int RenderCommand(int argc, char** argv) {
         return 0;
     }
     if (!args.error.empty()) {
-        std::fprintf(stderr, "quellary-tool render: %s\n%s", args.error.c_str(), kUsage);
+        std::fprintf(stderr, "quellary-tool render: %s\n", args.error.c_str());
+        tool::Say(stderr, "", 1, kUsage);
         return 2;
     }
     const std::string &input = args.input, &output = args.output, &texture = args.texture, &tileGroup = args.tileGroup;

@@ -30,7 +30,7 @@
 namespace {
 
 void SkyUsage(FILE* out) {
-    std::fprintf(out, "usage: quellary-tool sky [--at \"YYYY-MM-DD HH:MM:SS\"] [--place LAT,LON | --place ZONE]\n\n");
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool sky [--at \"YYYY-MM-DD HH:MM:SS\"] [--place LAT,LON | --place ZONE]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "Prints sunrise, sunset, solar noon, the three twilights, the day's length,\n"

@@ -20,7 +20,7 @@ bool IsHelp(const char* a) { return !std::strcmp(a, "--help") || !std::strcmp(a,
 
 int WavCommand(int argc, char** argv) {
     if (argc == 1 && IsHelp(argv[0])) {
-        std::printf("usage: quellary-tool wav info FILE\n\n");
+        tool::Say(stdout, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool wav info FILE"));
         tool::Say(stdout, "", 1,
                   QT_TRANSLATE_NOOP("Tool", "Prints the format record of a Wave file as the player loads it:\n"
                                     "format F channels C rate R bytes_per_second B block_align A bits S data N\n"
@@ -29,7 +29,7 @@ int WavCommand(int argc, char** argv) {
         return 0;
     }
     if (argc != 2 || std::strcmp(argv[0], "info") != 0) {
-        std::fprintf(stderr, "usage: quellary-tool wav info FILE\n");
+        tool::Say(stderr, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool wav info FILE"));
         return 2;
     }
     q::sound::WaveLoad w = q::sound::LoadWaveFile(argv[1]);
@@ -41,7 +41,7 @@ int WavCommand(int argc, char** argv) {
             else
                 tool::Say(stderr, "wav", 1, QT_TRANSLATE_NOOP("Tool", "%1: not PCM (format %2)"), argv[1], w.format.wFormatTag);
         else
-            tool::Say(stderr, "wav", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), argv[1], q::sound::WaveFailureText(w.failure));
+            tool::Say(stderr, "wav", 1, QT_TRANSLATE_NOOP("Tool", "%1: %2"), argv[1], q::translate("Sound", q::sound::WaveFailureText(w.failure)));
         return 1;
     }
     const q::sound::WaveFormat& f = w.format;
@@ -53,14 +53,14 @@ int WavCommand(int argc, char** argv) {
 
 int PlaylistCommand(int argc, char** argv) {
     if (argc == 1 && IsHelp(argv[0])) {
-        std::printf("usage: quellary-tool playlist show\n\n");
+        tool::Say(stdout, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool playlist show"));
         tool::Say(stdout, "", 1,
                   QT_TRANSLATE_NOOP("Tool", "Prints the entries of MusicPlayList.txt that would play, in play order: the\n"
                                     "reading rules applied and entries without a file in the Music folder left out."));
         return 0;
     }
     if (argc != 1 || std::strcmp(argv[0], "show") != 0) {
-        std::fprintf(stderr, "usage: quellary-tool playlist show\n");
+        tool::Say(stderr, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool playlist show"));
         return 2;
     }
     const std::string path = q::sound::PlaylistPath();

@@ -43,14 +43,14 @@ void PrintItem(const TextureItem& item, bool all) {
 
 int TextureCommand(int argc, char** argv) {
     if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
-        std::printf("usage: quellary-tool texture list GROUP [--all]\n");
+        tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool texture list GROUP [--all]"));
         tool::Say(stdout, "", 1,
                   QT_TRANSLATE_NOOP("Tool", "  GROUP is a .fft file, or a name looked up in the user's folder and the defaults;\n"
                                     "  --all prints every field, not only those the texture's type reads."));
         return 0;
     }
     if (argc < 2 || std::strcmp(argv[0], "list") != 0 || (argc > 2 && std::strcmp(argv[2], "--all") != 0)) {
-        std::fprintf(stderr, "usage: quellary-tool texture list GROUP [--all]\n");
+        tool::Say(stderr, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool texture list GROUP [--all]"));
         return 2;
     }
     std::string path = tool::FindDataFile(argv[1]);

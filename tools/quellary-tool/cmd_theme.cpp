@@ -88,14 +88,14 @@ void Material(const MaterialRecord& m, size_t blockSize) {
 
 int ThemeCommand(int argc, char** argv) {
     if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
-        std::printf("usage: quellary-tool theme show FILE\n");
+        tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool theme show FILE"));
         tool::Say(stdout, "", 1,
                   QT_TRANSLATE_NOOP("Tool", "  prints every field of the theme and its material as key=value lines;\n"
                                     "  the tile image is loaded from the tile link's group when it names one."));
         return 0;
     }
     if (argc != 2 || std::strcmp(argv[0], "show") != 0) {
-        std::fprintf(stderr, "usage: quellary-tool theme show FILE\n");
+        tool::Say(stderr, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool theme show FILE"));
         return 2;
     }
     ThemeRecord t;

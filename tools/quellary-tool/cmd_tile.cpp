@@ -11,13 +11,13 @@
 
 int TileCommand(int argc, char** argv) {
     if (argc >= 1 && (!std::strcmp(argv[0], "--help") || !std::strcmp(argv[0], "-h"))) {
-        std::printf("usage: quellary-tool tile list GROUP\n");
+        tool::Say(stdout, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool tile list GROUP"));
         tool::Say(stdout, "", 1,
                   QT_TRANSLATE_NOOP("Tool", "  GROUP is an .mtx file, or a name looked up in the user's folder and the defaults."));
         return 0;
     }
     if (argc != 2 || std::strcmp(argv[0], "list") != 0) {
-        std::fprintf(stderr, "usage: quellary-tool tile list GROUP\n");
+        tool::Say(stderr, "", 1, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool tile list GROUP"));
         return 2;
     }
     std::string path = tool::FindDataFile(argv[1]);

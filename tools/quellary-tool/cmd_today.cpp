@@ -37,7 +37,7 @@ namespace {
 constexpr int kMinWidth = 20, kMaxWidth = 1000;
 
 void TodayUsage(FILE* out) {
-    std::fprintf(out, "usage: quellary-tool today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]\n\n");
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool today [--at \"YYYY-MM-DD HH:MM:SS\"] [--width N]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "Prints the date, clock, sunrise and sunset, weekday meaning and tide, the\n"

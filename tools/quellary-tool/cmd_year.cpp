@@ -17,10 +17,9 @@
 namespace {
 
 void YearUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quellary-tool year build SOURCE OUT.year [--pictures DIR]\n"
+    tool::Say(out, "", 2, QT_TRANSLATE_NOOP("Tool", "usage: quellary-tool year build SOURCE OUT.year [--pictures DIR]\n"
                  "       quellary-tool year dump FILE [--day N] [--raw]\n"
-                 "       quellary-tool year search FILE TEXT [--raw]\n\n");
+                 "       quellary-tool year search FILE TEXT [--raw]"));
     tool::Say(out, "", 1,
               QT_TRANSLATE_NOOP("Tool",
                                 "build   writes a year file from a source folder: NNN.txt (day index 000-365)\n"
