@@ -12,6 +12,7 @@
 #include "dialogs/messages.h"
 #include "dialogs/setup.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "saver/passwordchange.h"
 
 // /C: the setup sheet for the screen-saver settings, owned by the window that asked.
@@ -27,7 +28,7 @@ int RunSaverConfiguration(unsigned long window) {
     CentreOnScreen(&sheet);
     // A lock that is wanted but cannot be checked here is said where the saver is set up.
     if (const LockDecision lock = DecideSaverLock(); lock.mode == LockMode::CannotCheck)
-        ShowMessage(&sheet, CannotLockText(lock));
+        ShowMessage(&sheet, q::Utf8ToCp1252(CannotLockText(lock)));
     // A close request ends the sheet as Cancel; the configuration is still written.
     RouteCloseRequests(&sheet);
     sheet.exec();

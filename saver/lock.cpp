@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "config/translate.h"
 #include "platform/files.h"
 #include "saver/password.h"
 
@@ -64,6 +65,8 @@ LockDecision DecideSaverLock() {
 }
 
 std::string CannotLockText(const LockDecision& d) {
-    return "The screen lock is on, but the password cannot be checked here (" + d.reason +
-           "): the screen saver runs without a lock.";
+    return q::TranslateWith("SaverLock",
+                            QT_TRANSLATE_NOOP("SaverLock", "The screen lock is on, but the password cannot be checked "
+                                                           "here (%1): the screen saver runs without a lock."),
+                            {d.reason});
 }

@@ -23,5 +23,5 @@ struct LockDecision {
     std::string reason;  // CannotCheck: why, for stderr and the saver's configuration
 };
 LockDecision DecideSaverLock();
-// The text that says so.
+// The text that says so, UTF-8 in the user's language.
 std::string CannotLockText(const LockDecision& decision);

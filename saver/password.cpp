@@ -9,6 +9,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "config/translate.h"
 #include "platform/files.h"
 
 bool SecretBuffer::append(const char* bytes, size_t n) {
@@ -145,16 +146,16 @@ LockCheck ProbeLoginCheck(const char* library, const std::string& service, const
     LockCheck r;
     void* lib = ::dlopen(library, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
-        r.reason = std::string("the PAM library ") + library + " cannot be loaded";
+        r.reason = q::TranslateWith("SaverLock", QT_TRANSLATE_NOOP("SaverLock", "the PAM library %1 cannot be loaded"), {library});
         return r;
     }
     auto start = reinterpret_cast<StartFn>(::dlsym(lib, "pam_start"));
     auto authenticate = reinterpret_cast<AuthenticateFn>(::dlsym(lib, "pam_authenticate"));
     auto end = reinterpret_cast<EndFn>(::dlsym(lib, "pam_end"));
     if (!start || !authenticate || !end) {
-        r.reason = std::string("the PAM library ") + library + " lacks pam_start, pam_authenticate or pam_end";
+        r.reason = q::TranslateWith("SaverLock", QT_TRANSLATE_NOOP("SaverLock", "the PAM library %1 lacks pam_start, pam_authenticate or pam_end"), {library});
     } else if (!user || !*user) {
-        r.reason = "the name of this user cannot be found";
+        r.reason = q::TranslateWith("SaverLock", QT_TRANSLATE_NOOP("SaverLock", "the name of this user cannot be found"), {});
     } else {
         const struct pam_conv conv {Silent, nullptr};
         const std::string names[] = {service, std::string("login")};
@@ -167,7 +168,10 @@ LockCheck ProbeLoginCheck(const char* library, const std::string& service, const
                 break;
             }
         }
-        if (!r.possible) r.reason = "PAM does not start for the service " + service + (service == "login" ? "" : " nor login");
+        if (!r.possible)
+            r.reason = service == "login"
+                           ? q::TranslateWith("SaverLock", QT_TRANSLATE_NOOP("SaverLock", "PAM does not start for the service %1"), {service})
+                           : q::TranslateWith("SaverLock", QT_TRANSLATE_NOOP("SaverLock", "PAM does not start for the service %1 nor login"), {service});
     }
     ::dlclose(lib);
     return r;

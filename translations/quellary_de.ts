@@ -1482,6 +1482,33 @@ Ein Almanach für den Schreibtisch: Bild und Text des Tages, Datum und Uhr, der 
     </message>
 </context>
 <context>
+    <name>SaverLock</name>
+    <message>
+        <source>The screen lock is on, but the password cannot be checked here (%1): the screen saver runs without a lock.</source>
+        <translation>Die Bildschirmsperre ist eingeschaltet, aber das Passwort kann hier nicht geprüft werden (%1): Der Bildschirmschoner läuft ohne Sperre.</translation>
+    </message>
+    <message>
+        <source>the PAM library %1 cannot be loaded</source>
+        <translation>die PAM-Bibliothek %1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>the PAM library %1 lacks pam_start, pam_authenticate or pam_end</source>
+        <translation>der PAM-Bibliothek %1 fehlt pam_start, pam_authenticate oder pam_end</translation>
+    </message>
+    <message>
+        <source>PAM does not start for the service %1</source>
+        <translation>PAM startet nicht für den Dienst %1</translation>
+    </message>
+    <message>
+        <source>PAM does not start for the service %1 nor login</source>
+        <translation>PAM startet weder für den Dienst %1 noch für login</translation>
+    </message>
+    <message>
+        <source>the name of this user cannot be found</source>
+        <translation>der Name dieses Benutzers ist nicht zu finden</translation>
+    </message>
+</context>
+<context>
     <name>SetupSheet</name>
     <message>
         <source>This desktop has no system tray.</source>

@@ -1482,6 +1482,33 @@ Un almanach de bureau : l’image et le texte du jour, la date et l’heure, la 
     </message>
 </context>
 <context>
+    <name>SaverLock</name>
+    <message>
+        <source>The screen lock is on, but the password cannot be checked here (%1): the screen saver runs without a lock.</source>
+        <translation>Le verrouillage de l’écran est activé, mais le mot de passe ne peut pas être vérifié ici (%1) : l’économiseur d’écran fonctionne sans verrouillage.</translation>
+    </message>
+    <message>
+        <source>the PAM library %1 cannot be loaded</source>
+        <translation>la bibliothèque PAM %1 ne peut pas être chargée</translation>
+    </message>
+    <message>
+        <source>the PAM library %1 lacks pam_start, pam_authenticate or pam_end</source>
+        <translation>il manque pam_start, pam_authenticate ou pam_end à la bibliothèque PAM %1</translation>
+    </message>
+    <message>
+        <source>PAM does not start for the service %1</source>
+        <translation>PAM ne démarre pas pour le service %1</translation>
+    </message>
+    <message>
+        <source>PAM does not start for the service %1 nor login</source>
+        <translation>PAM ne démarre ni pour le service %1 ni pour login</translation>
+    </message>
+    <message>
+        <source>the name of this user cannot be found</source>
+        <translation>le nom de cet utilisateur est introuvable</translation>
+    </message>
+</context>
+<context>
     <name>SetupSheet</name>
     <message>
         <source>This desktop has no system tray.</source>
