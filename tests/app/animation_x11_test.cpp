@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +78,14 @@ std::vector<uint32_t> Cut(const std::vector<uint32_t>& px, int stride, const QRe
     return out;
 }
 
+// How many pixels differ (all of them when the sizes do).
+size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
 template <class F>
 bool Within(F what, int ms = 5000) {
     QElapsedTimer t;
@@ -127,7 +136,7 @@ TEST(AnimationOnX11, FramesAreCopiedAndAlwaysWhatQtWouldPaint) {
     for (int step = 0; step < 2 * n + 1; ++step) {
         anim.nextFrame();
         const std::vector<uint32_t> screen = OnScreen(host);
-        ASSERT_EQ(screen, Painted(host)) << "step " << step << ", frame " << anim.currentFrame();
+        ASSERT_EQ(Differing(screen, Painted(host)), 0u) << "step " << step << ", frame " << anim.currentFrame();
         shown.insert(Cut(screen, host.width(), anim.geometry()));
     }
     EXPECT_EQ(shown.size(), size_t(n));
@@ -162,7 +171,7 @@ TEST(AnimationOnX11, FramesAreCopiedAndAlwaysWhatQtWouldPaint) {
     const int copied = anim.framesCopied();
     anim.nextFrame();
     EXPECT_EQ(anim.framesCopied(), copied);
-    EXPECT_EQ(OnScreen(host), Painted(host));
+    EXPECT_EQ(Differing(OnScreen(host), Painted(host)), 0u);
 }
 
 }  // namespace
