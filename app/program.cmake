@@ -5,6 +5,12 @@ if(QUELLARY_GUI)
   quellary_glob_library(quellary_elements QT SUBDIR app/elements
     LIBS quellary_config quellary_dayinfo quellary_daydata quellary_themes quellary_imaging quellary_imaging_qt
          quellary_dialogs quellary_notify_qt Qt6::Widgets)
+  # The animation's frames are copied on the X server where it runs on X11.
+  pkg_check_modules(XCB IMPORTED_TARGET xcb)
+  if(XCB_FOUND)
+    target_link_libraries(quellary_elements PUBLIC PkgConfig::XCB)
+    target_compile_definitions(quellary_elements PRIVATE QUELLARY_HAVE_XCB)
+  endif()
   # The program's own Qt code (start-up, main window) is a library too, so GUI
   # tests can drive it in-process; main.cpp alone makes the executable.
   file(GLOB _app_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)

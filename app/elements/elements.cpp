@@ -361,6 +361,7 @@ void AnimationElement::release() {
     timer_.stop();
     waiting_ = false;
     frameImages_.clear();
+    screenFrames_.clear();
     composer_.reset();
     composed_ = 0;
     if (animation_) FreeGifAnimation(animation_);
@@ -429,6 +430,9 @@ void AnimationElement::startTimer(int frame) {
 void AnimationElement::dropComposites() {
     composer_.reset();
     composed_ = 0;
+    // What was converted from the old composites goes with them.
+    frameImages_.clear();
+    screenFrames_.clear();
     if (q::Locked<GifAnimation> a(animation_); a)
         for (int i = 0; i < a->frameCount; ++i) GifFrames(a.get())[i].composite = MemFree(GifFrames(a.get())[i].composite);
     update();
@@ -448,8 +452,32 @@ void AnimationElement::nextFrame() {
         frame = a->currentFrame;
     }
     if (host_) host_->beforeFrame(timer_.interval());
-    repaint();
+    if (!copyFrame(frame)) repaint();
     startTimer(frame);
+}
+
+bool AnimationElement::copyFrame(int frame) {
+    // A frame not yet composed and converted is painted through Qt first.
+    if (frame < 0 || size_t(frame) >= frameImages_.size() || frameImages_[size_t(frame)].isNull()) return false;
+    if (!screenFrames_.show(this, frame, frameImages_[size_t(frame)])) return false;
+    copied_ = true;
+    ++framesCopied_;
+    QWidget* native = nativeParentWidget();
+    if (QWindow* handle = native ? native->windowHandle() : nullptr; handle && handle != exposes_) {
+        if (exposes_) exposes_->removeEventFilter(this);
+        exposes_ = handle;
+        handle->installEventFilter(this);
+    }
+    return true;
+}
+
+bool AnimationElement::eventFilter(QObject* watched, QEvent* event) {
+    // Qt answers an expose from its backing store, which may hold an older frame.
+    if (watched == exposes_ && event->type() == QEvent::Expose && copied_) {
+        copied_ = false;
+        update();
+    }
+    return DisplayElement::eventFilter(watched, event);
 }
 
 void AnimationElement::resume() {

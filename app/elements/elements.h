@@ -3,12 +3,15 @@
 // main window. And the placement handles that move and size them.
 #pragma once
 #include <QImage>
+#include <QPointer>
+#include <QWindow>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
 
 #include "app/elements/placement.h"
+#include "app/elements/screenframes.h"
 #include "app/elements/state.h"
 
 class GifComposer;
@@ -152,14 +155,18 @@ public:
     void dropComposites();
     // Goes on after a stop while off screen.
     void resume();
+    // Frames shown by a copy on the X server instead of a paint through Qt.
+    int framesCopied() const { return framesCopied_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void drawContent(DibHandle&, MainState&) override {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void release();
     void startTimer(int frame);
+    bool copyFrame(int frame);
     MemHandle animation_ = nullptr;
     // Builds the frames not yet composed, each over the ones before it; dropped
     // once every frame has its composite.
@@ -167,6 +174,12 @@ private:
     int composed_ = 0;
     bool waiting_ = false;  // stopped while off screen
     std::vector<QImage> frameImages_;  // the composites as drawn, made at their first paint
+    // The same frames on the X server. After a copy Qt's backing store still holds
+    // an older frame: the next expose repaints the element instead of showing it.
+    ScreenFrames screenFrames_;
+    bool copied_ = false;
+    int framesCopied_ = 0;
+    QPointer<QWindow> exposes_;  // the window whose exposes are watched
     QTimer timer_;
     // A file that could not be opened is reported once, not at every reload.
     std::string reported_;

@@ -149,6 +149,15 @@ TEST_F(Widgets, AnimationFramesTimingAndComposition) {
     EXPECT_EQ(anim.grab().toImage().pixel(0, 1), Rgb(0x808080));
     ASSERT_TRUE(anim.loadAnimationFile(path));
     EXPECT_EQ(anim.grab().toImage().pixel(0, 1), qRgb(0, 0, 0));
+    // A new background drops the composites: every frame shows it, those already drawn too.
+    host.state.BackgroundImage.reset(CreateDib(4, 3, nullptr, 24));
+    {
+        q::Locked<BitmapInfoHeader> p(host.state.BackgroundImage.get());
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) SetDibPixel(p.get(), x, y, 0x00FFFF);
+    }
+    anim.dropComposites();
+    EXPECT_EQ(anim.grab().toImage().pixel(0, 1), Rgb(0x00FFFF));
 }
 
 TEST_F(Widgets, AnimationTimerFollowsTheFrames) {
