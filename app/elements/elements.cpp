@@ -303,7 +303,8 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
         c.placement = state.PlacementMode;
         c.filled = filled;
         c.fill = style.backgroundColour;
-        c.work = c.base.copy();
+        // Each paint copies its band of base in first: nothing of the old surface shows.
+        c.work = QImage(c.base.size(), c.base.format());
         c.block.reset();  // laid out for the old surface
         lend = nullptr;
         c.rebuilt = true;
