@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "platform/bytes.h"
@@ -370,10 +371,25 @@ void LinearGradient(BitmapInfoHeader* hdr, const Blend& blend, float angle) {
     double span = hi - lo;
     if (span <= 0) span = 1;
     float sx = float(dx / span);
+    // A row's positions, then its three levels, in loops the compiler runs several
+    // pixels at a time: the same arithmetic as Put on one pixel after another.
+    std::vector<float> t(static_cast<size_t>(w));
+    std::vector<uint8_t> level(static_cast<size_t>(w) * 3);
+    uint8_t* lb = level.data();
+    uint8_t* lg = lb + w;
+    uint8_t* lr = lg + w;
     for (int32_t y = 0; y < h; ++y) {
         uint8_t* row = DibRow(hdr, y);
         float t0 = float((double(y) * dy - lo) / span);
-        for (int32_t x = 0; x < w; ++x) blend.Put(row + 3 * x, std::clamp(t0 + float(x) * sx, 0.0f, 1.0f));
+        for (int32_t x = 0; x < w; ++x) t[size_t(x)] = std::clamp(t0 + float(x) * sx, 0.0f, 1.0f);
+        for (int32_t x = 0; x < w; ++x) lb[x] = uint8_t(blend.b0 + blend.db * t[size_t(x)] + 0.5f);
+        for (int32_t x = 0; x < w; ++x) lg[x] = uint8_t(blend.g0 + blend.dg * t[size_t(x)] + 0.5f);
+        for (int32_t x = 0; x < w; ++x) lr[x] = uint8_t(blend.r0 + blend.dr * t[size_t(x)] + 0.5f);
+        for (int32_t x = 0; x < w; ++x) {
+            row[3 * x] = lb[x];
+            row[3 * x + 1] = lg[x];
+            row[3 * x + 2] = lr[x];
+        }
     }
 }
 

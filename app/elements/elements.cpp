@@ -87,6 +87,30 @@ DibHandle EnlargeCanvas(DibHandle dib, int percent) {
     return big;
 }
 
+// The piece `place` of a 24-bit bottom-up background as the screen takes it, read
+// once: what CropDib and DibToQImage give one after the other. Null where the piece
+// is not wholly inside such a background.
+QImage PieceOfBackground(DibHandle background, const DibRect& place) {
+    q::Locked<BitmapInfoHeader> h(background);
+    if (!h || h->biBitCount != 24 || h->biWidth <= 0 || h->biHeight <= 0 || place.left < 0 || place.top < 0 ||
+        place.right > h->biWidth || place.bottom > h->biHeight || place.right <= place.left ||
+        place.bottom <= place.top)
+        return {};
+    const size_t stride = DibStride(h->biWidth, 24);
+    const size_t rowsAt = size_t(DibBits(h.get()) - reinterpret_cast<const uint8_t*>(h.get()));
+    if (rowsAt + stride * size_t(h->biHeight) > h.size()) return {};
+    const int w = place.right - place.left, ht = place.bottom - place.top;
+    QImage piece(w, ht, QImage::Format_RGB32);
+    if (piece.isNull()) return {};
+    const uint8_t* rows = DibBits(h.get());
+    for (int y = 0; y < ht; ++y) {
+        const uint8_t* s = rows + size_t(h->biHeight - 1 - (place.top + y)) * stride + 3 * size_t(place.left);
+        auto* d = reinterpret_cast<QRgb*>(piece.scanLine(y));
+        for (int x = 0; x < w; ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
+    }
+    return piece;
+}
+
 }  // namespace
 
 void PaintDib(QPainter& painter, int x, int y, DibHandle dib) { DrawDib(painter, x, y, dib); }
@@ -259,10 +283,19 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
     if (c.base.isNull() || c.background != state.BackgroundImage.get() || c.serial != state.BackgroundSerial ||
         std::memcmp(&c.place, &place, sizeof place) != 0 || c.placement != state.PlacementMode ||
         c.filled != filled || (filled && c.fill != style.backgroundColour)) {
-        q::Block canvas(CropDib(state.BackgroundImage.get(), place, 0));
-        if (!canvas) return false;
-        if (filled) FillCanvas(canvas.get(), style.backgroundColour);
-        c.base = DibToQImage(canvas.get());
+        const uint32_t fill = style.backgroundColour;
+        if (filled && place.right > place.left && place.bottom > place.top) {
+            c.base = QImage(place.right - place.left, place.bottom - place.top, QImage::Format_RGB32);
+            if (!c.base.isNull()) c.base.fill(qRgb(int(fill & 0xFF), int((fill >> 8) & 0xFF), int((fill >> 16) & 0xFF)));
+        } else {
+            c.base = filled ? QImage() : PieceOfBackground(state.BackgroundImage.get(), place);
+        }
+        if (c.base.isNull()) {
+            q::Block canvas(CropDib(state.BackgroundImage.get(), place, 0));
+            if (!canvas) return false;
+            if (filled) FillCanvas(canvas.get(), fill);
+            c.base = DibToQImage(canvas.get());
+        }
         if (c.base.isNull()) return false;
         c.background = state.BackgroundImage.get();
         c.serial = state.BackgroundSerial;
@@ -270,7 +303,8 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
         c.placement = state.PlacementMode;
         c.filled = filled;
         c.fill = style.backgroundColour;
-        c.work = c.base.copy();
+        // Each paint copies its band of base in first: nothing of the old surface shows.
+        c.work = QImage(c.base.size(), c.base.format());
         c.block.reset();  // laid out for the old surface
         lend = nullptr;
         c.rebuilt = true;

@@ -86,31 +86,52 @@ void BlurGreyRows(uint8_t* rows, int width, int height, ptrdiff_t stride, int si
     const std::vector<double> k = BlurKernel(sizeParameter, widthParameter);
     const int n = int(k.size());
     const int c = n / 2;
-    std::vector<uint8_t> line(size_t(std::max(width, height)));
-    std::vector<uint8_t> out(line.size());
-    auto filter = [&](int count) {
+    // Near an edge only the taps that fall inside count, and the sum is divided by
+    // their weight. Each pixel adds its taps in order, first to last, as one pixel
+    // at a time would; a whole row of pixels is summed side by side.
+    auto weights = [&](int count) {
+        std::vector<double> w(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
-            double sum = 0, weight = 0;
             const int from = std::max(0, c - i), to = std::min(n, count - i + c);
-            for (int j = from; j < to; ++j) {
-                sum += k[size_t(j)] * line[size_t(i + j - c)];
-                weight += k[size_t(j)];
-            }
-            double v = weight > 0 ? sum / weight : 0.0;
-            out[size_t(i)] = uint8_t(std::min(255.0, v + 0.5));
+            double weight = 0;
+            for (int j = from; j < to; ++j) weight += k[size_t(j)];
+            w[size_t(i)] = weight;
         }
+        return w;
     };
+    auto level = [](double sum, double weight) {
+        const double v = weight > 0 ? sum / weight : 0.0;
+        return uint8_t(std::min(255.0, v + 0.5));
+    };
+    std::vector<double> acc(static_cast<size_t>(width));
+    const std::vector<double> across = weights(width), down = weights(height);
+    std::vector<uint8_t> line(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
         uint8_t* row = rows + ptrdiff_t(y) * stride;
         std::memcpy(line.data(), row, size_t(width));
-        filter(width);
-        std::memcpy(row, out.data(), size_t(width));
+        std::fill(acc.begin(), acc.end(), 0.0);
+        for (int j = 0; j < n; ++j) {
+            const double kj = k[size_t(j)];
+            const int lo = std::max(0, c - j), hi = std::min(width, width + c - j);
+            for (int i = lo; i < hi; ++i) acc[size_t(i)] += kj * line[size_t(i + j - c)];
+        }
+        for (int i = 0; i < width; ++i) row[i] = level(acc[size_t(i)], across[size_t(i)]);
     }
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) line[size_t(y)] = rows[ptrdiff_t(y) * stride + x];
-        filter(height);
-        for (int y = 0; y < height; ++y) rows[ptrdiff_t(y) * stride + x] = out[size_t(y)];
+    // The columns, a row of them at a time, from the rows as the first pass left them.
+    std::vector<uint8_t> out(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        std::fill(acc.begin(), acc.end(), 0.0);
+        const int from = std::max(0, c - y), to = std::min(n, height - y + c);
+        for (int j = from; j < to; ++j) {
+            const double kj = k[size_t(j)];
+            const uint8_t* src = rows + ptrdiff_t(y + j - c) * stride;
+            for (int x = 0; x < width; ++x) acc[size_t(x)] += kj * src[x];
+        }
+        uint8_t* o = out.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) o[x] = level(acc[size_t(x)], down[size_t(y)]);
     }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rows + ptrdiff_t(y) * stride, out.data() + size_t(y) * size_t(width), size_t(width));
 }
 
 bool BlurGrey(DibHandle image, int sizeParameter, int widthParameter) {

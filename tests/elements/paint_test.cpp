@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -77,6 +78,40 @@ TEST(BlurGrey, EdgesRenormaliseAndResultsRound) {
     }
     EXPECT_EQ(Pixel(line, 31, 0), 0u);
     EXPECT_FALSE(BlurGrey(Canvas(4, 4, 0).get(), 100, 80));  // not 8-bit
+}
+
+// Every pixel as the blur is defined, one at a time: rows, then columns, each sum
+// over the taps inside the image divided by their weight. Sizes below, around and
+// above the kernel's width, where edge taps drop out on one side, both or neither.
+TEST(BlurGrey, SameLevelsAsOnePixelAtATime) {
+    auto reference = [](std::vector<uint8_t> img, int w, int h) {
+        const std::vector<double> k = BlurKernel(100, 80);
+        const int n = int(k.size()), c = n / 2;
+        auto pass = [&](int count, auto at) {
+            std::vector<uint8_t> in(static_cast<size_t>(count)), out(static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i) in[size_t(i)] = at(i);
+            for (int i = 0; i < count; ++i) {
+                double sum = 0, weight = 0;
+                for (int j = std::max(0, c - i); j < std::min(n, count - i + c); ++j) {
+                    sum += k[size_t(j)] * in[size_t(i + j - c)];
+                    weight += k[size_t(j)];
+                }
+                out[size_t(i)] = uint8_t(std::min(255.0, (weight > 0 ? sum / weight : 0.0) + 0.5));
+            }
+            for (int i = 0; i < count; ++i) at(i) = out[size_t(i)];
+        };
+        for (int y = 0; y < h; ++y) pass(w, [&](int i) -> uint8_t& { return img[size_t(y * w + i)]; });
+        for (int x = 0; x < w; ++x) pass(h, [&](int i) -> uint8_t& { return img[size_t(i * w + x)]; });
+        return img;
+    };
+    uint32_t seed = 12345;
+    for (const auto& [w, h] : {std::pair(1, 1), std::pair(7, 30), std::pair(21, 22), std::pair(53, 41)}) {
+        std::vector<uint8_t> img(size_t(w) * size_t(h));
+        for (uint8_t& v : img) v = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+        std::vector<uint8_t> ours = img;
+        BlurGreyRows(ours.data(), w, h, w, 100, 80);
+        EXPECT_EQ(ours, reference(img, w, h)) << w << "x" << h;
+    }
 }
 
 TEST(PictureElement, FrameSizeZeroHasShadowAtTenAndNoFrame) {
