@@ -10,6 +10,7 @@
 #include "imaging/dib.h"
 #include "platform/files.h"
 #include "platform/memblock.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ const FormatRow* Bound(int row) {
     FormatRow& r = kFormats[row];
     std::call_once(once[row], [&r] {
         if (!r.library) return;
-        void* lib = ::dlopen(r.library, RTLD_NOW | RTLD_LOCAL);
+        void* lib = q::OpenProgramLibrary(r.library);
         if (!lib) return;
         std::string prefix = r.extension;
         for (char& c : prefix) c = char(std::toupper(static_cast<unsigned char>(c)));

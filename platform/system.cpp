@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 
+#include <dlfcn.h>
+
 #include <cctype>
 #include <chrono>
 #include <cerrno>
@@ -81,6 +83,28 @@ std::string ExecutablePath() {
 std::string ExecutableFolder() {
     const std::string self = ExecutablePath();
     return self.empty() ? std::string() : FolderOf(self);
+}
+
+void* OpenProgramLibrary(const char* name, std::string* error) {
+    if (void* lib = ::dlopen(name, RTLD_NOW | RTLD_LOCAL)) return lib;
+    const char* first = ::dlerror();
+    const std::string why = first ? first : name;
+    // One put on LD_LIBRARY_PATH was meant to be used: its failure is the answer.
+    bool onPath = false;
+    if (const char* path = std::getenv("LD_LIBRARY_PATH")) {
+        std::string_view rest = path;
+        while (!onPath && !rest.empty()) {
+            const size_t colon = rest.find(':');
+            const std::string dir(rest.substr(0, colon));
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+            onPath = !dir.empty() && ::access((dir + "/" + name).c_str(), F_OK) == 0;
+        }
+    }
+    const std::string folder = ExecutableFolder();
+    if (!onPath && !folder.empty())
+        if (void* lib = ::dlopen((folder + name).c_str(), RTLD_NOW | RTLD_LOCAL)) return lib;
+    if (error) *error = why;
+    return nullptr;
 }
 
 // ---- clock ------------------------------------------------------------------

@@ -322,7 +322,7 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
     std::string text = TextOf(this, host_, state);
     if (!c.block || text != c.text || c.justification != style.justification) {
         const DibRect inner{2, 2, (place.right - place.left) - 2, (place.bottom - place.top) - 2};
-        c.block = std::make_unique<TextBlock>(inner, c.font, text, style.justification, &c.work,
+        c.block = std::make_unique<TextBlock>(inner, c.font, text, int(style.justification), &c.work,
                                               c.block ? c.block.get() : lend);
         c.text = std::move(text);
         c.justification = style.justification;

@@ -8,6 +8,7 @@
 
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
+#include "platform/system.h"
 #include "print/qt/qtcanvas.h"
 
 namespace q::print {
@@ -41,10 +42,10 @@ namespace {
 PrintBoxEntry Entry(QString& problem) {
     static QString why;
     static const PrintBoxEntry entry = [] {
-        void* module = ::dlopen(kPrintModule, RTLD_NOW | RTLD_LOCAL);
+        std::string error;
+        void* module = q::OpenProgramLibrary(kPrintModule, &error);
         if (!module) {
-            const char* e = ::dlerror();
-            why = QString::fromLocal8Bit(e ? e : kPrintModule);
+            why = QString::fromLocal8Bit(error.c_str());
             return PrintBoxEntry(nullptr);
         }
         auto fn = reinterpret_cast<PrintBoxEntry>(::dlsym(module, kPrintBoxEntry));
