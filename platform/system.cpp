@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <cctype>
+#include <vector>
 #include <chrono>
 #include <cerrno>
 #include <climits>
@@ -100,9 +101,30 @@ void* OpenProgramLibrary(const char* name, std::string* error) {
             onPath = !dir.empty() && ::access((dir + "/" + name).c_str(), F_OK) == 0;
         }
     }
-    const std::string folder = ExecutableFolder();
-    if (!onPath && !folder.empty())
-        if (void* lib = ::dlopen((folder + name).c_str(), RTLD_NOW | RTLD_LOCAL)) return lib;
+    if (!onPath) {
+        // The folders the executable's own search names (its RUNPATH), then its folder.
+        std::vector<std::string> folders;
+        if (void* self = ::dlopen(nullptr, RTLD_NOW)) {
+            Dl_serinfo size{};
+            if (::dlinfo(self, RTLD_DI_SERINFOSIZE, &size) == 0 && size.dls_size >= sizeof(Dl_serinfo)) {
+                std::vector<unsigned char> buffer(size.dls_size);
+                auto* info = reinterpret_cast<Dl_serinfo*>(buffer.data());
+                *info = size;
+                if (::dlinfo(self, RTLD_DI_SERINFO, info) == 0)
+                    for (unsigned i = 0; i < info->dls_cnt; ++i)
+                        if (info->dls_serpath[i].dls_name && *info->dls_serpath[i].dls_name)
+                            folders.push_back(std::string(info->dls_serpath[i].dls_name) + "/");
+            }
+            ::dlclose(self);
+        }
+        folders.push_back(ExecutableFolder());
+        for (const std::string& folder : folders) {
+            if (folder.size() <= 1) continue;
+            const std::string file = folder + name;
+            if (::access(file.c_str(), F_OK) != 0) continue;
+            if (void* lib = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return lib;
+        }
+    }
     if (error) *error = why;
     return nullptr;
 }

@@ -27,9 +27,10 @@ std::string ExecutablePath();
 // The folder of the running executable, with a trailing '/'.
 std::string ExecutableFolder();
 // dlopen of one of the program's own libraries: by its name first (the loader's
-// search, LD_LIBRARY_PATH included), then from the program's folder, which a bare
-// name misses when dlopen is called through an interposer (the sanitizers). On
-// failure `error` (if given) holds the loader's first answer.
+// search, LD_LIBRARY_PATH included), then in the executable's own search folders
+// and its folder, which a bare name misses when dlopen is called through an
+// interposer (the sanitizers). On failure `error` (if given) holds the loader's
+// first answer.
 void* OpenProgramLibrary(const char* name, std::string* error = nullptr);
 
 // ---- clock ---------------------------------------------------------------
