@@ -10,3 +10,6 @@ quellary_fuzzer(fuzz_tilegroup SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tilegroup_fuz
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/tilegroup)
 quellary_fuzzer(fuzz_tilelist SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tilelist_fuzz.cpp LIBS quellary_themes
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/tilelist)
+# The kept background files.
+quellary_fuzzer(fuzz_background_cache SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/background_cache_fuzz.cpp
+  LIBS quellary_themes quellary_imaging CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/background_cache)
