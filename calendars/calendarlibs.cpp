@@ -5,9 +5,9 @@
 #include "calendars/calendarlibs.h"
 
 #include "config/translate.h"
+#include "platform/lazylib.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <libical/ical.h>
 #include <libsecret/secret.h>
 
@@ -15,40 +15,19 @@
 
 namespace {
 
-struct Library {
-    void* handle = nullptr;
-    std::string error;  // why it could not be loaded
-};
-
-Library Load(const char* const* names) {
-    Library lib;
-    for (; *names; ++names) {
-        if ((lib.handle = ::dlopen(*names, RTLD_NOW | RTLD_LOCAL))) return lib;
-        if (lib.error.empty())
-            if (const char* e = ::dlerror()) lib.error = e;
-    }
+const q::LazyLibrary& CurlLibrary() {
+    static const q::LazyLibrary lib = q::OpenFirstLibrary({"libcurl.so.4", "libcurl.so"});
     return lib;
 }
-
-const Library& Curl() {
-    static const char* const names[] = {"libcurl.so.4", "libcurl.so", nullptr};
-    static const Library lib = Load(names);
+const q::LazyLibrary& IcalLibrary() {
+    static const q::LazyLibrary lib = q::OpenFirstLibrary({"libical.so.3", "libical.so"});
     return lib;
 }
-const Library& Ical() {
-    static const char* const names[] = {"libical.so.3", "libical.so", nullptr};
-    static const Library lib = Load(names);
-    return lib;
-}
-const Library& Secret() {
-    static const char* const names[] = {"libsecret-1.so.0", "libsecret-1.so", nullptr};
-    static const Library lib = Load(names);
-    return lib;
-}
-
-template <class Fn>
-Fn Resolve(const Library& library, const char* name) {
-    return library.handle ? reinterpret_cast<Fn>(::dlsym(library.handle, name)) : nullptr;
+void* Curl() { return CurlLibrary().handle; }
+void* Ical() { return IcalLibrary().handle; }
+void* Secret() {
+    static void* const h = q::OpenFirstLibrary({"libsecret-1.so.0", "libsecret-1.so"}).handle;
+    return h;
 }
 
 }  // namespace
@@ -56,40 +35,26 @@ Fn Resolve(const Library& library, const char* name) {
 namespace q::cal {
 
 std::string NetworkLibraryProblem() {
-    const Library& lib = Curl();
+    const q::LazyLibrary& lib = CurlLibrary();
     return lib.handle ? std::string() : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The network library libcurl cannot be loaded (%1)"), {lib.error});
 }
 
 std::string CalendarLibraryProblem() {
-    const Library& lib = Ical();
+    const q::LazyLibrary& lib = IcalLibrary();
     return lib.handle ? std::string() : q::TranslateWith("Calendars", QT_TRANSLATE_NOOP("Calendars", "The calendar library libical cannot be loaded (%1)"), {lib.error});
 }
 
 void FreeSecretError(void* error) {
-    static const auto fn = Resolve<void (*)(void*)>(Secret(), "g_error_free");
+    static const auto fn = q::LibraryFunction<void (*)(void*)>(Secret(), "g_error_free");
     if (fn && error) fn(error);
 }
 
 void UnrefSecretObject(void* object) {
-    static const auto fn = Resolve<void (*)(void*)>(Secret(), "g_object_unref");
+    static const auto fn = q::LibraryFunction<void (*)(void*)>(Secret(), "g_object_unref");
     if (fn && object) fn(object);
 }
 
 }  // namespace q::cal
-
-#define QUELLARY_FORWARD(lib, ret, name, params, args, fail) \
-    extern "C" ret name params {                             \
-        using Fn = ret(*) params;                            \
-        static const Fn fn = Resolve<Fn>(lib(), #name);      \
-        if (!fn) return fail;                                \
-        return fn args;                                      \
-    }
-#define QUELLARY_FORWARD_VOID(lib, name, params, args)  \
-    extern "C" void name params {                       \
-        using Fn = void(*) params;                      \
-        static const Fn fn = Resolve<Fn>(lib(), #name); \
-        if (fn) fn args;                                \
-    }
 
 // ---- libcurl ----
 QUELLARY_FORWARD(Curl, CURLcode, curl_global_init, (long flags), (flags), CURLE_FAILED_INIT)
@@ -116,7 +81,7 @@ QUELLARY_FORWARD_VOID(Curl, curl_easy_cleanup, (CURL * curl), (curl))
 // The option's number tells the type of its one argument, as libcurl reads it.
 extern "C" CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
     using Fn = CURLcode (*)(CURL*, CURLoption, ...);
-    static const Fn fn = Resolve<Fn>(Curl(), "curl_easy_setopt");
+    static const Fn fn = q::LibraryFunction<Fn>(Curl(), "curl_easy_setopt");
     if (!fn) return CURLE_FAILED_INIT;
     va_list va;
     va_start(va, option);
@@ -140,7 +105,7 @@ extern "C" CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
 // Every CURLINFO takes a pointer to where the answer goes.
 extern "C" CURLcode curl_easy_getinfo(CURL* curl, CURLINFO info, ...) {
     using Fn = CURLcode (*)(CURL*, CURLINFO, ...);
-    static const Fn fn = Resolve<Fn>(Curl(), "curl_easy_getinfo");
+    static const Fn fn = q::LibraryFunction<Fn>(Curl(), "curl_easy_getinfo");
     if (!fn) return CURLE_FAILED_INIT;
     va_list va;
     va_start(va, info);
@@ -232,12 +197,12 @@ namespace {
 // The attribute list of the variadic calls, as libsecret builds it itself.
 GHashTable* Attributes(const SecretSchema* schema, va_list va) {
     using Fn = GHashTable* (*)(const SecretSchema*, va_list);
-    static const Fn fn = Resolve<Fn>(Secret(), "secret_attributes_buildv");
+    static const Fn fn = q::LibraryFunction<Fn>(Secret(), "secret_attributes_buildv");
     return fn ? fn(schema, va) : nullptr;
 }
 
 void Unref(GHashTable* table) {
-    static const auto fn = Resolve<void (*)(GHashTable*)>(Secret(), "g_hash_table_unref");
+    static const auto fn = q::LibraryFunction<void (*)(GHashTable*)>(Secret(), "g_hash_table_unref");
     if (fn && table) fn(table);
 }
 
@@ -246,7 +211,7 @@ void Unref(GHashTable* table) {
 extern "C" gchar* secret_password_lookup_sync(const SecretSchema* schema, GCancellable* cancellable, GError** error,
                                               ...) {
     using Fn = gchar* (*)(const SecretSchema*, GHashTable*, GCancellable*, GError**);
-    static const Fn fn = Resolve<Fn>(Secret(), "secret_password_lookupv_sync");
+    static const Fn fn = q::LibraryFunction<Fn>(Secret(), "secret_password_lookupv_sync");
     if (!fn) return nullptr;
     va_list va;
     va_start(va, error);
@@ -262,7 +227,7 @@ extern "C" gboolean secret_password_store_sync(const SecretSchema* schema, const
                                                const gchar* password, GCancellable* cancellable, GError** error, ...) {
     using Fn = gboolean (*)(const SecretSchema*, GHashTable*, const gchar*, const gchar*, const gchar*, GCancellable*,
                             GError**);
-    static const Fn fn = Resolve<Fn>(Secret(), "secret_password_storev_sync");
+    static const Fn fn = q::LibraryFunction<Fn>(Secret(), "secret_password_storev_sync");
     if (!fn) return FALSE;
     va_list va;
     va_start(va, error);
@@ -277,7 +242,7 @@ extern "C" gboolean secret_password_store_sync(const SecretSchema* schema, const
 extern "C" gboolean secret_password_clear_sync(const SecretSchema* schema, GCancellable* cancellable, GError** error,
                                                ...) {
     using Fn = gboolean (*)(const SecretSchema*, GHashTable*, GCancellable*, GError**);
-    static const Fn fn = Resolve<Fn>(Secret(), "secret_password_clearv_sync");
+    static const Fn fn = q::LibraryFunction<Fn>(Secret(), "secret_password_clearv_sync");
     if (!fn) return FALSE;
     va_list va;
     va_start(va, error);

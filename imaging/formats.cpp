@@ -10,7 +10,7 @@
 #include "imaging/dib.h"
 #include "platform/files.h"
 #include "platform/memblock.h"
-#include "platform/system.h"
+#include "platform/lazylib.h"
 
 namespace {
 

@@ -26,12 +26,6 @@ std::string DocumentsFolderFromUserDirs(std::string_view text, const std::string
 std::string ExecutablePath();
 // The folder of the running executable, with a trailing '/'.
 std::string ExecutableFolder();
-// dlopen of one of the program's own libraries: by its name first (the loader's
-// search, LD_LIBRARY_PATH included), then in the executable's own search folders
-// and its folder, which a bare name misses when dlopen is called through an
-// interposer (the sanitizers). On failure `error` (if given) holds the loader's
-// first answer.
-void* OpenProgramLibrary(const char* name, std::string* error = nullptr);
 
 // ---- clock ---------------------------------------------------------------
 struct LocalTime {

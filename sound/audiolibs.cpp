@@ -4,55 +4,27 @@
 // at its first call. A library that cannot be loaded makes its functions fail as
 // they document failure (no device, no synthesizer, no file), and no music plays.
 #include <SDL.h>
-#include <dlfcn.h>
 #include <fluidsynth.h>
 #include <sndfile.h>
 
+#include "platform/lazylib.h"
+
 namespace {
 
-void* Open(const char* const* names) {
-    for (; *names; ++names)
-        if (void* h = ::dlopen(*names, RTLD_NOW | RTLD_LOCAL)) return h;
-    return nullptr;
-}
 void* Sdl() {
-    static const char* const names[] = {"libSDL2-2.0.so.0", "libSDL2.so", nullptr};
-    static void* const h = Open(names);
+    static void* const h = q::OpenFirstLibrary({"libSDL2-2.0.so.0", "libSDL2.so"}).handle;
     return h;
 }
 void* Fluid() {
-    static const char* const names[] = {"libfluidsynth.so.3", "libfluidsynth.so", nullptr};
-    static void* const h = Open(names);
+    static void* const h = q::OpenFirstLibrary({"libfluidsynth.so.3", "libfluidsynth.so"}).handle;
     return h;
 }
 void* Sndfile() {
-    static const char* const names[] = {"libsndfile.so.1", "libsndfile.so", nullptr};
-    static void* const h = Open(names);
+    static void* const h = q::OpenFirstLibrary({"libsndfile.so.1", "libsndfile.so"}).handle;
     return h;
 }
 
-template <class Fn>
-Fn Resolve(void* library, const char* name) {
-    return library ? reinterpret_cast<Fn>(::dlsym(library, name)) : nullptr;
-}
-
 }  // namespace
-
-// Each forwarder: the same prototype as its header's, the library's function
-// found once, `fail` returned without it.
-#define QUELLARY_FORWARD(lib, ret, name, params, args, fail) \
-    extern "C" ret name params {                             \
-        using Fn = ret(*) params;                            \
-        static const Fn fn = Resolve<Fn>(lib(), #name);      \
-        if (!fn) return fail;                                \
-        return fn args;                                      \
-    }
-#define QUELLARY_FORWARD_VOID(lib, name, params, args)  \
-    extern "C" void name params {                       \
-        using Fn = void(*) params;                      \
-        static const Fn fn = Resolve<Fn>(lib(), #name); \
-        if (fn) fn args;                                \
-    }
 
 QUELLARY_FORWARD(Sdl, SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value), SDL_FALSE)
 QUELLARY_FORWARD(Sdl, Uint32, SDL_WasInit, (Uint32 flags), (flags), 0)

@@ -8,7 +8,7 @@
 
 #include "dialogs/messages.h"
 #include "dialogs/qtext.h"
-#include "platform/system.h"
+#include "platform/lazylib.h"
 #include "print/qt/qtcanvas.h"
 
 namespace q::print {
