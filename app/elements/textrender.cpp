@@ -65,53 +65,10 @@ static QRect TextBox(DibRect rect) {
     return QRect(rect.left + 1, rect.top + 1, (rect.right - 1) - (rect.left + 1), (rect.bottom - 1) - (rect.top + 1));
 }
 
-// Lines follow one another at the font's cell height, as the styles mean it; a line
-// feed always starts a new line, and an empty one leaves a gap. Lines are laid out
-// until one starts below the box; returns the line step. `layout` was made with the
-// font and the device the text is drawn on.
-static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, std::string_view text, int justification,
-                    QPaintDevice* device) {
-    const qreal step = std::max<qreal>(1, std::round(QFontMetricsF(font, device).height()));
-    // However long the text, only what the box can show is handed to the layout.
-    QString shown = DisplayText(ShowablePart(text, int(box.height() / step) + 2, box.width()));
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextOption option(justification == 0   ? Qt::AlignLeft
-                       : justification == 2 ? Qt::AlignRight
-                                            : Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setText(shown);
-    layout.setTextOption(option);
-    // Shaped once for the outline's nine drawings and the text's.
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    for (qreal y = 0;; y += step) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(box.width());
-        line.setPosition(QPointF(0, y));
-        if (y > box.height()) break;  // the rest would not show
-    }
-    layout.endLayout();
-    return step;
-}
-
-// The text is laid out as two layouts: its first line (the one a clock changes) and
-// what follows its first line feed. A line feed always ends a line, lines stand at
-// fixed steps, and Windows-1252 text is all left to right, so the two give the
-// lines and glyphs one layout of the whole text gives; the part after the feed is
-// kept while it stays the same.
-struct TextBlock::Part {
-    QString text;
-    QFont font;
-    QRect box;
-    int justification = 0, firstLine = 0;
-    QTextLayout layout;
-};
-
 namespace {
 
-// Lays out lines at y = first * step on until one starts below the box, as LayOut
-// does; false when it stopped there (nothing after it shows).
+// Lays out lines at y = first * step on until one starts below the box; false when
+// it stopped there (nothing after it shows).
 bool LayOutLines(QTextLayout& layout, const QString& text, const QRect& box, int justification, int first,
                  qreal step) {
     QTextOption option(justification == 0   ? Qt::AlignLeft
@@ -139,6 +96,34 @@ bool LayOutLines(QTextLayout& layout, const QString& text, const QRect& box, int
 }
 
 }  // namespace
+
+// Lines follow one another at the font's cell height, as the styles mean it; a line
+// feed always starts a new line, and an empty one leaves a gap. Lines are laid out
+// until one starts below the box; returns the line step. `layout` was made with the
+// font and the device the text is drawn on.
+static qreal LayOut(QTextLayout& layout, const QRect& box, const QFont& font, std::string_view text, int justification,
+                    QPaintDevice* device) {
+    const qreal step = std::max<qreal>(1, std::round(QFontMetricsF(font, device).height()));
+    // However long the text, only what the box can show is handed to the layout.
+    QString shown = DisplayText(ShowablePart(text, int(box.height() / step) + 2, box.width()));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    LayOutLines(layout, shown, box, justification, 0, step);
+    return step;
+}
+
+// The text is laid out as two layouts: its first line (the one a clock changes) and
+// what follows its first line feed. A line feed always ends a line, lines stand at
+// fixed steps, and Windows-1252 text is all left to right, so the two give the
+// lines and glyphs one layout of the whole text gives; the part after the feed is
+// kept while it stays the same.
+struct TextBlock::Part {
+    QString text;
+    QFont font;
+    QRect box;
+    int justification = 0, firstLine = 0;
+    QTextLayout layout;
+};
+
 
 TextBlock::TextBlock(DibRect rect, const QFont& font, std::string_view text, int justification, QPaintDevice* device,
                      const TextBlock* previous)
