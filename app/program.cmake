@@ -10,6 +10,7 @@ if(QUELLARY_GUI)
   if(XCB_FOUND)
     target_link_libraries(quellary_elements PUBLIC PkgConfig::XCB)
     target_compile_definitions(quellary_elements PRIVATE QUELLARY_HAVE_XCB)
+    target_link_libraries(quellary_elements PUBLIC ${CMAKE_DL_LIBS})
   endif()
   # The program's own Qt code (start-up, main window) is a library too, so GUI
   # tests can drive it in-process; main.cpp alone makes the executable.

@@ -98,7 +98,11 @@ Desktop::Desktop(QWidget* window, std::function<QRect()> clientRect, bool screen
     client_->setAttribute(Qt::WA_NoSystemBackground);
     client_->setGeometry(clientRect_ ? clientRect_() : window->rect());
     clock_.setInterval(1000);
-    connect(&clock_, &QTimer::timeout, this, &Desktop::clockTick);
+    connect(&clock_, &QTimer::timeout, this, [this] {
+        // Back to whole seconds after the frames' ticks held it off.
+        if (clock_.interval() != 1000) clock_.start(1000);
+        clockTick();
+    });
     keep_.setSingleShot(true);
     keep_.setInterval(1000);
     connect(&keep_, &QTimer::timeout, this, [this] {
@@ -223,14 +227,17 @@ void Desktop::beforeFrame(int interval) {
     withFrame_ = true;
     clockTick();
     withFrame_ = false;
-    clock_.start();  // not due while the frames go on
+    clock_.start(1000 + interval);  // not due while the frames go on
 }
 
 bool Desktop::onScreen() const { return onScreen_ && !window_->isMinimized(); }
 
 void Desktop::setOnScreen(bool on) {
     onScreen_ = on;
-    if (!onScreen()) return;
+    if (!onScreen()) {
+        if (anim_) anim_->pause();
+        return;
+    }
     if (dateStale_)
         if (DisplayElement* d = element(kDateElement)) d->update();
     if (moonStale_)

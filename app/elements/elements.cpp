@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTime>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -444,6 +445,7 @@ int AnimationElement::frameCount() const {
 
 int AnimationElement::currentFrame() const {
     q::Locked<GifAnimation> a(animation_);
+    if (const int due = screenFrames_.due(); a && due >= 0 && due < a->frameCount) return due;
     return a ? a->currentFrame : -1;
 }
 
@@ -474,20 +476,105 @@ void AnimationElement::dropComposites() {
 
 void AnimationElement::nextFrame() {
     if (host_ && !host_->onScreen()) {
-        timer_.stop();
+        pause();
         waiting_ = true;
         return;
     }
     int frame = 0;
+    int interval = timer_.interval();
     {
         q::Locked<GifAnimation> a(animation_);
         if (!a || a->frameCount <= 1) return;
-        a->currentFrame = (a->currentFrame + 1) % a->frameCount;
+        if (wakeFrame_ >= 0 && wakeFrame_ < a->frameCount) {
+            // The frames queued before it have been shown by the server.
+            a->currentFrame = wakeFrame_;
+            interval = wakeDelay_;
+        } else {
+            a->currentFrame = (a->currentFrame + 1) % a->frameCount;
+        }
+        wakeFrame_ = -1;
         frame = a->currentFrame;
     }
-    if (host_) host_->beforeFrame(timer_.interval());
+    if (host_) host_->beforeFrame(interval);
     if (!copyFrame(frame)) repaint();
-    startTimer(frame);
+    if (!queueAhead(frame)) startTimer(frame);
+}
+
+bool AnimationElement::queueAhead(int frame) {
+    std::vector<ScreenFrames::Ahead> run;
+    int wake = -1, delay = 0, at = 0;
+    {
+        q::Locked<GifAnimation> a(animation_);
+        const int n = a ? int(a->frameCount) : 0;
+        if (n <= 1 || frame < 0 || frame >= n || frameImages_.size() != size_t(n)) return false;
+        // Only once every frame is on the server: the first round goes through Qt.
+        for (int i = 0; i < n; ++i)
+            if (frameImages_[size_t(i)].isNull() || !screenFrames_.has(i)) return false;
+        // Up to the first frame of the next second, which carries the clock's tick.
+        const int toSecond = 1000 - QTime::currentTime().msec();
+        for (int f = frame;;) {
+            delay = GifPlayDelay(GifFrames(a.get())[f].delay);
+            f = (f + 1) % n;
+            at += delay;
+            if (at >= toSecond || run.size() >= 500) {
+                wake = f;
+                break;
+            }
+            run.push_back({f, at});
+        }
+    }
+    if (run.empty() || !screenFrames_.queue(this, frame, run)) return false;
+    wakeFrame_ = wake;
+    wakeDelay_ = delay;
+    framesQueued_ += int(run.size());
+    // Qt's backing store holds an older frame; a widget shown over the element must
+    // not be hidden by the queued frames' window.
+    copied_ = true;
+    if (QWidget* top = window(); top != top_) {
+        if (top_) top_->removeEventFilter(this);
+        top_ = top;
+        top->installEventFilter(this);
+    }
+    timer_.start(at);
+    return true;
+}
+
+void AnimationElement::stopAhead(bool goOn) {
+    if (!screenFrames_.queuing()) return;
+    const int shown = screenFrames_.due();
+    screenFrames_.cancel();
+    if (wakeFrame_ >= 0) {
+        wakeFrame_ = -1;
+        int frame = -1;
+        if (q::Locked<GifAnimation> a(animation_); a && shown >= 0 && shown < a->frameCount) frame = a->currentFrame = shown;
+        if (goOn && frame >= 0 && timer_.isActive()) {
+            timer_.stop();
+            startTimer(frame);
+        }
+    }
+    update();
+}
+
+void AnimationElement::pause() {
+    stopAhead(false);
+    if (!timer_.isActive()) return;
+    timer_.stop();
+    waiting_ = true;
+}
+
+void AnimationElement::moveEvent(QMoveEvent* event) {
+    stopAhead(true);
+    DisplayElement::moveEvent(event);
+}
+
+void AnimationElement::resizeEvent(QResizeEvent* event) {
+    stopAhead(true);
+    DisplayElement::resizeEvent(event);
+}
+
+void AnimationElement::hideEvent(QHideEvent* event) {
+    stopAhead(true);
+    DisplayElement::hideEvent(event);
 }
 
 bool AnimationElement::copyFrame(int frame) {
@@ -506,6 +593,9 @@ bool AnimationElement::copyFrame(int frame) {
 }
 
 bool AnimationElement::eventFilter(QObject* watched, QEvent* event) {
+    // Before Qt paints the window: a widget now over the element must show.
+    if (watched == top_ && event->type() == QEvent::UpdateRequest && screenFrames_.queuing() && !PaintsAlone(this))
+        stopAhead(true);
     // Qt answers an expose from its backing store, which may hold an older frame.
     if (watched == exposes_ && event->type() == QEvent::Expose && copied_) {
         copied_ = false;
@@ -533,6 +623,8 @@ void AnimationElement::paintEvent(QPaintEvent*) {
         PaintDib(p, 0, 0, canvas.get());
         return;
     }
+    // With frames queued, the one the server shows now.
+    if (const int due = screenFrames_.due(); due >= 0 && due < a->frameCount) a->currentFrame = due;
     const int current = std::clamp(int(a->currentFrame), 0, int(a->frameCount) - 1);
     GifFrame& f = GifFrames(a.get())[current];
     if (!f.composite) {

@@ -155,18 +155,34 @@ public:
     void dropComposites();
     // Goes on after a stop while off screen.
     void resume();
+    // Stops at once (the window went off screen): frames queued on the server are
+    // taken back; resume() goes on.
+    void pause();
     // Frames shown by a copy on the X server instead of a paint through Qt.
     int framesCopied() const { return framesCopied_; }
+    // Frames queued ahead on the X server, shown without the program waking.
+    int framesQueued() const { return framesQueued_; }
+    // The X window the queued frames show in (0 while none are queued), for tests.
+    uint32_t queueWindow() const { return screenFrames_.queueWindow(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void drawContent(DibHandle&, MainState&) override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void release();
     void startTimer(int frame);
     bool copyFrame(int frame);
+    // Queues the frames after `frame` up to the first of the next second, which the
+    // timer then wakes for; false where they cannot be queued.
+    bool queueAhead(int frame);
+    // Takes the queued frames back, the frame shown now becoming the current one;
+    // `goOn` plays on frame by frame.
+    void stopAhead(bool goOn);
     MemHandle animation_ = nullptr;
     // Builds the frames not yet composed, each over the ones before it; dropped
     // once every frame has its composite.
@@ -179,6 +195,10 @@ private:
     ScreenFrames screenFrames_;
     bool copied_ = false;
     int framesCopied_ = 0;
+    int framesQueued_ = 0;
+    int wakeFrame_ = -1;   // with frames queued: the frame the timer wakes for
+    int wakeDelay_ = 0;    // and the delay of the frame before it
+    QPointer<QWidget> top_;  // the window whose paints are watched while frames are queued
     QPointer<QWindow> exposes_;  // the window whose exposes are watched
     QTimer timer_;
     // A file that could not be opened is reported once, not at every reload.

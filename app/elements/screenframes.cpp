@@ -1,14 +1,20 @@
 #include "app/elements/screenframes.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSysInfo>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #ifdef QUELLARY_HAVE_XCB
 #include <xcb/xcb.h>
+
+#include "app/elements/presentlib.h"
 #endif
 
 namespace q::elements {
@@ -42,9 +48,43 @@ bool PlainRgb32(xcb_connection_t* c, uint8_t depth, xcb_visualid_t visual) {
         }
     return false;
 }
+
+int64_t NowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 #endif
 
 }  // namespace
+
+// The window of queued frames shows garbage where it is uncovered: it is given the
+// frame of now. (Qt's own exposes are for its window only.)
+class ScreenFrames::Exposes : public QAbstractNativeEventFilter {
+public:
+    explicit Exposes(ScreenFrames* owner) : owner_(owner) {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
+    }
+    ~Exposes() override {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+#ifdef QUELLARY_HAVE_XCB
+        if (!owner_->over_ || type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7F) == XCB_EXPOSE) {
+            const auto* x = reinterpret_cast<const xcb_expose_event_t*>(e);
+            if (x->count == 0) owner_->exposed(x->window);
+        }
+#else
+        (void)type;
+        (void)message;
+#endif
+        return false;
+    }
+
+private:
+    ScreenFrames* owner_;
+};
 
 bool PaintsAlone(const QWidget* widget) {
     if (!widget || !widget->isVisible()) return false;
@@ -67,9 +107,14 @@ bool PaintsAlone(const QWidget* widget) {
     return true;
 }
 
+ScreenFrames::ScreenFrames() = default;
 ScreenFrames::~ScreenFrames() { release(); }
 
+bool ScreenFrames::has(int frame) const { return frame >= 0 && size_t(frame) < pixmaps_.size() && pixmaps_[size_t(frame)].id; }
+
 void ScreenFrames::clear() {
+    // Queued presents hold their pixmaps: they go first.
+    cancel();
 #ifdef QUELLARY_HAVE_XCB
     if (xcb_connection_t* c = Connection())
         for (const Pixmap& p : pixmaps_)
@@ -81,14 +126,24 @@ void ScreenFrames::clear() {
 void ScreenFrames::release() {
     clear();
 #ifdef QUELLARY_HAVE_XCB
-    if (xcb_connection_t* c = Connection(); c && gc_) {
-        xcb_free_gc(c, gc_);
+    if (xcb_connection_t* c = Connection()) {
+        if (gc_) xcb_free_gc(c, gc_);
+#ifdef QUELLARY_HAVE_XCB_PRESENT
+        if (eid_) xcb_present_select_input(c, eid_, window_, 0);
+        if (special_) xcb_unregister_for_special_event(c, static_cast<xcb_special_event_t*>(special_));
+#endif
         xcb_flush(c);
     }
 #endif
+    exposes_.reset();
+    special_ = nullptr;
+    eid_ = 0;
+    present_ = -1;
+    clock_ = {};
     gc_ = 0;
     window_ = 0;
     depth_ = 0;
+    visual_ = 0;
     unusable_ = false;
 }
 
@@ -104,7 +159,10 @@ bool ScreenFrames::ready(QWidget* native) {
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
     xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
     const bool plain = g && a && PlainRgb32(c, g->depth, a->visual);
-    if (plain) depth_ = g->depth;
+    if (plain) {
+        depth_ = g->depth;
+        visual_ = a->visual;
+    }
     std::free(g);
     std::free(a);
     if (!plain) return false;
@@ -156,7 +214,10 @@ bool ScreenFrames::show(QWidget* widget, int frame, const QImage& image) {
     }
     const QPoint at = widget->mapTo(native, QPoint(0, 0));
     const int w = std::min(p.width, widget->width()), h = std::min(p.height, widget->height());
-    xcb_copy_area(c, p.id, window_, gc_, 0, 0, int16_t(at.x()), int16_t(at.y()), uint16_t(w), uint16_t(h));
+    // While frames are queued, the window of our own over the widget shows them.
+    if (over_ && overRect_ != QRect(at, widget->size())) cancel();
+    if (over_) xcb_copy_area(c, p.id, over_, gc_, 0, 0, 0, 0, uint16_t(w), uint16_t(h));
+    else xcb_copy_area(c, p.id, window_, gc_, 0, 0, int16_t(at.x()), int16_t(at.y()), uint16_t(w), uint16_t(h));
     xcb_flush(c);
     return true;
 #else
@@ -164,6 +225,197 @@ bool ScreenFrames::show(QWidget* widget, int frame, const QImage& image) {
     (void)frame;
     (void)image;
     return false;
+#endif
+}
+
+// ---- frames queued on the server --------------------------------------------------
+
+bool ScreenFrames::presentReady() {
+#if defined(QUELLARY_HAVE_XCB) && defined(QUELLARY_HAVE_XCB_PRESENT)
+    if (present_ >= 0) return present_ == 1;
+    present_ = 0;
+    xcb_connection_t* c = Connection();
+    xcb_extension_t* ext = c ? PresentExtension() : nullptr;
+    if (!ext || !window_) return false;
+    const xcb_query_extension_reply_t* has = xcb_get_extension_data(c, ext);
+    if (!has || !has->present) return false;
+    xcb_present_query_version_reply_t* v =
+        xcb_present_query_version_reply(c, xcb_present_query_version(c, 1, 0), nullptr);
+    const bool ok = v && v->major_version >= 1;
+    std::free(v);
+    if (!ok) return false;
+    // The server's frame counter is read from the events of our own MSC requests on
+    // the main window, kept apart from Qt's events (and from the queued frames, which
+    // go to a window that selects none).
+    eid_ = xcb_generate_id(c);
+    special_ = xcb_register_for_special_xge(c, ext, eid_, nullptr);
+    if (!special_) return false;
+    if (xcb_generic_error_t* e = xcb_request_check(
+            c, xcb_present_select_input_checked(c, eid_, window_, XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY))) {
+        std::free(e);
+        xcb_unregister_for_special_event(c, static_cast<xcb_special_event_t*>(special_));
+        special_ = nullptr;
+        eid_ = 0;
+        return false;
+    }
+    present_ = 1;
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool ScreenFrames::sample() {
+#if defined(QUELLARY_HAVE_XCB) && defined(QUELLARY_HAVE_XCB_PRESENT)
+    xcb_connection_t* c = Connection();
+    if (!c || !special_) return false;
+    auto* se = static_cast<xcb_special_event_t*>(special_);
+    // An MSC already past is answered at once: the event is in before the reply.
+    xcb_present_notify_msc(c, window_, ++serial_, 0, 0, 0);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    const int64_t now = NowUs();
+    bool got = false;
+    uint64_t msc = 0, ust = 0;
+    while (xcb_generic_event_t* e = xcb_poll_for_special_event(c, se)) {
+        const auto* n = reinterpret_cast<const xcb_present_complete_notify_event_t*>(e);
+        if (n->event_type == XCB_PRESENT_EVENT_COMPLETE_NOTIFY && n->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC) {
+            msc = n->msc;
+            ust = n->ust;
+            got = true;
+        }
+        std::free(e);
+    }
+    if (!got) return false;
+    // The server counts in the same monotonic clock when it runs here; else the
+    // sample is taken as of now.
+    const int64_t at = std::llabs(int64_t(ust) - now) < 1000000 ? int64_t(ust) : now;
+    FrameClock& k = clock_;
+    if (!k.known || msc < k.msc) {
+        k = {true, msc, msc, at, at, 0};
+        return true;
+    }
+    // The rate from the longest stretch measured; measured again when it changes.
+    if (msc > k.msc && at - k.at >= 200000) {
+        const double recent = double(at - k.at) / double(msc - k.msc);
+        if (k.interval > 0 && std::abs(recent - k.interval) > 0.05 * k.interval) {
+            k.firstMsc = k.msc;
+            k.firstAt = k.at;
+        }
+    }
+    k.msc = msc;
+    k.at = at;
+    if (k.msc > k.firstMsc && k.at - k.firstAt >= 200000) {
+        const double interval = double(k.at - k.firstAt) / double(k.msc - k.firstMsc);
+        k.interval = interval >= 2000 && interval <= 100000 ? interval : 0;  // 10 to 500 Hz
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool ScreenFrames::queue(QWidget* widget, int current, const std::vector<Ahead>& run) {
+#if defined(QUELLARY_HAVE_XCB) && defined(QUELLARY_HAVE_XCB_PRESENT)
+    xcb_connection_t* c = Connection();
+    const auto refuse = [this] {
+        cancel();
+        return false;
+    };
+    if (!c || run.empty() || !has(current) || !PaintsAlone(widget) || widget->devicePixelRatioF() != 1.0) return refuse();
+    QWidget* native = widget->internalWinId() ? widget : widget->nativeParentWidget();
+    if (!native || !native->windowHandle() || !native->windowHandle()->isExposed() || !ready(native)) return refuse();
+    // Every frame covers the whole widget, as the copy does.
+    const auto fits = [&](int frame) {
+        return has(frame) && pixmaps_[size_t(frame)].width == widget->width() &&
+               pixmaps_[size_t(frame)].height == widget->height();
+    };
+    if (!fits(current)) return refuse();
+    for (const Ahead& a : run)
+        if (!fits(a.frame)) return refuse();
+    if (!presentReady() || !sample()) {
+        present_ = present_ == 1 && clock_.known ? 1 : 0;
+        return refuse();
+    }
+    if (clock_.interval <= 0) return refuse();  // the rate needs a second sample
+    const QRect rect(widget->mapTo(native, QPoint(0, 0)), widget->size());
+    if (over_ && rect != overRect_) cancel();
+    if (!over_) {
+        // Exposes are answered with the frame of now; no input: it goes to the window under it.
+        over_ = xcb_generate_id(c);
+        const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, XCB_EVENT_MASK_EXPOSURE};
+        xcb_create_window(c, depth_, over_, window_, int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
+                          uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual_,
+                          XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(c, over_);
+        overRect_ = rect;
+        lastTarget_ = 0;
+        if (!exposes_) exposes_ = std::make_unique<Exposes>(this);
+    }
+    const int64_t now = NowUs();
+    schedule_.clear();
+    schedule_.push_back({current, now});
+    const Pixmap& shown = pixmaps_[size_t(current)];
+    xcb_copy_area(c, shown.id, over_, gc_, 0, 0, 0, 0, uint16_t(shown.width), uint16_t(shown.height));
+    // Each frame at the server's frame count nearest its time; two frames never
+    // share one count (the later would be dropped).
+    const FrameClock& k = clock_;
+    for (const Ahead& a : run) {
+        const int64_t at = now + int64_t(a.at) * 1000;
+        const double ahead = std::round(double(at - k.at) / k.interval);
+        uint64_t target = k.msc + uint64_t(std::max(1.0, ahead));
+        target = std::max(target, lastTarget_ + 1);
+        lastTarget_ = target;
+        xcb_present_pixmap(c, over_, pixmaps_[size_t(a.frame)].id, ++serial_, 0, 0, 0, 0, 0, 0, 0,
+                           XCB_PRESENT_OPTION_COPY, target, 0, 0, 0, nullptr);
+        schedule_.push_back({a.frame, k.at + int64_t(double(target - k.msc) * k.interval)});
+    }
+    xcb_flush(c);
+    return true;
+#else
+    (void)widget;
+    (void)current;
+    (void)run;
+    return false;
+#endif
+}
+
+void ScreenFrames::cancel() {
+    schedule_.clear();
+    if (!over_) return;
+#ifdef QUELLARY_HAVE_XCB
+    // Presents still queued for a window end with it.
+    if (xcb_connection_t* c = Connection()) {
+        xcb_destroy_window(c, over_);
+        xcb_flush(c);
+    }
+#endif
+    over_ = 0;
+    overRect_ = {};
+}
+
+int ScreenFrames::due() const {
+    if (!over_ || schedule_.empty()) return -1;
+#ifdef QUELLARY_HAVE_XCB
+    const int64_t now = NowUs();
+    int frame = schedule_.front().frame;
+    for (const Shown& s : schedule_)
+        if (s.at <= now) frame = s.frame;
+    return frame;
+#else
+    return -1;
+#endif
+}
+
+void ScreenFrames::exposed(uint32_t window) {
+#ifdef QUELLARY_HAVE_XCB
+    xcb_connection_t* c = Connection();
+    const int frame = due();
+    if (!c || window != over_ || !has(frame)) return;
+    const Pixmap& p = pixmaps_[size_t(frame)];
+    xcb_copy_area(c, p.id, over_, gc_, 0, 0, 0, 0, uint16_t(p.width), uint16_t(p.height));
+    xcb_flush(c);
+#else
+    (void)window;
 #endif
 }
 
