@@ -28,6 +28,8 @@ string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libsdl2-2.0-0, libfluidsynth3, lib
 # The same for the calendars' libraries (calendars/calendarlibs.cpp), FFTW for the
 # fractal textures (themes/fftwlib.cpp) and Cairo for the drawing library (drawwrap/cairolib.cpp).
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libcurl4, libical3, libsecret-1-0, libfftw3-single3, libcairo2")
+# Present, for an animation's frames queued on the X server (app/elements/presentlib.cpp).
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libxcb-present0")
 # The General MIDI sound font comes with libfluidsynth3, which depends on one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)

@@ -594,7 +594,8 @@ bool AnimationElement::copyFrame(int frame) {
 
 bool AnimationElement::eventFilter(QObject* watched, QEvent* event) {
     // Before Qt paints the window: a widget now over the element must show.
-    if (watched == top_ && event->type() == QEvent::UpdateRequest && screenFrames_.queuing() && !PaintsAlone(this))
+    if (watched == top_ && event->type() == QEvent::UpdateRequest && screenFrames_.queuing() &&
+        !PaintsAlone(this))
         stopAhead(true);
     // Qt answers an expose from its backing store, which may hold an older frame.
     if (watched == exposes_ && event->type() == QEvent::Expose && copied_) {

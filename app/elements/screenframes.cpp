@@ -290,10 +290,13 @@ bool ScreenFrames::sample() {
     // sample is taken as of now.
     const int64_t at = std::llabs(int64_t(ust) - now) < 1000000 ? int64_t(ust) : now;
     FrameClock& k = clock_;
-    if (!k.known || msc < k.msc) {
-        k = {true, msc, msc, at, at, 0};
+    if (!k.known || msc < k.msc || (msc == k.msc && now - k.sampled >= 500000)) {
+        // First, or the counter went back or stands still (a screen switched off):
+        // measured anew before anything is queued by it.
+        k = {true, msc, msc, at, at, 0, now};
         return true;
     }
+    k.sampled = now;
     // The rate from the longest stretch measured; measured again when it changes.
     if (msc > k.msc && at - k.at >= 200000) {
         const double recent = double(at - k.at) / double(msc - k.msc);
@@ -337,6 +340,9 @@ bool ScreenFrames::queue(QWidget* widget, int current, const std::vector<Ahead>&
         return refuse();
     }
     if (clock_.interval <= 0) return refuse();  // the rate needs a second sample
+    // The run queued before is shown by now; if not, the server's clock is not ours
+    // and the frames would pile up there.
+    if (over_ && lastTarget_ > clock_.msc + 2) return refuse();
     const QRect rect(widget->mapTo(native, QPoint(0, 0)), widget->size());
     if (over_ && rect != overRect_) cancel();
     if (!over_) {

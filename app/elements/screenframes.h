@@ -81,6 +81,7 @@ private:
         uint64_t firstMsc = 0, msc = 0;  // the server's frame counter at two samples
         int64_t firstAt = 0, at = 0;     // and when it counted them (us, our monotonic clock)
         double interval = 0;             // us per frame count; 0 while not known
+        int64_t sampled = 0;             // our clock at the last sample
     } clock_;
     uint32_t over_ = 0;  // the window over the widget that queued frames go to
     QRect overRect_;     // its place in window_

@@ -15,7 +15,8 @@ using scratch::RunCommand;
 // (The bundled days show no PCX or TGA picture; the default theme is a gradient.)
 const std::vector<std::string> kLaterLibraries = {"libcurl.so",       "libical.so",           "libsecret-1.so",
                                                   "libQt6PrintSupport.so", "libfftw3f.so", "libquellary3-print.so",
-                                                  "libzelmpcx32.so",  "libzelmtga32.so",      "libcairo.so"};
+                                                  "libzelmpcx32.so",  "libzelmtga32.so",      "libcairo.so",
+                                                  "libxcb-present.so"};
 
 struct ProgramRun {
     int code = -1;
