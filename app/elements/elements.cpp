@@ -597,6 +597,13 @@ bool AnimationElement::eventFilter(QObject* watched, QEvent* event) {
     if (watched == top_ && event->type() == QEvent::UpdateRequest && screenFrames_.queuing() &&
         !PaintsAlone(this))
         stopAhead(true);
+    // The X window goes (Qt makes a new one): what was made on it goes first, while it is there.
+    if (watched == exposes_ && event->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+        stopAhead(true);
+        screenFrames_.forgetWindow();
+    }
     // Qt answers an expose from its backing store, which may hold an older frame.
     if (watched == exposes_ && event->type() == QEvent::Expose && copied_) {
         copied_ = false;

@@ -356,12 +356,13 @@ bool ScreenFrames::queue(QWidget* widget, int current, const std::vector<Ahead>&
         overRect_ = rect;
         lastTarget_ = 0;
         if (!exposes_) exposes_ = std::make_unique<Exposes>(this);
+        // Until the first queued frame it shows the frame of now (copied under it before).
+        const Pixmap& shown = pixmaps_[size_t(current)];
+        xcb_copy_area(c, shown.id, over_, gc_, 0, 0, 0, 0, uint16_t(shown.width), uint16_t(shown.height));
     }
     const int64_t now = NowUs();
     schedule_.clear();
     schedule_.push_back({current, now});
-    const Pixmap& shown = pixmaps_[size_t(current)];
-    xcb_copy_area(c, shown.id, over_, gc_, 0, 0, 0, 0, uint16_t(shown.width), uint16_t(shown.height));
     // Each frame at the server's frame count nearest its time; two frames never
     // share one count (the later would be dropped).
     const FrameClock& k = clock_;

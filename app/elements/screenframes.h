@@ -52,6 +52,8 @@ public:
 
     // Frees every pixmap (the frames were composed again).
     void clear();
+    // Frees all that was made for the window, which is about to go.
+    void forgetWindow() { release(); }
 
 private:
     class Exposes;
