@@ -335,14 +335,20 @@ bool ScreenFrames::queue(QWidget* widget, int current, const std::vector<Ahead>&
     if (!fits(current)) return refuse();
     for (const Ahead& a : run)
         if (!fits(a.frame)) return refuse();
-    if (!presentReady() || !sample()) {
+    // The server's frame count is asked for again every few seconds (a round trip),
+    // between them it follows from the rate.
+    const bool known = clock_.interval > 0 && NowUs() - clock_.sampled < 8000000;
+    if (!presentReady() || (!known && !sample())) {
         present_ = present_ == 1 && clock_.known ? 1 : 0;
         return refuse();
     }
     if (clock_.interval <= 0) return refuse();  // the rate needs a second sample
+    const FrameClock& k = clock_;
+    const int64_t now = NowUs();
+    const auto counted = uint64_t(std::max(0.0, std::floor(double(now - k.at) / k.interval)));
     // The run queued before is shown by now; if not, the server's clock is not ours
     // and the frames would pile up there.
-    if (over_ && lastTarget_ > clock_.msc + 2) return refuse();
+    if (over_ && lastTarget_ > k.msc + counted + 2) return refuse();
     const QRect rect(widget->mapTo(native, QPoint(0, 0)), widget->size());
     if (over_ && rect != overRect_) cancel();
     if (!over_) {
@@ -360,16 +366,14 @@ bool ScreenFrames::queue(QWidget* widget, int current, const std::vector<Ahead>&
         const Pixmap& shown = pixmaps_[size_t(current)];
         xcb_copy_area(c, shown.id, over_, gc_, 0, 0, 0, 0, uint16_t(shown.width), uint16_t(shown.height));
     }
-    const int64_t now = NowUs();
     schedule_.clear();
     schedule_.push_back({current, now});
-    // Each frame at the server's frame count nearest its time; two frames never
-    // share one count (the later would be dropped).
-    const FrameClock& k = clock_;
+    // Each frame at the server's frame count nearest its time, after the count of
+    // now; two frames never share one count (the later would be dropped).
     for (const Ahead& a : run) {
         const int64_t at = now + int64_t(a.at) * 1000;
         const double ahead = std::round(double(at - k.at) / k.interval);
-        uint64_t target = k.msc + uint64_t(std::max(1.0, ahead));
+        uint64_t target = k.msc + std::max(uint64_t(std::max(0.0, ahead)), counted + 1);
         target = std::max(target, lastTarget_ + 1);
         lastTarget_ = target;
         xcb_present_pixmap(c, over_, pixmaps_[size_t(a.frame)].id, ++serial_, 0, 0, 0, 0, 0, 0, 0,
