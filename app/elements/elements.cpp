@@ -395,6 +395,7 @@ AnimationElement::~AnimationElement() { release(); }
 void AnimationElement::release() {
     timer_.stop();
     waiting_ = false;
+    wakeFrame_ = -1;
     frameImages_.clear();
     screenFrames_.clear();
     composer_.reset();
@@ -464,6 +465,8 @@ void AnimationElement::startTimer(int frame) {
 }
 
 void AnimationElement::dropComposites() {
+    // The frames queued were composed over the old background: played on from the one shown now.
+    stopAhead(true);
     composer_.reset();
     composed_ = 0;
     // What was converted from the old composites goes with them.
@@ -593,9 +596,10 @@ bool AnimationElement::copyFrame(int frame) {
 }
 
 bool AnimationElement::eventFilter(QObject* watched, QEvent* event) {
-    // Before Qt paints the window: a widget now over the element must show.
+    // Before Qt paints the window: a widget now over the element must show, and
+    // the element moved with its parents shows where it is now.
     if (watched == top_ && event->type() == QEvent::UpdateRequest && screenFrames_.queuing() &&
-        !PaintsAlone(this))
+        !screenFrames_.stillFits(this))
         stopAhead(true);
     // The X window goes (Qt makes a new one): what was made on it goes first, while it is there.
     if (watched == exposes_ && event->type() == QEvent::PlatformSurface &&

@@ -146,7 +146,8 @@ public:
     int frameCount() const;
     int currentFrame() const;
     // The frame timer's interval now, -1 when it does not run (a still image shows
-    // once and needs none).
+    // once and needs none). With frames queued on the X server, the time to the
+    // frame it wakes for.
     int frameInterval() const { return timer_.isActive() ? timer_.interval() : -1; }
     // Advances as the frame timer does; while the host is not on screen the
     // animation stops where it is instead.

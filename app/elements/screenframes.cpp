@@ -404,6 +404,13 @@ void ScreenFrames::cancel() {
     overRect_ = {};
 }
 
+bool ScreenFrames::stillFits(const QWidget* widget) const {
+    if (!over_ || !PaintsAlone(widget)) return false;
+    const QWidget* native = widget->internalWinId() ? widget : widget->nativeParentWidget();
+    return native && uint32_t(native->internalWinId()) == window_ &&
+           QRect(widget->mapTo(native, QPoint(0, 0)), widget->size()) == overRect_;
+}
+
 int ScreenFrames::due() const {
     if (!over_ || schedule_.empty()) return -1;
 #ifdef QUELLARY_HAVE_XCB

@@ -45,6 +45,9 @@ public:
     // and what Qt painted under it shows again.
     void cancel();
     bool queuing() const { return over_ != 0; }
+    // Whether the queued frames still show exactly where `widget` is and nothing
+    // else paints there.
+    bool stillFits(const QWidget* widget) const;
     // The frame the queue has shown last, by the clock (-1 when none is queued).
     int due() const;
     // The window queued frames go to (0 when none), for tests.

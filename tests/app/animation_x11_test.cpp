@@ -256,7 +256,7 @@ TEST(AnimationOnX11, QueuedFramesShowEachFrameAndAreTakenBackAtOnce) {
     ASSERT_EQ(anim.frameInterval(), 50);
     // One round through Qt, then the frames go to the server ahead.
     ASSERT_TRUE(Within([&] { return anim.queueWindow() != 0; })) << "no frames queued (Present missing?)";
-    const QRect r = anim.geometry();
+    QRect r = anim.geometry();
 
     // What the server shows is always one of the frames as Qt paints them, and the
     // rest of the window is untouched; every queued frame is shown.
@@ -273,7 +273,7 @@ TEST(AnimationOnX11, QueuedFramesShowEachFrameAndAreTakenBackAtOnce) {
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
                     around[size_t(y * host.width() + x)] = aroundQt[size_t(y * host.width() + x)] = 0;
-            EXPECT_EQ(around, aroundQt);
+            EXPECT_EQ(Differing(around, aroundQt), 0u);
             return w.shown >= frames || ::testing::Test::HasFailure();
         });
     };
@@ -324,6 +324,17 @@ TEST(AnimationOnX11, QueuedFramesShowEachFrameAndAreTakenBackAtOnce) {
         EXPECT_EQ(anim.framesQueued(), queued);
     }
     ASSERT_TRUE(Within([&] { return anim.queueWindow() != 0; }));
+
+    // Moved: nothing queued shows at the old place.
+    anim.move(50, 40);
+    EXPECT_EQ(anim.queueWindow(), 0u);
+    r = anim.geometry();
+    ASSERT_TRUE(Within([&] { return anim.queueWindow() != 0; }));
+    {
+        PresentWatch w(g_session->display(), anim.queueWindow());
+        ASSERT_TRUE(w.ok());
+        ASSERT_TRUE(watch(w, 6, newColour));
+    }
 
     // Off screen: the queue is taken back and nothing moves on.
     host.shown = false;
