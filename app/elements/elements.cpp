@@ -526,18 +526,18 @@ bool AnimationElement::queueAhead(int frame) {
             run.push_back({f, at});
         }
     }
-    if (run.empty() || !screenFrames_.queue(this, frame, run)) return false;
-    wakeFrame_ = wake;
-    wakeDelay_ = delay;
-    framesQueued_ += int(run.size());
-    // Qt's backing store holds an older frame; a widget shown over the element must
-    // not be hidden by the queued frames' window.
-    copied_ = true;
+    if (run.empty()) return false;
+    // A widget shown over the element must not be hidden by the queued frames' window.
     if (QWidget* top = window(); top != top_) {
         if (top_) top_->removeEventFilter(this);
         top_ = top;
         top->installEventFilter(this);
     }
+    if (!screenFrames_.queue(this, frame, run)) return false;
+    wakeFrame_ = wake;
+    wakeDelay_ = delay;
+    framesQueued_ += int(run.size());
+    copied_ = true;  // Qt's backing store holds an older frame
     timer_.start(at);
     return true;
 }

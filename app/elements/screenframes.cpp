@@ -244,20 +244,10 @@ bool ScreenFrames::presentReady() {
     const bool ok = v && v->major_version >= 1;
     std::free(v);
     if (!ok) return false;
-    // The server's frame counter is read from the events of our own MSC requests on
-    // the main window, kept apart from Qt's events (and from the queued frames, which
-    // go to a window that selects none).
+    // The server's frame count comes in events kept apart from Qt's.
     eid_ = xcb_generate_id(c);
     special_ = xcb_register_for_special_xge(c, ext, eid_, nullptr);
     if (!special_) return false;
-    if (xcb_generic_error_t* e = xcb_request_check(
-            c, xcb_present_select_input_checked(c, eid_, window_, XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY))) {
-        std::free(e);
-        xcb_unregister_for_special_event(c, static_cast<xcb_special_event_t*>(special_));
-        special_ = nullptr;
-        eid_ = 0;
-        return false;
-    }
     present_ = 1;
     return true;
 #else
@@ -268,10 +258,15 @@ bool ScreenFrames::presentReady() {
 bool ScreenFrames::sample() {
 #if defined(QUELLARY_HAVE_XCB) && defined(QUELLARY_HAVE_XCB_PRESENT)
     xcb_connection_t* c = Connection();
-    if (!c || !special_) return false;
+    if (!c || !special_ || !over_) return false;
     auto* se = static_cast<xcb_special_event_t*>(special_);
-    // An MSC already past is answered at once: the event is in before the reply.
-    xcb_present_notify_msc(c, window_, ++serial_, 0, 0, 0);
+    // Asked of the window the frames go to (each window counts on from where it was
+    // when it moves to another screen). Its events are selected only meanwhile: the
+    // queued frames' would wake Qt's event thread. An MSC already past is answered
+    // at once, so the event is in before the reply.
+    xcb_present_select_input(c, eid_, over_, XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY);
+    xcb_present_notify_msc(c, over_, ++serial_, 0, 0, 0);
+    xcb_present_select_input(c, eid_, over_, 0);
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     const int64_t now = NowUs();
     bool got = false;
@@ -335,20 +330,7 @@ bool ScreenFrames::queue(QWidget* widget, int current, const std::vector<Ahead>&
     if (!fits(current)) return refuse();
     for (const Ahead& a : run)
         if (!fits(a.frame)) return refuse();
-    // The server's frame count is asked for again every few seconds (a round trip),
-    // between them it follows from the rate.
-    const bool known = clock_.interval > 0 && NowUs() - clock_.sampled < 8000000;
-    if (!presentReady() || (!known && !sample())) {
-        present_ = present_ == 1 && clock_.known ? 1 : 0;
-        return refuse();
-    }
-    if (clock_.interval <= 0) return refuse();  // the rate needs a second sample
-    const FrameClock& k = clock_;
-    const int64_t now = NowUs();
-    const auto counted = uint64_t(std::max(0.0, std::floor(double(now - k.at) / k.interval)));
-    // The run queued before is shown by now; if not, the server's clock is not ours
-    // and the frames would pile up there.
-    if (over_ && lastTarget_ > k.msc + counted + 2) return refuse();
+    if (!presentReady()) return refuse();
     const QRect rect(widget->mapTo(native, QPoint(0, 0)), widget->size());
     if (over_ && rect != overRect_) cancel();
     if (!over_) {
@@ -365,7 +347,27 @@ bool ScreenFrames::queue(QWidget* widget, int current, const std::vector<Ahead>&
         // Until the first queued frame it shows the frame of now (copied under it before).
         const Pixmap& shown = pixmaps_[size_t(current)];
         xcb_copy_area(c, shown.id, over_, gc_, 0, 0, 0, 0, uint16_t(shown.width), uint16_t(shown.height));
+        clock_ = {};  // a new window counts anew
     }
+    // The server's frame count is asked for again every few seconds (a round trip),
+    // between them it follows from the rate.
+    const bool known = clock_.interval > 0 && NowUs() - clock_.sampled < 8000000;
+    if (!known && !sample()) {
+        present_ = clock_.known ? 1 : 0;
+        return refuse();
+    }
+    // Until the rate is measured (a second sample) the frames are copied into the window.
+    if (clock_.interval <= 0) {
+        xcb_flush(c);
+        schedule_ = {{current, NowUs()}};
+        return false;
+    }
+    const FrameClock& k = clock_;
+    const int64_t now = NowUs();
+    const auto counted = uint64_t(std::max(0.0, std::floor(double(now - k.at) / k.interval)));
+    // The run queued before is shown by now; if not, the server's clock is not ours
+    // and the frames would pile up there.
+    if (lastTarget_ > k.msc + counted + 2) return refuse();
     schedule_.clear();
     schedule_.push_back({current, now});
     // Each frame at the server's frame count nearest its time, after the count of
