@@ -504,41 +504,33 @@ void AnimationElement::nextFrame() {
 }
 
 bool AnimationElement::queueAhead(int frame) {
-    std::vector<ScreenFrames::Ahead> run;
-    int wake = -1, delay = 0, at = 0;
+    FrameRun run;
     {
         q::Locked<GifAnimation> a(animation_);
         const int n = a ? int(a->frameCount) : 0;
-        if (n <= 1 || frame < 0 || frame >= n || frameImages_.size() != size_t(n)) return false;
+        if (n <= 1 || frameImages_.size() != size_t(n)) return false;
         // Only once every frame is on the server: the first round goes through Qt.
-        for (int i = 0; i < n; ++i)
+        std::vector<int> delays;
+        for (int i = 0; i < n; ++i) {
             if (frameImages_[size_t(i)].isNull() || !screenFrames_.has(i)) return false;
-        // Up to the first frame of the next second, which carries the clock's tick.
-        const int toSecond = 1000 - QTime::currentTime().msec();
-        for (int f = frame;;) {
-            delay = GifPlayDelay(GifFrames(a.get())[f].delay);
-            f = (f + 1) % n;
-            at += delay;
-            if (at >= toSecond || run.size() >= 500) {
-                wake = f;
-                break;
-            }
-            run.push_back({f, at});
+            delays.push_back(GifPlayDelay(GifFrames(a.get())[i].delay));
         }
+        // Up to the first frame of the next second, which carries the clock's tick.
+        run = RunUntil(delays, frame, 1000 - QTime::currentTime().msec());
     }
-    if (run.empty()) return false;
+    if (run.frames.empty()) return false;
     // A widget shown over the element must not be hidden by the queued frames' window.
     if (QWidget* top = window(); top != top_) {
         if (top_) top_->removeEventFilter(this);
         top_ = top;
         top->installEventFilter(this);
     }
-    if (!screenFrames_.queue(this, frame, run)) return false;
-    wakeFrame_ = wake;
-    wakeDelay_ = delay;
-    framesQueued_ += int(run.size());
+    if (!screenFrames_.queue(this, frame, run.frames)) return false;
+    wakeFrame_ = run.wake;
+    wakeDelay_ = run.wakeDelay;
+    framesQueued_ += int(run.frames.size());
     copied_ = true;  // Qt's backing store holds an older frame
-    timer_.start(at);
+    timer_.start(run.wakeAt);
     return true;
 }
 

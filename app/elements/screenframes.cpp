@@ -283,29 +283,7 @@ bool ScreenFrames::sample() {
     if (!got) return false;
     // The server counts in the same monotonic clock when it runs here; else the
     // sample is taken as of now.
-    const int64_t at = std::llabs(int64_t(ust) - now) < 1000000 ? int64_t(ust) : now;
-    FrameClock& k = clock_;
-    if (!k.known || msc < k.msc || (msc == k.msc && now - k.sampled >= 500000)) {
-        // First, or the counter went back or stands still (a screen switched off):
-        // measured anew before anything is queued by it.
-        k = {true, msc, msc, at, at, 0, now};
-        return true;
-    }
-    k.sampled = now;
-    // The rate from the longest stretch measured; measured again when it changes.
-    if (msc > k.msc && at - k.at >= 200000) {
-        const double recent = double(at - k.at) / double(msc - k.msc);
-        if (k.interval > 0 && std::abs(recent - k.interval) > 0.05 * k.interval) {
-            k.firstMsc = k.msc;
-            k.firstAt = k.at;
-        }
-    }
-    k.msc = msc;
-    k.at = at;
-    if (k.msc > k.firstMsc && k.at - k.firstAt >= 200000) {
-        const double interval = double(k.at - k.firstAt) / double(k.msc - k.firstMsc);
-        k.interval = interval >= 2000 && interval <= 100000 ? interval : 0;  // 10 to 500 Hz
-    }
+    clock_.sample(msc, std::llabs(int64_t(ust) - now) < 1000000 ? int64_t(ust) : now, now);
     return true;
 #else
     return false;
@@ -349,38 +327,35 @@ bool ScreenFrames::queue(QWidget* widget, int current, const std::vector<Ahead>&
         xcb_copy_area(c, shown.id, over_, gc_, 0, 0, 0, 0, uint16_t(shown.width), uint16_t(shown.height));
         clock_ = {};  // a new window counts anew
     }
-    // The server's frame count is asked for again every few seconds (a round trip),
+    // The server's frame count is asked for again every 4 s (a round trip),
     // between them it follows from the rate.
-    const bool known = clock_.interval > 0 && NowUs() - clock_.sampled < 8000000;
+    const bool known = clock_.known() && NowUs() - clock_.sampled() < 4000000;
     if (!known && !sample()) {
-        present_ = clock_.known ? 1 : 0;
+        present_ = clock_.started() ? 1 : 0;
         return refuse();
     }
-    // Until the rate is measured (a second sample) the frames are copied into the window.
-    if (clock_.interval <= 0) {
+    // Until the rate is measured (a second sample) the frames are copied into the
+    // window; frames queued by a rate that no longer holds are dropped.
+    if (!clock_.known()) {
+        if (lastTarget_) return refuse();
         xcb_flush(c);
         schedule_ = {{current, NowUs()}};
         return false;
     }
-    const FrameClock& k = clock_;
     const int64_t now = NowUs();
-    const auto counted = uint64_t(std::max(0.0, std::floor(double(now - k.at) / k.interval)));
     // The run queued before is shown by now; if not, the server's clock is not ours
     // and the frames would pile up there.
-    if (lastTarget_ > k.msc + counted + 2) return refuse();
+    if (lastTarget_ > clock_.countAt(now) + 2) return refuse();
     schedule_.clear();
     schedule_.push_back({current, now});
-    // Each frame at the server's frame count nearest its time, after the count of
-    // now; two frames never share one count (the later would be dropped).
+    // Each frame at the server's frame count nearest its time; two frames never
+    // share one count (the later would be dropped).
     for (const Ahead& a : run) {
-        const int64_t at = now + int64_t(a.at) * 1000;
-        const double ahead = std::round(double(at - k.at) / k.interval);
-        uint64_t target = k.msc + std::max(uint64_t(std::max(0.0, ahead)), counted + 1);
-        target = std::max(target, lastTarget_ + 1);
+        const uint64_t target = std::max(clock_.countFor(now + int64_t(a.at) * 1000, now), lastTarget_ + 1);
         lastTarget_ = target;
         xcb_present_pixmap(c, over_, pixmaps_[size_t(a.frame)].id, ++serial_, 0, 0, 0, 0, 0, 0, 0,
                            XCB_PRESENT_OPTION_COPY, target, 0, 0, 0, nullptr);
-        schedule_.push_back({a.frame, k.at + int64_t(double(target - k.msc) * k.interval)});
+        schedule_.push_back({a.frame, clock_.timeOf(target)});
     }
     xcb_flush(c);
     return true;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/elements/frameclock.h"
+
 class QWidget;
 
 namespace q::elements {
@@ -30,11 +32,6 @@ public:
     // Whether `frame` is on the server already.
     bool has(int frame) const;
 
-    // A frame to be shown `at` ms from now.
-    struct Ahead {
-        int frame;
-        int at;
-    };
     // Queues `run` (frames already on the server, times increasing) to be shown by
     // the server itself, into a window of our own over `widget`, which shows
     // `current` until the first of them. False (nothing queued) where this cannot
@@ -81,13 +78,7 @@ private:
     uint32_t eid_ = 0;          // the window's Present events, for the frame clock
     void* special_ = nullptr;   // their queue (xcb_special_event_t)
     uint32_t serial_ = 0;
-    struct FrameClock {
-        bool known = false;
-        uint64_t firstMsc = 0, msc = 0;  // the server's frame counter at two samples
-        int64_t firstAt = 0, at = 0;     // and when it counted them (us, our monotonic clock)
-        double interval = 0;             // us per frame count; 0 while not known
-        int64_t sampled = 0;             // our clock at the last sample
-    } clock_;
+    FrameClock clock_;  // of the window queued frames go to
     uint32_t over_ = 0;  // the window over the widget that queued frames go to
     QRect overRect_;     // its place in window_
     uint64_t lastTarget_ = 0;
