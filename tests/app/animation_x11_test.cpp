@@ -180,6 +180,7 @@ TEST(AnimationOnX11, FramesAreCopiedAndAlwaysWhatQtWouldPaint) {
     EXPECT_EQ(Differing(OnScreen(host), Painted(host)), 0u);
 }
 
+#ifdef QUELLARY_HAVE_XCB_PRESENT
 // Six frames of 50 ms made by ImageMagick: a square moving over a transparent
 // canvas, so each frame shows the background around it.
 std::string FastAnimation(const scratch::TempDir& dir) {
@@ -351,6 +352,8 @@ TEST(AnimationOnX11, QueuedFramesShowEachFrameAndAreTakenBackAtOnce) {
     EXPECT_EQ(anim.currentFrame(), (frame + 1) % 6);
     EXPECT_TRUE(Within([&] { return anim.queueWindow() != 0; }));
 }
+
+#endif
 
 }  // namespace
 
