@@ -36,6 +36,7 @@
 #include "app/music.h"
 #include "sound/qt/musicendpoint.h"
 #include "app/savermodes.h"
+#include "app/sessionbus.h"
 #include "themes/theme.h"
 #include "dialogs/conventions.h"
 #include "app/testseams.h"
@@ -110,6 +111,7 @@ int RunQuellary(int argc, char** argv) {
     if (const char* p = ChoosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), platformArgument))
         setenv("QT_QPA_PLATFORM", p, 1);
     QApplication app(argc, argv);
+    const EarlySessionBus sessionBus;
     // The toolkit has taken out its own options ("-platform", "-display" and their
     // values), so a value such as a path with "/s" in it is not read as a switch.
     options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
