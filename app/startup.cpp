@@ -217,7 +217,9 @@ int RunQuellary(int argc, char** argv) {
     q::elements::Desktop* desktop = window.desktop();
     // Nothing of the first frame: loading the icon's picture waits for it.
     desktop->afterFirstPaint([&window] { window.setWindowIcon(q::elements::ProgramIcon()); });
-    desktop->addTrayIcon();
+    // Asking for the tray (the session bus, then the X server) and docking the icon
+    // wait for their answers: after the first frame.
+    desktop->afterFirstPaint([desktop] { desktop->addTrayIcon(); });
     desktop->createElements();
     // The reminder's chime never cuts a tune short.
     desktop->setReminderChime([&window] {
