@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "app/closerequests.h"
 #include "app/dayinfo/dayinfo.h"
@@ -127,9 +128,15 @@ int RunQuellary(int argc, char** argv) {
     });
     ApplyLocaleDefaults(Config());
     InstallDialogConventions(&app);
-    q::SetKeyModifierSource([] {
+    auto liveKeys = [] {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
         return q::KeyModifiers {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier)};
+    };
+    // Until the window is made, the keys held at the start are read once: each look
+    // asks the X server and waits for its answer.
+    q::SetKeyModifierSource([liveKeys, held = std::optional<q::KeyModifiers>()]() mutable {
+        if (!held) held = liveKeys();
+        return *held;
     });
 
     if (!InstallTestSeams()) return 2;
@@ -186,6 +193,7 @@ int RunQuellary(int argc, char** argv) {
     ApplyEarlySettings(early, Config());
 
     if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) {
+        q::SetKeyModifierSource(liveKeys);
         const int rc = RunSaverMode(host);
         // A hack that xscreensaver stopped ends by the signal, as other hacks do: an
         // exit status would read as a hack that failed.
@@ -197,11 +205,15 @@ int RunQuellary(int argc, char** argv) {
         std::fprintf(stderr, "quellary3: %s\n", saver.error.c_str());
         return 2;
     }
-    if (saver.mode != SaverSwitch::None) return RunSaverMode(saver);
+    if (saver.mode != SaverSwitch::None) {
+        q::SetKeyModifierSource(liveKeys);
+        return RunSaverMode(saver);
+    }
 
     RegisterCommandHandlers();
     sky::RegisterMovableDays();
     MainWindow window(early);
+    q::SetKeyModifierSource(liveKeys);
     RouteCloseRequests(&window);
     Config().ApplicationPath = q::ExecutableFolder();
     if (Config().OpenPath.empty()) Config().OpenPath = DocumentsPath();
