@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "app/closerequests.h"
 #include "app/dayinfo/dayinfo.h"
@@ -36,6 +37,7 @@
 #include "app/music.h"
 #include "sound/qt/musicendpoint.h"
 #include "app/savermodes.h"
+#include "app/sessionbus.h"
 #include "themes/theme.h"
 #include "dialogs/conventions.h"
 #include "app/testseams.h"
@@ -110,6 +112,7 @@ int RunQuellary(int argc, char** argv) {
     if (const char* p = ChoosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), platformArgument))
         setenv("QT_QPA_PLATFORM", p, 1);
     QApplication app(argc, argv);
+    const EarlySessionBus sessionBus;
     // The toolkit has taken out its own options ("-platform", "-display" and their
     // values), so a value such as a path with "/s" in it is not read as a switch.
     options.commandLine = ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc)).commandLine;
@@ -125,9 +128,15 @@ int RunQuellary(int argc, char** argv) {
     });
     ApplyLocaleDefaults(Config());
     InstallDialogConventions(&app);
-    q::SetKeyModifierSource([] {
+    auto liveKeys = [] {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
         return q::KeyModifiers {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier)};
+    };
+    // Until the window is made, the keys held at the start are read once: each look
+    // asks the X server and waits for its answer.
+    q::SetKeyModifierSource([liveKeys, held = std::optional<q::KeyModifiers>()]() mutable {
+        if (!held) held = liveKeys();
+        return *held;
     });
 
     if (!InstallTestSeams()) return 2;
@@ -184,6 +193,7 @@ int RunQuellary(int argc, char** argv) {
     ApplyEarlySettings(early, Config());
 
     if (HostRequest host = HostSwitches(options.commandLine); host.mode != HostRequest::None) {
+        q::SetKeyModifierSource(liveKeys);
         const int rc = RunSaverMode(host);
         // A hack that xscreensaver stopped ends by the signal, as other hacks do: an
         // exit status would read as a hack that failed.
@@ -195,11 +205,15 @@ int RunQuellary(int argc, char** argv) {
         std::fprintf(stderr, "quellary3: %s\n", saver.error.c_str());
         return 2;
     }
-    if (saver.mode != SaverSwitch::None) return RunSaverMode(saver);
+    if (saver.mode != SaverSwitch::None) {
+        q::SetKeyModifierSource(liveKeys);
+        return RunSaverMode(saver);
+    }
 
     RegisterCommandHandlers();
     sky::RegisterMovableDays();
     MainWindow window(early);
+    q::SetKeyModifierSource(liveKeys);
     RouteCloseRequests(&window);
     Config().ApplicationPath = q::ExecutableFolder();
     if (Config().OpenPath.empty()) Config().OpenPath = DocumentsPath();
@@ -215,7 +229,9 @@ int RunQuellary(int argc, char** argv) {
     q::elements::Desktop* desktop = window.desktop();
     // Nothing of the first frame: loading the icon's picture waits for it.
     desktop->afterFirstPaint([&window] { window.setWindowIcon(q::elements::ProgramIcon()); });
-    desktop->addTrayIcon();
+    // Asking for the tray (the session bus, then the X server) and docking the icon
+    // wait for their answers: after the first frame.
+    desktop->afterFirstPaint([desktop] { desktop->addTrayIcon(); });
     desktop->createElements();
     // The reminder's chime never cuts a tune short.
     desktop->setReminderChime([&window] {
