@@ -10,6 +10,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -18,7 +19,10 @@
 #include "config/strings.h"
 #include "app/elements/accessible.h"
 #include "app/elements/animselect.h"
+#include "app/elements/fontsetup.h"
 #include "app/elements/resources.h"
+#include "app/elements/startjob.h"
+#include "app/elements/textrender.h"
 #include "daydata/personal.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
@@ -126,8 +130,34 @@ Desktop::~Desktop() { removeTrayIcon(); }
 
 bool Desktop::createState() {
     auto state = std::make_unique<MainState>();
-    if (!InitMainState(*state)) return false;
+    if (!InitMainState(*state, false)) return false;
+    // What needs no Qt is made on a second core while this one sets up the fonts.
+    StartJobInput in;
+    in.time = state->DateTime;
+    in.dayInfo = DayInfoOptionsFromSettings();
+    in.entry = DayLoadOptionsFromSettings(state->Browsing);
+    in.material = state->Theme.material;
+    const QRect client = clientRect_ ? clientRect_() : window_->rect();
+    in.width = client.width();
+    in.height = client.height();
+    in.animationPath = AnimationFileOf(Config().CurrentAnimation);
+    const QRect picture = elementGeometry(kPictureElement);
+    in.picturePlace = {picture.left(), picture.top(), picture.left() + picture.width(), picture.top() + picture.height()};
+    in.pictureLook = ThemePictureLook(state->Theme, state->PlacementMode);
+    StartJob job;
+    job.start(std::move(in));
+    FinishFontSetup();
+    for (const TextStyle* style : {&state->Theme.observanceStyle, &state->Theme.dateStyle}) {
+        const TextStyle u = UsableStyle(*style);
+        StyleFont(std::string(u.fontFace, strnlen(u.fontFace, sizeof u.fontFace)), u.fontSize, u.bold != 0,
+                  u.italic != 0);
+    }
+    StartJobResult made = job.take();
+    if (made.dayInfo) state->DayInfoText = std::move(made.dayInfo);
+    else RebuildDayInfo(*state);
+    if (made.entryLoaded) state->Entry = std::move(made.entry);
     state_ = std::move(state);
+    prepared_ = std::make_unique<StartJobResult>(std::move(made));
     return true;
 }
 
@@ -171,7 +201,14 @@ DisplayElement* Desktop::element(int id) const {
 }
 
 void Desktop::reloadAnimation() {
-    if (anim_) anim_->loadAnimation(Config().CurrentAnimation);
+    if (!anim_) return;
+    AnimationBlock ready;
+    if (prepared_ && prepared_->animation) {
+        if (prepared_->animationPath == AnimationFileOf(Config().CurrentAnimation)) ready = std::move(prepared_->animation);
+        prepared_->animation.reset();
+    }
+    if (ready) anim_->loadAnimationFile(prepared_->animationPath, ready.release());
+    else anim_->loadAnimation(Config().CurrentAnimation);
 }
 
 void Desktop::shutdown() {
@@ -283,9 +320,19 @@ bool Desktop::renderBackground(const QRect& client, bool showBusy) {
     if (!state_) return false;
     if (state_->BackgroundImage) return true;
     const bool rendering = showBusy && !state_->PlacementMode && state_->Theme.material;
-    if (rendering) QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnsureBackground(*state_, client.width(), client.height());
-    if (rendering) QApplication::restoreOverrideCursor();
+    // The one made at start, where it is still the theme's at this size.
+    if (prepared_ && prepared_->background) {
+        if (state_->BackgroundSerial == 0 && prepared_->material == state_->Theme.material &&
+            prepared_->width == client.width() && prepared_->height == client.height())
+            if (TakeBackground(*state_, prepared_->background, prepared_->backgroundKey))
+                preparedSerial_ = state_->BackgroundSerial;
+        prepared_->background.reset();
+    }
+    if (!state_->BackgroundImage) {
+        if (rendering) QApplication::setOverrideCursor(Qt::WaitCursor);
+        EnsureBackground(*state_, client.width(), client.height());
+        if (rendering) QApplication::restoreOverrideCursor();
+    }
     if (!state_->BackgroundImage) return false;
     if (!state_->BackgroundToKeep.empty()) keep_.start();
     // What the elements show was cut from the old background, the animation's
@@ -295,6 +342,18 @@ bool Desktop::renderBackground(const QRect& client, bool showBusy) {
     for (DisplayElement* e : elements_) e->dropCache();
     if (painted_) repaintAll();
     return true;
+}
+
+DibHandle Desktop::takeReadyCanvas(int id, const DibRect& place) {
+    if (!prepared_ || !prepared_->pictureCanvas || id != kPictureElement) return nullptr;
+    Block canvas = std::move(prepared_->pictureCanvas);
+    const DibRect& at = prepared_->picturePlace;
+    // Drawn on the background taken at start, for the entry still shown, in its place.
+    if (!state_ || state_->PlacementMode || preparedSerial_ == 0 || state_->BackgroundSerial != preparedSerial_ ||
+        state_->Entry.EntryPicture.get() != prepared_->picture || at.left != place.left || at.top != place.top ||
+        at.right != place.right || at.bottom != place.bottom)
+        return nullptr;
+    return canvas.release();
 }
 
 bool Desktop::ensureBackground() { return renderBackground(clientRect_ ? clientRect_() : window_->rect(), false); }

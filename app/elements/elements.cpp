@@ -16,6 +16,7 @@
 #include "config/settings.h"
 #include "app/elements/paint.h"
 #include "app/elements/resources.h"
+#include "app/elements/startjob.h"
 #include "app/elements/textrender.h"
 #include "daydata/dayentry.h"
 #include "daydata/yearfile.h"
@@ -136,6 +137,8 @@ DibHandle DisplayElement::renderCanvas() {
     MainState* state = host_ ? host_->mainState() : nullptr;
     if (state && !state->BackgroundImage) host_->ensureBackground();
     if (!state || !state->BackgroundImage) return nullptr;
+    // Drawn ahead at start, where it still is what drawContent would draw.
+    if (DibHandle ready = host_->takeReadyCanvas(id_, clientRect())) return ready;
     DibHandle canvas = CropDib(state->BackgroundImage.get(), clientRect(), 0);
     if (!canvas) return nullptr;
     drawContent(canvas, *state);
@@ -182,14 +185,8 @@ void LoadEntryOrSay(QWidget* element, MainState& state) {
 
 void PictureElement::drawContent(DibHandle& canvas, MainState& state) {
     if (!state.Entry.EntryPicture) LoadEntryOrSay(this, state);
-    if (state.Entry.EntryPicture) {
-        PictureLook look;
-        look.frameSize = UsableFrameSize(state.Theme.frameSize);
-        look.frameColour = state.PlacementMode ? 0x202020 : state.Theme.frameColour;
-        look.shadowColour = state.Theme.shadowColour;
-        look.shadowOpacity = UsableShadowOpacity(state.Theme.shadowOpacity);
-        DrawFramedPicture(canvas, state.Entry.EntryPicture.get(), look);
-    }
+    if (state.Entry.EntryPicture)
+        DrawFramedPicture(canvas, state.Entry.EntryPicture.get(), ThemePictureLook(state.Theme, state.PlacementMode));
     if (state.PlacementMode) MakeGrey(canvas);
 }
 
@@ -404,17 +401,18 @@ void AnimationElement::release() {
 
 bool AnimationElement::loadAnimation(const std::string& name) {
     // Names are single files of the Animations folder.
-    if (!IsPlainFileName(name)) {
+    const std::string path = AnimationFileOf(name);
+    if (path.empty()) {
         release();
         update();
         return false;
     }
-    return loadAnimationFile(FindFileNoCase(AnimationsPath(), name).value_or(AnimationsPath(name)));
+    return loadAnimationFile(path);
 }
 
-bool AnimationElement::loadAnimationFile(const std::string& path) {
+bool AnimationElement::loadAnimationFile(const std::string& path, MemHandle loaded) {
     release();
-    animation_ = LoadGifAnimation(path.c_str(), [this, &path](int textId) {
+    animation_ = loaded ? loaded : LoadGifAnimation(path.c_str(), [this, &path](int textId) {
         // Every size or theme change reloads: one message per file, not one per reload.
         if (reported_ == path) return;
         reported_ = path;

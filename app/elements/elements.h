@@ -34,6 +34,12 @@ public:
     // Renders the background when it was released and not painted again yet (an
     // element painting before the window); false when there is none.
     virtual bool ensureBackground() { return false; }
+    // The element's canvas drawn ahead (the caller's to free), or null: it is drawn
+    // at the paint.
+    virtual DibHandle takeReadyCanvas(int id, const DibRect& place) {
+        (void)id, (void)place;
+        return nullptr;
+    }
     // False while nobody can see the window (hidden, minimised, covered): the
     // animation then waits instead of painting frames.
     virtual bool onScreen() const { return true; }
@@ -142,7 +148,8 @@ public:
     // starts playing it. False (and nothing shown) when it cannot be loaded.
     bool loadAnimation(const std::string& name);
     // Loads from a full path (the preview of a file not yet in the folder).
-    bool loadAnimationFile(const std::string& path);
+    // `loaded`: the file's animation read already (taken over), else it is read here.
+    bool loadAnimationFile(const std::string& path, MemHandle loaded = nullptr);
     int frameCount() const;
     int currentFrame() const;
     // The frame timer's interval now, -1 when it does not run (a still image shows
