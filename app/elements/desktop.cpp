@@ -1,6 +1,7 @@
 #include "app/elements/desktop.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -147,10 +148,14 @@ bool Desktop::createState() {
     StartJob job;
     job.start(std::move(in));
     FinishFontSetup();
+    // The styles' faces at their sizes, kept by the toolkit for the text's first layout.
     for (const TextStyle* style : {&state->Theme.observanceStyle, &state->Theme.dateStyle}) {
         const TextStyle u = UsableStyle(*style);
-        StyleFont(std::string(u.fontFace, strnlen(u.fontFace, sizeof u.fontFace)), u.fontSize, u.bold != 0,
-                  u.italic != 0);
+        const QImage device(1, 1, QImage::Format_RGB32);
+        QFontMetricsF(StyleFont(std::string(u.fontFace, strnlen(u.fontFace, sizeof u.fontFace)), u.fontSize,
+                                u.bold != 0, u.italic != 0),
+                      &device)
+            .height();
     }
     StartJobResult made = job.take();
     if (made.dayInfo) state->DayInfoText = std::move(made.dayInfo);
