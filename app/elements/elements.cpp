@@ -106,8 +106,7 @@ QImage PieceOfBackground(DibHandle background, const DibRect& place) {
     const uint8_t* rows = DibBits(h.get());
     for (int y = 0; y < ht; ++y) {
         const uint8_t* s = rows + size_t(h->biHeight - 1 - (place.top + y)) * stride + 3 * size_t(place.left);
-        auto* d = reinterpret_cast<QRgb*>(piece.scanLine(y));
-        for (int x = 0; x < w; ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
+        BgrToRgb32(s, reinterpret_cast<QRgb*>(piece.scanLine(y)), w);
     }
     return piece;
 }
