@@ -122,6 +122,7 @@ void Desktop::afterFirstPaint(std::function<void()> work) {
 
 void Desktop::runDeferred() {
     deferLimit_.stop();
+    prepared_.reset();  // what the start made ahead and no paint took
     std::vector<std::function<void()>> work;
     work.swap(deferred_);
     for (std::function<void()>& w : work) w();
@@ -145,6 +146,12 @@ bool Desktop::createState() {
     const QRect picture = elementGeometry(kPictureElement);
     in.picturePlace = {picture.left(), picture.top(), picture.left() + picture.width(), picture.top() + picture.height()};
     in.pictureLook = ThemePictureLook(state->Theme, state->PlacementMode);
+    for (int i = 0; i < 2; ++i) {
+        const QRect g = elementGeometry(i == 0 ? kTextElement : kDateElement);
+        const TextStyle u = UsableStyle(i == 0 ? state->Theme.observanceStyle : state->Theme.dateStyle);
+        in.textPlaces[i] = {{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, u.background != 0,
+                            u.backgroundColour};
+    }
     StartJob job;
     job.start(std::move(in));
     FinishFontSetup();
@@ -359,6 +366,23 @@ DibHandle Desktop::takeReadyCanvas(int id, const DibRect& place) {
         at.right != place.right || at.bottom != place.bottom)
         return nullptr;
     return canvas.release();
+}
+
+bool Desktop::takeReadyTextSurface(int id, const DibRect& place, bool filled, uint32_t fill, QImage& base,
+                                   QImage& work) {
+    if (!prepared_ || (id != kTextElement && id != kDateElement)) return false;
+    ReadyTextSurface& t = prepared_->textSurfaces[id == kTextElement ? 0 : 1];
+    if (t.base.isNull()) return false;
+    QImage b = std::move(t.base), w = std::move(t.work);
+    t.base = t.work = QImage();
+    const DibRect& at = t.at.place;
+    if (!state_ || state_->PlacementMode || preparedSerial_ == 0 || state_->BackgroundSerial != preparedSerial_ ||
+        at.left != place.left || at.top != place.top || at.right != place.right || at.bottom != place.bottom ||
+        t.at.filled != filled || (filled && t.at.fill != fill))
+        return false;
+    base = std::move(b);
+    work = std::move(w);
+    return true;
 }
 
 bool Desktop::ensureBackground() { return renderBackground(clientRect_ ? clientRect_() : window_->rect(), false); }

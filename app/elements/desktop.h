@@ -64,6 +64,8 @@ public:
     // ElementHost (element positions are relative to the client area widget)
     MainState* mainState() override { return state_.get(); }
     DibHandle takeReadyCanvas(int id, const DibRect& place) override;
+    bool takeReadyTextSurface(int id, const DibRect& place, bool filled, uint32_t fill, QImage& base,
+                              QImage& work) override;
     bool screenSaverMode() const override { return screenSaver_; }
     void setScreenSaverMode(bool on) { screenSaver_ = on; }
     void entryTextPainted() override { updateTrayTip(); }

@@ -113,6 +113,23 @@ QImage PieceOfBackground(DibHandle background, const DibRect& place) {
 
 }  // namespace
 
+QImage TextSurface(DibHandle background, const DibRect& place, bool filled, uint32_t fill) {
+    QImage base;
+    if (filled && place.right > place.left && place.bottom > place.top) {
+        base = QImage(place.right - place.left, place.bottom - place.top, QImage::Format_RGB32);
+        if (!base.isNull()) base.fill(qRgb(int(fill & 0xFF), int((fill >> 8) & 0xFF), int((fill >> 16) & 0xFF)));
+    } else {
+        base = filled ? QImage() : PieceOfBackground(background, place);
+    }
+    if (base.isNull()) {
+        q::Block canvas(CropDib(background, place, 0));
+        if (!canvas) return {};
+        if (filled) FillCanvas(canvas.get(), fill);
+        base = DibToQImage(canvas.get());
+    }
+    return base;
+}
+
 void PaintDib(QPainter& painter, int x, int y, DibHandle dib) { DrawDib(painter, x, y, dib); }
 
 // ---- the common frame ----------------------------------------------------------
@@ -280,18 +297,9 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
         std::memcmp(&c.place, &place, sizeof place) != 0 || c.placement != state.PlacementMode ||
         c.filled != filled || (filled && c.fill != style.backgroundColour)) {
         const uint32_t fill = style.backgroundColour;
-        if (filled && place.right > place.left && place.bottom > place.top) {
-            c.base = QImage(place.right - place.left, place.bottom - place.top, QImage::Format_RGB32);
-            if (!c.base.isNull()) c.base.fill(qRgb(int(fill & 0xFF), int((fill >> 8) & 0xFF), int((fill >> 16) & 0xFF)));
-        } else {
-            c.base = filled ? QImage() : PieceOfBackground(state.BackgroundImage.get(), place);
-        }
-        if (c.base.isNull()) {
-            q::Block canvas(CropDib(state.BackgroundImage.get(), place, 0));
-            if (!canvas) return false;
-            if (filled) FillCanvas(canvas.get(), fill);
-            c.base = DibToQImage(canvas.get());
-        }
+        // Made at start on the second core, where it is this background's piece.
+        const bool ready = host_->takeReadyTextSurface(id(), place, filled, fill, c.base, c.work);
+        if (!ready) c.base = TextSurface(state.BackgroundImage.get(), place, filled, fill);
         if (c.base.isNull()) return false;
         c.background = state.BackgroundImage.get();
         c.serial = state.BackgroundSerial;
@@ -300,7 +308,7 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
         c.filled = filled;
         c.fill = style.backgroundColour;
         // Each paint copies its band of base in first: nothing of the old surface shows.
-        c.work = QImage(c.base.size(), c.base.format());
+        if (!ready) c.work = QImage(c.base.size(), c.base.format());
         c.block.reset();  // laid out for the old surface
         lend = nullptr;
         c.rebuilt = true;

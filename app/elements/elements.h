@@ -40,6 +40,13 @@ public:
         (void)id, (void)place;
         return nullptr;
     }
+    // A text element's surface made ahead (TextSurface, and a work image of its
+    // size), or false: the element makes it.
+    virtual bool takeReadyTextSurface(int id, const DibRect& place, bool filled, uint32_t fill, QImage& base,
+                                      QImage& work) {
+        (void)id, (void)place, (void)filled, (void)fill, (void)base, (void)work;
+        return false;
+    }
     // False while nobody can see the window (hidden, minimised, covered): the
     // animation then waits instead of painting frames.
     virtual bool onScreen() const { return true; }
@@ -65,6 +72,10 @@ inline constexpr uint32_t kDesktopColour = 0xA56E3A;
 // The size of the animation shown, for its placement handle.
 extern int AnimWide;
 extern int AnimDeep;
+
+// What a text element draws its text on: its piece of a 24-bit background as the
+// screen takes it, or the style's fill; null when neither can be made.
+QImage TextSurface(DibHandle background, const DibRect& place, bool filled, uint32_t fill);
 
 // Draws a packed DIB with its top-left corner at (x, y), as it stands (a plain copy).
 void PaintDib(class QPainter& painter, int x, int y, DibHandle dib);

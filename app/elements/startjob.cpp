@@ -1,7 +1,9 @@
 #include "app/elements/startjob.h"
 
+#include <cstring>
 #include <system_error>
 
+#include "app/elements/elements.h"
 #include "app/elements/resources.h"
 #include "app/elements/state.h"
 #include "config/paths.h"
@@ -37,6 +39,21 @@ StartJobResult RunStartJob(const StartJobInput& in) {
             out.picture = out.entry.EntryPicture.get();
         }
     }
+    if (out.background)
+        for (int i = 0; i < 2; ++i) {
+            ReadyTextSurface& t = out.textSurfaces[i];
+            t.base = elements::TextSurface(out.background.get(), in.textPlaces[i].place, in.textPlaces[i].filled,
+                                           in.textPlaces[i].fill);
+            if (t.base.isNull()) continue;
+            // Its pages touched here rather than at the first paint.
+            t.work = QImage(t.base.size(), t.base.format());
+            if (t.work.isNull() || t.work.sizeInBytes() != t.base.sizeInBytes()) {
+                t.base = QImage();
+                continue;
+            }
+            std::memcpy(t.work.bits(), t.base.constBits(), size_t(t.base.sizeInBytes()));
+            t.at = in.textPlaces[i];
+        }
     if (!in.animationPath.empty()) {
         // A file that fails is loaded again by the element, which says why.
         bool reported = false;

@@ -2,6 +2,7 @@
 // the background, the animation and the moon picture. It runs on a second core
 // while the first sets up the toolkit's fonts, and gives what the serial steps give.
 #pragma once
+#include <QImage>
 #include <memory>
 #include <string>
 #include <thread>
@@ -27,6 +28,18 @@ struct StartJobInput {
     // The picture element's place in the client area and look.
     DibRect picturePlace{};
     elements::PictureLook pictureLook;
+    // The text and date elements' places and whether their styles fill them.
+    struct TextPlace {
+        DibRect place{};
+        bool filled = false;
+        uint32_t fill = 0;
+    } textPlaces[2];
+};
+
+// A text element's surface made ahead, with its work image already in memory.
+struct ReadyTextSurface {
+    StartJobInput::TextPlace at;
+    QImage base, work;
 };
 
 struct GifAnimationFree {
@@ -48,6 +61,7 @@ struct StartJobResult {
     Block pictureCanvas;
     DibRect picturePlace{};
     MemHandle picture = nullptr;  // the entry's picture it shows
+    ReadyTextSurface textSurfaces[2];  // the text element's, the date element's
 };
 
 // The whole job, on the calling thread.
