@@ -1,6 +1,7 @@
-// The start-up's own work that needs no Qt: the day information, the day's entry,
-// the background, the animation and the moon picture. It runs on a second core
-// while the first sets up the toolkit's fonts, and gives what the serial steps give.
+// The start-up's own work that needs no window: the day information, the day's
+// entry, the background, the picture element's framed canvas, the text elements'
+// surfaces, the animation and the moon picture. It runs on a second core while the
+// first sets up the toolkit's fonts, and gives what the paints would make themselves.
 #pragma once
 #include <QImage>
 #include <memory>
