@@ -12,6 +12,12 @@ if(QUELLARY_GUI)
     target_compile_definitions(quellary_elements PRIVATE QUELLARY_HAVE_XCB)
     target_link_libraries(quellary_elements PUBLIC ${CMAKE_DL_LIBS})
   endif()
+  # The font configuration is read on a second core while the toolkit starts.
+  pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
+  if(FONTCONFIG_FOUND)
+    target_link_libraries(quellary_elements PRIVATE PkgConfig::FONTCONFIG)
+    target_compile_definitions(quellary_elements PRIVATE QUELLARY_HAVE_FONTCONFIG)
+  endif()
   # The program's own Qt code (start-up, main window) is a library too, so GUI
   # tests can drive it in-process; main.cpp alone makes the executable.
   file(GLOB _app_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)

@@ -29,6 +29,7 @@
 #include "app/driverbox.h"
 #include "app/elements/desktop.h"
 #include "app/elements/elements.h"
+#include "app/elements/fontsetup.h"
 #include "calendars/qt/calendarsbox.h"
 #include "app/elements/resources.h"
 #include "app/elements/startupscreen.h"
@@ -106,6 +107,10 @@ int RunQuellary(int argc, char** argv) {
         return 2;
     }
 
+    q::elements::StartFontSetup();
+    struct FontSetupEnd {
+        ~FontSetupEnd() { q::elements::FinishFontSetup(); }
+    } fontSetupEnd;
     PrepareSaverPlatform(options.commandLine);
     bool platformArgument = false;
     for (int i = 1; i < argc; ++i) platformArgument = platformArgument || !std::strcmp(argv[i], "-platform");

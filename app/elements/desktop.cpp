@@ -1,6 +1,7 @@
 #include "app/elements/desktop.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -18,7 +20,10 @@
 #include "config/strings.h"
 #include "app/elements/accessible.h"
 #include "app/elements/animselect.h"
+#include "app/elements/fontsetup.h"
 #include "app/elements/resources.h"
+#include "app/elements/startjob.h"
+#include "app/elements/textrender.h"
 #include "daydata/personal.h"
 #include "dialogs/help.h"
 #include "dialogs/messages.h"
@@ -121,6 +126,7 @@ void Desktop::afterFirstPaint(std::function<void()> work) {
 
 void Desktop::runDeferred() {
     deferLimit_.stop();
+    prepared_.reset();  // what the start made ahead and no paint took
     std::vector<std::function<void()>> work;
     work.swap(deferred_);
     for (std::function<void()>& w : work) w();
@@ -130,8 +136,44 @@ Desktop::~Desktop() { removeTrayIcon(); }
 
 bool Desktop::createState() {
     auto state = std::make_unique<MainState>();
-    if (!InitMainState(*state)) return false;
+    if (!InitMainState(*state, false)) return false;
+    // What needs no Qt is made on a second core while this one sets up the fonts.
+    StartJobInput in;
+    in.time = state->DateTime;
+    in.dayInfo = DayInfoOptionsFromSettings();
+    in.entry = DayLoadOptionsFromSettings(state->Browsing);
+    in.material = state->Theme.material;
+    const QRect client = clientRect_ ? clientRect_() : window_->rect();
+    in.width = client.width();
+    in.height = client.height();
+    in.animationPath = AnimationFileOf(Config().CurrentAnimation);
+    const QRect picture = elementGeometry(kPictureElement);
+    in.picturePlace = {picture.left(), picture.top(), picture.left() + picture.width(), picture.top() + picture.height()};
+    in.pictureLook = ThemePictureLook(state->Theme, state->PlacementMode);
+    for (int i = 0; i < 2; ++i) {
+        const QRect g = elementGeometry(i == 0 ? kTextElement : kDateElement);
+        const TextStyle u = UsableStyle(i == 0 ? state->Theme.observanceStyle : state->Theme.dateStyle);
+        in.textPlaces[i] = {{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, u.background != 0,
+                            u.backgroundColour};
+    }
+    StartJob job;
+    job.start(std::move(in));
+    FinishFontSetup();
+    // The styles' faces at their sizes, kept by the toolkit for the text's first layout.
+    for (const TextStyle* style : {&state->Theme.observanceStyle, &state->Theme.dateStyle}) {
+        const TextStyle u = UsableStyle(*style);
+        const QImage device(1, 1, QImage::Format_RGB32);
+        QFontMetricsF(StyleFont(std::string(u.fontFace, strnlen(u.fontFace, sizeof u.fontFace)), u.fontSize,
+                                u.bold != 0, u.italic != 0),
+                      &device)
+            .height();
+    }
+    StartJobResult made = job.take();
+    if (made.dayInfo) state->DayInfoText = std::move(made.dayInfo);
+    else RebuildDayInfo(*state);
+    if (made.entryLoaded) state->Entry = std::move(made.entry);
     state_ = std::move(state);
+    prepared_ = std::make_unique<StartJobResult>(std::move(made));
     return true;
 }
 
@@ -175,7 +217,14 @@ DisplayElement* Desktop::element(int id) const {
 }
 
 void Desktop::reloadAnimation() {
-    if (anim_) anim_->loadAnimation(Config().CurrentAnimation);
+    if (!anim_) return;
+    AnimationBlock ready;
+    if (prepared_ && prepared_->animation) {
+        if (prepared_->animationPath == AnimationFileOf(Config().CurrentAnimation)) ready = std::move(prepared_->animation);
+        prepared_->animation.reset();
+    }
+    if (ready) anim_->loadAnimationFile(prepared_->animationPath, ready.release());
+    else anim_->loadAnimation(Config().CurrentAnimation);
 }
 
 void Desktop::shutdown() {
@@ -290,9 +339,19 @@ bool Desktop::renderBackground(const QRect& client, bool showBusy) {
     if (!state_) return false;
     if (state_->BackgroundImage) return true;
     const bool rendering = showBusy && !state_->PlacementMode && state_->Theme.material;
-    if (rendering) QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnsureBackground(*state_, client.width(), client.height());
-    if (rendering) QApplication::restoreOverrideCursor();
+    // The one made at start, where it is still the theme's at this size.
+    if (prepared_ && prepared_->background) {
+        if (state_->BackgroundSerial == 0 && prepared_->material == state_->Theme.material &&
+            prepared_->width == client.width() && prepared_->height == client.height())
+            if (TakeBackground(*state_, prepared_->background, prepared_->backgroundKey))
+                preparedSerial_ = state_->BackgroundSerial;
+        prepared_->background.reset();
+    }
+    if (!state_->BackgroundImage) {
+        if (rendering) QApplication::setOverrideCursor(Qt::WaitCursor);
+        EnsureBackground(*state_, client.width(), client.height());
+        if (rendering) QApplication::restoreOverrideCursor();
+    }
     if (!state_->BackgroundImage) return false;
     if (!state_->BackgroundToKeep.empty()) keep_.start();
     // What the elements show was cut from the old background, the animation's
@@ -301,6 +360,35 @@ bool Desktop::renderBackground(const QRect& client, bool showBusy) {
     if (anim_) anim_->dropComposites();
     for (DisplayElement* e : elements_) e->dropCache();
     if (painted_) repaintAll();
+    return true;
+}
+
+DibHandle Desktop::takeReadyCanvas(int id, const DibRect& place) {
+    if (!prepared_ || !prepared_->pictureCanvas || id != kPictureElement) return nullptr;
+    Block canvas = std::move(prepared_->pictureCanvas);
+    const DibRect& at = prepared_->picturePlace;
+    // Drawn on the background taken at start, for the entry still shown, in its place.
+    if (!state_ || state_->PlacementMode || preparedSerial_ == 0 || state_->BackgroundSerial != preparedSerial_ ||
+        state_->Entry.EntryPicture.get() != prepared_->picture || at.left != place.left || at.top != place.top ||
+        at.right != place.right || at.bottom != place.bottom)
+        return nullptr;
+    return canvas.release();
+}
+
+bool Desktop::takeReadyTextSurface(int id, const DibRect& place, bool filled, uint32_t fill, QImage& base,
+                                   QImage& work) {
+    if (!prepared_ || (id != kTextElement && id != kDateElement)) return false;
+    ReadyTextSurface& t = prepared_->textSurfaces[id == kTextElement ? 0 : 1];
+    if (t.base.isNull()) return false;
+    QImage b = std::move(t.base), w = std::move(t.work);
+    t.base = t.work = QImage();
+    const DibRect& at = t.at.place;
+    if (!state_ || state_->PlacementMode || preparedSerial_ == 0 || state_->BackgroundSerial != preparedSerial_ ||
+        at.left != place.left || at.top != place.top || at.right != place.right || at.bottom != place.bottom ||
+        t.at.filled != filled || (filled && t.at.fill != fill))
+        return false;
+    base = std::move(b);
+    work = std::move(w);
     return true;
 }
 

@@ -21,6 +21,9 @@ class QMouseEvent;
 class QPainter;
 class QSystemTrayIcon;
 class QWidget;
+namespace q {
+struct StartJobResult;
+}
 namespace q::notify {
 class ReminderCenter;
 }
@@ -60,6 +63,9 @@ public:
 
     // ElementHost (element positions are relative to the client area widget)
     MainState* mainState() override { return state_.get(); }
+    DibHandle takeReadyCanvas(int id, const DibRect& place) override;
+    bool takeReadyTextSurface(int id, const DibRect& place, bool filled, uint32_t fill, QImage& base,
+                              QImage& work) override;
     bool screenSaverMode() const override { return screenSaver_; }
     void setScreenSaverMode(bool on) { screenSaver_ = on; }
     void entryTextPainted() override { updateTrayTip(); }
@@ -144,6 +150,9 @@ private:
     std::function<QRect()> clientRect_;
     bool screenSaver_;
     std::unique_ptr<MainState> state_;
+    // What the start-up job made ahead that is used at the first paint.
+    std::unique_ptr<StartJobResult> prepared_;
+    unsigned preparedSerial_ = 0;  // the serial of the background taken from it
     QTimer clock_;
     // A background rendered anew is written to the cache once it has stood a moment
     // (a window being sized makes many), or at the end.

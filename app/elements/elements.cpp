@@ -17,6 +17,7 @@
 #include "config/settings.h"
 #include "app/elements/paint.h"
 #include "app/elements/resources.h"
+#include "app/elements/startjob.h"
 #include "app/elements/textrender.h"
 #include "daydata/dayentry.h"
 #include "daydata/yearfile.h"
@@ -106,13 +107,29 @@ QImage PieceOfBackground(DibHandle background, const DibRect& place) {
     const uint8_t* rows = DibBits(h.get());
     for (int y = 0; y < ht; ++y) {
         const uint8_t* s = rows + size_t(h->biHeight - 1 - (place.top + y)) * stride + 3 * size_t(place.left);
-        auto* d = reinterpret_cast<QRgb*>(piece.scanLine(y));
-        for (int x = 0; x < w; ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
+        BgrToRgb32(s, reinterpret_cast<QRgb*>(piece.scanLine(y)), w);
     }
     return piece;
 }
 
 }  // namespace
+
+QImage TextSurface(DibHandle background, const DibRect& place, bool filled, uint32_t fill) {
+    QImage base;
+    if (filled && place.right > place.left && place.bottom > place.top) {
+        base = QImage(place.right - place.left, place.bottom - place.top, QImage::Format_RGB32);
+        if (!base.isNull()) base.fill(qRgb(int(fill & 0xFF), int((fill >> 8) & 0xFF), int((fill >> 16) & 0xFF)));
+    } else {
+        base = filled ? QImage() : PieceOfBackground(background, place);
+    }
+    if (base.isNull()) {
+        q::Block canvas(CropDib(background, place, 0));
+        if (!canvas) return {};
+        if (filled) FillCanvas(canvas.get(), fill);
+        base = DibToQImage(canvas.get());
+    }
+    return base;
+}
 
 void PaintDib(QPainter& painter, int x, int y, DibHandle dib) { DrawDib(painter, x, y, dib); }
 
@@ -137,6 +154,8 @@ DibHandle DisplayElement::renderCanvas() {
     MainState* state = host_ ? host_->mainState() : nullptr;
     if (state && !state->BackgroundImage) host_->ensureBackground();
     if (!state || !state->BackgroundImage) return nullptr;
+    // Drawn ahead at start, where it still is what drawContent would draw.
+    if (DibHandle ready = host_->takeReadyCanvas(id_, clientRect())) return ready;
     DibHandle canvas = CropDib(state->BackgroundImage.get(), clientRect(), 0);
     if (!canvas) return nullptr;
     drawContent(canvas, *state);
@@ -183,14 +202,8 @@ void LoadEntryOrSay(QWidget* element, MainState& state) {
 
 void PictureElement::drawContent(DibHandle& canvas, MainState& state) {
     if (!state.Entry.EntryPicture) LoadEntryOrSay(this, state);
-    if (state.Entry.EntryPicture) {
-        PictureLook look;
-        look.frameSize = UsableFrameSize(state.Theme.frameSize);
-        look.frameColour = state.PlacementMode ? 0x202020 : state.Theme.frameColour;
-        look.shadowColour = state.Theme.shadowColour;
-        look.shadowOpacity = UsableShadowOpacity(state.Theme.shadowOpacity);
-        DrawFramedPicture(canvas, state.Entry.EntryPicture.get(), look);
-    }
+    if (state.Entry.EntryPicture)
+        DrawFramedPicture(canvas, state.Entry.EntryPicture.get(), ThemePictureLook(state.Theme, state.PlacementMode));
     if (state.PlacementMode) MakeGrey(canvas);
 }
 
@@ -285,18 +298,9 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
         std::memcmp(&c.place, &place, sizeof place) != 0 || c.placement != state.PlacementMode ||
         c.filled != filled || (filled && c.fill != style.backgroundColour)) {
         const uint32_t fill = style.backgroundColour;
-        if (filled && place.right > place.left && place.bottom > place.top) {
-            c.base = QImage(place.right - place.left, place.bottom - place.top, QImage::Format_RGB32);
-            if (!c.base.isNull()) c.base.fill(qRgb(int(fill & 0xFF), int((fill >> 8) & 0xFF), int((fill >> 16) & 0xFF)));
-        } else {
-            c.base = filled ? QImage() : PieceOfBackground(state.BackgroundImage.get(), place);
-        }
-        if (c.base.isNull()) {
-            q::Block canvas(CropDib(state.BackgroundImage.get(), place, 0));
-            if (!canvas) return false;
-            if (filled) FillCanvas(canvas.get(), fill);
-            c.base = DibToQImage(canvas.get());
-        }
+        // Made at start on the second core, where it is this background's piece.
+        const bool ready = host_->takeReadyTextSurface(id(), place, filled, fill, c.base, c.work);
+        if (!ready) c.base = TextSurface(state.BackgroundImage.get(), place, filled, fill);
         if (c.base.isNull()) return false;
         c.background = state.BackgroundImage.get();
         c.serial = state.BackgroundSerial;
@@ -305,7 +309,7 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
         c.filled = filled;
         c.fill = style.backgroundColour;
         // Each paint copies its band of base in first: nothing of the old surface shows.
-        c.work = QImage(c.base.size(), c.base.format());
+        if (!ready) c.work = QImage(c.base.size(), c.base.format());
         c.block.reset();  // laid out for the old surface
         lend = nullptr;
         c.rebuilt = true;
@@ -406,17 +410,18 @@ void AnimationElement::release() {
 
 bool AnimationElement::loadAnimation(const std::string& name) {
     // Names are single files of the Animations folder.
-    if (!IsPlainFileName(name)) {
+    const std::string path = AnimationFileOf(name);
+    if (path.empty()) {
         release();
         update();
         return false;
     }
-    return loadAnimationFile(FindFileNoCase(AnimationsPath(), name).value_or(AnimationsPath(name)));
+    return loadAnimationFile(path);
 }
 
-bool AnimationElement::loadAnimationFile(const std::string& path) {
+bool AnimationElement::loadAnimationFile(const std::string& path, MemHandle loaded) {
     release();
-    animation_ = LoadGifAnimation(path.c_str(), [this, &path](int textId) {
+    animation_ = loaded ? loaded : LoadGifAnimation(path.c_str(), [this, &path](int textId) {
         // Every size or theme change reloads: one message per file, not one per reload.
         if (reported_ == path) return;
         reported_ = path;

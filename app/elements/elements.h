@@ -34,6 +34,19 @@ public:
     // Renders the background when it was released and not painted again yet (an
     // element painting before the window); false when there is none.
     virtual bool ensureBackground() { return false; }
+    // The element's canvas drawn ahead (the caller's to free), or null: it is drawn
+    // at the paint.
+    virtual DibHandle takeReadyCanvas(int id, const DibRect& place) {
+        (void)id, (void)place;
+        return nullptr;
+    }
+    // A text element's surface made ahead (TextSurface, and a work image of its
+    // size), or false: the element makes it.
+    virtual bool takeReadyTextSurface(int id, const DibRect& place, bool filled, uint32_t fill, QImage& base,
+                                      QImage& work) {
+        (void)id, (void)place, (void)filled, (void)fill, (void)base, (void)work;
+        return false;
+    }
     // False while nobody can see the window (hidden, minimised, covered): the
     // animation then waits instead of painting frames.
     virtual bool onScreen() const { return true; }
@@ -59,6 +72,10 @@ inline constexpr uint32_t kDesktopColour = 0xA56E3A;
 // The size of the animation shown, for its placement handle.
 extern int AnimWide;
 extern int AnimDeep;
+
+// What a text element draws its text on: its piece of a 24-bit background as the
+// screen takes it, or the style's fill; null when neither can be made.
+QImage TextSurface(DibHandle background, const DibRect& place, bool filled, uint32_t fill);
 
 // Draws a packed DIB with its top-left corner at (x, y), as it stands (a plain copy).
 void PaintDib(class QPainter& painter, int x, int y, DibHandle dib);
@@ -142,7 +159,8 @@ public:
     // starts playing it. False (and nothing shown) when it cannot be loaded.
     bool loadAnimation(const std::string& name);
     // Loads from a full path (the preview of a file not yet in the folder).
-    bool loadAnimationFile(const std::string& path);
+    // `loaded`: the file's animation read already (taken over), else it is read here.
+    bool loadAnimationFile(const std::string& path, MemHandle loaded = nullptr);
     int frameCount() const;
     int currentFrame() const;
     // The frame timer's interval now, -1 when it does not run (a still image shows

@@ -212,4 +212,13 @@ bool BlendMoon(DibHandle canvas, DibHandle strip, DibHandle mask, int index) {
     return true;
 }
 
+PictureLook ThemePictureLook(const ThemeRecord& theme, bool placement) {
+    PictureLook look;
+    look.frameSize = UsableFrameSize(theme.frameSize);
+    look.frameColour = placement ? 0x202020 : theme.frameColour;
+    look.shadowColour = theme.shadowColour;
+    look.shadowOpacity = UsableShadowOpacity(theme.shadowOpacity);
+    return look;
+}
+
 }  // namespace q::elements

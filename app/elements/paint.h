@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "imaging/dib.h"
+#include "themes/theme.h"
 
 namespace q::elements {
 
@@ -31,6 +32,8 @@ struct PictureLook {
 };
 // Shadow, the picture at (b, b) and b nested outlines around it, on the canvas.
 bool DrawFramedPicture(DibHandle canvas, DibHandle picture, const PictureLook& look);
+// The picture element's look in a theme (its frame dark in placement mode).
+PictureLook ThemePictureLook(const ThemeRecord& theme, bool placement);
 
 // Each channel: background * (255 - a) / 255 + moon * a / 255, with the mask's
 // value as a and picture `index` (rows 100 index .. 100 index + 99) of the strip.

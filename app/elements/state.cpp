@@ -16,11 +16,11 @@
 
 namespace q {
 
-bool InitMainState(MainState& state) {
+bool InitMainState(MainState& state, bool withDayInfo) {
     state.DateTime = CurrentLocalTime();
     state.MoonPhase = -1;
     if (!LoadCurrentTheme(state.Theme)) return false;
-    RebuildDayInfo(state);
+    if (withDayInfo) RebuildDayInfo(state);
     return true;
 }
 
@@ -89,19 +89,31 @@ bool EnsureBackground(MainState& state, int width, int height) {
         return true;
     }
     if (!state.Theme.material) return false;
-    std::vector<uint8_t> key;
-    if (themes::IsCachedMaterial(state.Theme.material)) {
-        key = themes::BackgroundKey(state.Theme.material, width, height);
-        state.BackgroundImage.reset(themes::LoadCachedBackground(themes::BackgroundCacheFolder(), key, width, height));
-        if (state.BackgroundImage) {
-            ++state.BackgroundSerial;
-            return true;
-        }
-    }
-    state.BackgroundImage.reset(renderMaterial(state.Theme.material, width, height));
+    state.BackgroundImage = MakeBackground(state.Theme.material, width, height, state.BackgroundToKeep);
     ++state.BackgroundSerial;
-    if (state.BackgroundImage) state.BackgroundToKeep = std::move(key);
     return bool(state.BackgroundImage);
+}
+
+Block MakeBackground(MemHandle material, int width, int height, std::vector<uint8_t>& keyToKeep) {
+    keyToKeep.clear();
+    std::vector<uint8_t> key;
+    if (themes::IsCachedMaterial(material)) {
+        key = themes::BackgroundKey(material, width, height);
+        Block kept(themes::LoadCachedBackground(themes::BackgroundCacheFolder(), key, width, height));
+        if (kept) return kept;
+    }
+    Block made(renderMaterial(material, width, height));
+    if (made) keyToKeep = std::move(key);
+    return made;
+}
+
+bool TakeBackground(MainState& state, Block& background, std::vector<uint8_t>& keyToKeep) {
+    if (state.BackgroundImage || state.PlacementMode || !background) return false;
+    state.BackgroundImage = std::move(background);
+    state.BackgroundToKeep = std::move(keyToKeep);
+    keyToKeep.clear();
+    ++state.BackgroundSerial;
+    return true;
 }
 
 bool KeepBackground(MainState& state) {

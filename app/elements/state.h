@@ -39,8 +39,8 @@ struct MainState {
 };
 
 // The local time now, the current theme (current.theme, default.theme, built-in),
-// the day information. False when no theme at all can be made.
-bool InitMainState(MainState& state);
+// the day information (unless it is made elsewhere). False when no theme at all can be made.
+bool InitMainState(MainState& state, bool withDayInfo = true);
 
 // LoadDayEntry for the state's date with the settings' year file and folders.
 bool LoadEntry(MainState& state);
@@ -68,6 +68,12 @@ void DateChanged(MainState& state);
 inline constexpr uint32_t kPlacementGrey = 0xA0A0A0;
 // Textures and gradients rendered before are read back from the background cache.
 bool EnsureBackground(MainState& state, int width, int height);
+// The material at a size as EnsureBackground makes it outside placement mode: read
+// back from the cache, else rendered, `keyToKeep` then set for KeepBackground.
+Block MakeBackground(MemHandle material, int width, int height, std::vector<uint8_t>& keyToKeep);
+// Puts a background made beforehand in place, as EnsureBackground would have made
+// it; false (nothing taken) when the state has one or is in placement mode.
+bool TakeBackground(MainState& state, Block& background, std::vector<uint8_t>& keyToKeep);
 // Writes a rendered background to the cache (once; later calls do nothing). False
 // when there was one and it could not be written.
 bool KeepBackground(MainState& state);

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "dialogs/qtext.h"
+#include "imaging/qt/dibdraw.h"
 
 namespace q::elements {
 
@@ -242,8 +243,7 @@ bool RenderTextIntoDib(DibHandle image, DibRect rect, const QFont& font, std::st
     QImage work(w, ht, QImage::Format_RGB32);
     for (int y = 0; y < ht; ++y) {
         const uint8_t* s = bits + size_t(ht - 1 - y) * stride;
-        auto* d = reinterpret_cast<QRgb*>(work.scanLine(y));
-        for (int x = 0; x < w; ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
+        BgrToRgb32(s, reinterpret_cast<QRgb*>(work.scanLine(y)), w);
     }
 
     const QRect box = TextBox(rect);

@@ -1,10 +1,43 @@
 #include "imaging/qt/dibdraw.h"
 
 #include <algorithm>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 
 #include "imaging/dib.h"
 #include "platform/memblock.h"
+
+namespace {
+
+void BgrToRgb32Plain(const uint8_t* s, QRgb* d, int count) {
+    for (int x = 0; x < count; ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four pixels a step; each 16-byte read stays inside the row (two pixels spare).
+__attribute__((target("ssse3"))) void BgrToRgb32Ssse3(const uint8_t* s, QRgb* d, int count) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 6 <= count; x += 4, s += 12) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(_mm_shuffle_epi8(v, spread), opaque));
+    }
+    BgrToRgb32Plain(s, d + x, count - x);
+}
+#endif
+
+}  // namespace
+
+void BgrToRgb32(const uint8_t* bgr, QRgb* out, int count) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) return BgrToRgb32Ssse3(bgr, out, count);
+#endif
+    BgrToRgb32Plain(bgr, out, count);
+}
 
 QImage DibToQImage(DibHandle dib) {
     q::Locked<BitmapInfoHeader> h(dib);
@@ -36,9 +69,7 @@ QImage DibToQImage(DibHandle dib) {
             case 8:
                 for (int x = 0; x < w; ++x) d[x] = table[s[x]];
                 break;
-            case 24:
-                for (int x = 0; x < w; ++x, s += 3) d[x] = qRgb(s[2], s[1], s[0]);
-                break;
+            case 24: BgrToRgb32(s, d, w); break;
             default:
                 for (int x = 0; x < w; ++x, s += 4) d[x] = qRgb(s[2], s[1], s[0]);
                 break;
@@ -71,8 +102,7 @@ bool DrawDibInBands(QPainter& painter, int x, int y, DibHandle dib) {
         const int n = std::min(band, ht - top);
         for (int r = 0; r < n; ++r) {
             const uint8_t* s = rows + size_t(ht - 1 - (top + r)) * stride;
-            auto* d = reinterpret_cast<QRgb*>(strip.scanLine(r));
-            for (int i = 0; i < w; ++i, s += 3) d[i] = qRgb(s[2], s[1], s[0]);
+            BgrToRgb32(s, reinterpret_cast<QRgb*>(strip.scanLine(r)), w);
         }
         painter.drawImage(QPoint(x, y + top), strip, QRect(0, 0, w, n));
     }

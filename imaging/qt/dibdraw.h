@@ -3,8 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <cstdint>
 
 #include "platform/dib_layout.h"
+
+// `count` pixels of blue, green, red bytes as 32-bit RGB (alpha 255). Reads no
+// byte past the last pixel.
+void BgrToRgb32(const uint8_t* bgr, QRgb* out, int count);
 
 // A top-down copy of the image (1, 4, 8, 24 or 32 bits) as Format_RGB32; a null
 // QImage when the block cannot be locked or holds another depth.

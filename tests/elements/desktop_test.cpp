@@ -13,6 +13,9 @@
 #include <map>
 #include <zlib.h>
 
+#include <sched.h>
+
+#include "config/paths.h"
 #include "config/settings.h"
 #include "app/elements/desktop.h"
 #include "app/elements/resources.h"
@@ -644,5 +647,47 @@ TEST_F(DesktopTest, FirstPaintIsWholeAndWaitingWorkFollowsIt) {
     t.start();
     while (!anyway && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(anyway);
+    SetResourceFolder({});
+}
+
+TEST_F(DesktopTest, WhatTheStartMakesAheadPaintsWhatThePaintsMakeThemselves) {
+    // The delivered almanac (a picture every day), resources and animation.
+    Config().ApplicationPath = QUELLARY_PROGRAM_DIR "/";
+    std::filesystem::create_directories(AnimationsPath());
+    std::filesystem::copy_file(QUELLARY_PROGRAM_DIR "/defaults/Animations/Unicorn.GIF", AnimationsPath("Unicorn.GIF"),
+                               std::filesystem::copy_options::overwrite_existing);
+    Config().CurrentAnimation = "Unicorn.GIF";
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    // The first paint from what the start made, then every piece made again by the
+    // paints themselves (placement mode on and off drops them all).
+    auto start = [](QImage& again) {
+        Window w;
+        EXPECT_TRUE(w.desktop.createState());
+        w.desktop.createElements();
+        EXPECT_GT(w.desktop.animation()->frameCount(), 1);
+        const QImage first = w.grab().toImage();
+        w.desktop.setPlacementMode(true);
+        w.desktop.setPlacementMode(false);
+        again = w.grab().toImage();
+        return first;
+    };
+    QImage again;
+    const QImage ahead = start(again);
+    ASSERT_FALSE(ahead.isNull());
+    EXPECT_TRUE(ahead == again);
+    // With one usable core the job runs in place.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const QImage inPlace = start(again);
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_TRUE(ahead == inPlace);
+    EXPECT_TRUE(messages_.empty());
     SetResourceFolder({});
 }

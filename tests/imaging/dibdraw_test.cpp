@@ -3,6 +3,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include "imaging/dib.h"
 #include "imaging/qt/dibdraw.h"
@@ -87,3 +91,26 @@ TEST(DibDraw, PlacementCentringAndParts) {
 }
 
 }  // namespace
+
+// Every pixel as its three bytes say, for rows of every length around the four-pixel
+// steps, and no byte read past a row that ends where the memory does.
+TEST(DibDraw, RowsOfBytesBecomeOpaquePixelsWithoutReadingPastThem) {
+    const long page = sysconf(_SC_PAGESIZE);
+    auto* area = static_cast<uint8_t*>(mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE,
+                                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(area, MAP_FAILED);
+    ASSERT_EQ(mprotect(area + page, size_t(page), PROT_NONE), 0);  // a read past the row faults
+    uint32_t seed = 12345;
+    for (int count = 1; count <= 40; ++count) {
+        uint8_t* row = area + page - 3 * count;
+        for (int i = 0; i < 3 * count; ++i) row[i] = uint8_t((seed = seed * 1103515245u + 12345u) >> 16);
+        std::vector<QRgb> out(size_t(count) + 1, 0x12345678u);
+        BgrToRgb32(row, out.data(), count);
+        for (int x = 0; x < count; ++x)
+            ASSERT_EQ(out[size_t(x)], 0xFF000000u | uint32_t(row[3 * x + 2]) << 16 | uint32_t(row[3 * x + 1]) << 8 |
+                                          row[3 * x])
+                << count << " " << x;
+        EXPECT_EQ(out[size_t(count)], 0x12345678u) << count;  // nothing written past the last pixel
+    }
+    munmap(area, size_t(2 * page));
+}
