@@ -132,11 +132,11 @@ TEST(StartupScreenX11, TheScreenShowsThePictureInItsFrame) {
         return bad;
     };
     std::vector<uint32_t> shown;
-    // Polled until the first paint has reached the server, no longer than that.
+    // Polled until the first paint has reached the server; well within the screen's eight seconds.
     WaitFor([&] {
         shown = x.grab(at);
         return shown.size() == size_t(w) * size_t(h) && mismatches(shown) == 0;
-    }, 10s);
+    }, 4s);
     ASSERT_EQ(shown.size(), size_t(w) * size_t(h)) << "the startup screen is not wholly on the screen";
     EXPECT_EQ(std::set<uint32_t>(shown.begin(), shown.end()).size() > 100, true) << "a box of a few colours";
     EXPECT_EQ(mismatches(shown), 0u) << "the screen does not show the picture";

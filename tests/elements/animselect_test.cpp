@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -188,6 +189,23 @@ TEST_F(AnimationList, StartupScreenClosesOnAClickAndNoticeAgrees) {
     ASSERT_FALSE(screen.isNull());
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->size(), QSize(482, 302));  // the picture and its frame
+    {
+        // Drawn as the X server shows it: the picture (read by Qt's own reader) in a
+        // white frame, the notice over its lower right.
+        const QImage picture(QUELLARY_PROGRAM_DIR "/resources/startup.bmp");
+        ASSERT_EQ(picture.size(), QSize(480, 300));
+        const QImage drawn = screen->grab().toImage();
+        ASSERT_EQ(drawn.size(), QSize(482, 302));
+        int wrong = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 480; ++x) {
+                const bool underText = x + 1 >= 482 - 396 && x + 1 < 482 - 8 && y + 1 >= 302 - 62 && y + 1 < 302 - 4;
+                if (!underText && drawn.pixel(x + 1, y + 1) != picture.pixel(x, y)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+        for (QPoint p : {QPoint(0, 0), QPoint(241, 0), QPoint(481, 301), QPoint(0, 150)})
+            EXPECT_EQ(drawn.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+    }
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::MiddleButton, Qt::MiddleButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(screen, &click);
