@@ -138,7 +138,7 @@ TEST(StartupScreenX11, TheScreenShowsThePictureInItsFrame) {
         return shown.size() == size_t(w) * size_t(h) && mismatches(shown) == 0;
     }, 4s);
     ASSERT_EQ(shown.size(), size_t(w) * size_t(h)) << "the startup screen is not wholly on the screen";
-    EXPECT_EQ(std::set<uint32_t>(shown.begin(), shown.end()).size() > 100, true) << "a box of a few colours";
+    EXPECT_GT(std::set<uint32_t>(shown.begin(), shown.end()).size(), 100u) << "a box of a few colours";
     EXPECT_EQ(mismatches(shown), 0u) << "the screen does not show the picture";
     for (int x : {0, w / 2, w - 1}) {
         EXPECT_EQ(shown[size_t(x)], 0xFFFFFFu) << "frame at the top, x " << x;
