@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -33,9 +34,16 @@ std::string Problem(const char* source, const std::string& a = {}, const std::st
 std::string ReadSmallFile(const std::string& path, size_t limit) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    std::string s(limit, '\0');
-    in.read(s.data(), std::streamsize(limit));
-    s.resize(size_t(in.gcount()));
+    // Read as it comes, not into a buffer of the whole limit: zeroing a megabyte
+    // for a table of a few dozen kilobytes cost more than reading it.
+    std::string s;
+    char chunk[16384];
+    while (s.size() < limit) {
+        in.read(chunk, std::streamsize(std::min(sizeof chunk, limit - s.size())));
+        const std::streamsize got = in.gcount();
+        if (got <= 0) break;
+        s.append(chunk, size_t(got));
+    }
     return s;
 }
 

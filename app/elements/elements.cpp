@@ -263,6 +263,7 @@ struct TextElement::Cache {
     bool filled = false;
     QImage base;  // the background piece (and the style's fill), 32-bit
     QImage work;  // base with the text drawn on it
+    bool workIsBase = false;  // work is still a plain copy of base
     // The font and what it was made from.
     std::string face;
     int size = -1;
@@ -308,8 +309,10 @@ bool TextElement::prepare(MainState& state, const TextBlock* previous) {
         c.placement = state.PlacementMode;
         c.filled = filled;
         c.fill = style.backgroundColour;
-        // Each paint copies its band of base in first: nothing of the old surface shows.
+        // Each paint copies its band of base in first, so nothing of the old surface
+        // shows; the copy made at start already is base.
         if (!ready) c.work = QImage(c.base.size(), c.base.format());
+        c.workIsBase = ready;
         c.block.reset();  // laid out for the old surface
         lend = nullptr;
         c.rebuilt = true;
@@ -360,9 +363,12 @@ void TextElement::paintEvent(QPaintEvent* event) {
     if (band.isEmpty()) return;
     {
         QPainter w(&c.work);
-        w.setCompositionMode(QPainter::CompositionMode_Source);
-        w.drawImage(band.topLeft(), c.base, band);
-        w.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!c.workIsBase) {
+            w.setCompositionMode(QPainter::CompositionMode_Source);
+            w.drawImage(band.topLeft(), c.base, band);
+            w.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        c.workIsBase = false;
         if (!c.text.empty())
             c.block->draw(w, band, state->PlacementMode ? 0xFFFFFF : style.textColour, style.outlineColour,
                           style.outline);
