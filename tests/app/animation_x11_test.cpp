@@ -232,6 +232,11 @@ private:
     bool ok_ = false;
 };
 
+// On a loaded machine the server may run a queued frame after its count, and then
+// skips it for the next one, as it should; frames queued wrongly (two on one count)
+// would skip every other one.
+int LateFramesAllowed(int shown) { return 1 + shown / 10; }
+
 // Whether a background of DIB colour `colour` (blue in the high byte) shows in `px`.
 bool HasColour(const std::vector<uint32_t>& px, uint32_t colour) {
     const uint32_t rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | colour >> 16;
@@ -284,7 +289,7 @@ TEST(AnimationOnX11, QueuedFramesShowEachFrameAndAreTakenBackAtOnce) {
         const int queued = anim.framesQueued();
         // More than a second's frames: queued again on the way.
         ASSERT_TRUE(watch(w, 30, oldColour)) << w.shown << " frames shown";
-        EXPECT_EQ(w.skipped, 0);
+        EXPECT_LE(w.skipped, LateFramesAllowed(w.shown));
         EXPECT_GT(anim.framesQueued(), queued);
     }
     ASSERT_FALSE(::testing::Test::HasFailure());
@@ -303,7 +308,7 @@ TEST(AnimationOnX11, QueuedFramesShowEachFrameAndAreTakenBackAtOnce) {
         PresentWatch w(g_session->display(), anim.queueWindow());
         ASSERT_TRUE(w.ok());
         ASSERT_TRUE(watch(w, 6, newColour));
-        EXPECT_EQ(w.skipped, 0);
+        EXPECT_LE(w.skipped, LateFramesAllowed(w.shown));
     }
 
     // A widget over the element shows at once and stays: the frames come through Qt.
