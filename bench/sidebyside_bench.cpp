@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -448,6 +449,8 @@ SessionBus StartSessionBus(const std::string& folder) {
     if (::pipe(fds) != 0) return bus;
     bus.pid = ::fork();
     if (bus.pid == 0) {
+        // As on a desktop, the bus is not held to the benchmark's one core.
+        ::sched_setaffinity(0, sizeof allCpus, &allCpus);
         ::close(fds[0]);
         ::dup2(fds[1], 3);
         int null = ::open("/dev/null", O_WRONLY);
@@ -469,11 +472,40 @@ SessionBus StartSessionBus(const std::string& folder) {
     ::close(fds[0]);
     return bus;
 }
+// The processes handed to this one (it reaps orphans of its children), but Xvfb.
+std::vector<pid_t> HandedChildren(pid_t keep) {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const pid_t pid = std::atoi(entry.path().filename().c_str());
+        if (pid <= 0 || pid == keep) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == ::getpid())
+            found.push_back(pid);
+    }
+    return found;
+}
 void StopSessionBus(SessionBus& bus) {
     if (bus.pid <= 0) return;
     ::kill(bus.pid, SIGTERM);
     ::waitpid(bus.pid, nullptr, 0);
     bus.pid = -1;
+    // What the bus started on demand (the accessibility launcher and registry) ends
+    // with it; left to the system they would stay as unreaped zombies here.
+    for (int i = 0; i < 100; ++i) {
+        const std::vector<pid_t> left = HandedChildren(xvfb);
+        if (left.empty()) return;
+        for (pid_t pid : left) {
+            if (i == 50) ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, WNOHANG);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 // Starts the accessibility registry on `bus` (the bus launcher, by activation) and
 // turns screen reading on, as for a user with accessibility on; whether it answered.
@@ -534,6 +566,7 @@ void MeasureStartup() {
     const std::vector<std::string> busThemes = {"", "kept"};
     for (const std::string busKind : {"bus", "a11y"}) {
         if (startup.display.empty()) break;
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
         SessionBus bus = StartSessionBus(root + "/" + busKind);
         if (bus.address.empty() || (busKind == "a11y" && !StartAccessibility(bus))) {
             StopSessionBus(bus);
