@@ -5,7 +5,9 @@
 //    (an empty cache, as at a first start, and its background kept, as every day
 //    after) and two texture themes (Marble with its background kept in the cache
 //    from an earlier run, Northern Lights with an empty cache),
-//    against a one-label Qt program;
+//    against a one-label Qt program; on Xvfb also with a session bus of the run's
+//    own, as on a desktop (with no bus both sides pay for looking one up), and with
+//    that bus's accessibility registry running and screen reading on;
 //  - idle CPU over 60 s with the animation and without it, against
 //    `xclock -update 1` (scripts/idle-cost; --no-idle leaves it out, --no-start
 //    the start-up rows);
@@ -25,6 +27,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -372,6 +375,9 @@ double Median(std::vector<double> v) {
 struct Startup {
     double anchorOff = -1, anchorX = -1;
     std::map<std::string, double> oursOff, oursX;  // by theme
+    // On Xvfb with a session bus ("bus") and with its accessibility registry ("a11y").
+    std::map<std::string, double> anchorBus;
+    std::map<std::string, std::map<std::string, double>> oursBus;  // by bus, then theme
     std::string display;
 };
 Startup startup;
@@ -428,6 +434,94 @@ std::string StartXvfb() {
     return number.empty() ? std::string() : ":" + number;
 }
 
+// A session bus of its own, listening only on a socket in `folder`; its address,
+// empty when it does not start. Services it starts on demand get a private
+// settings store and runtime folder, and no X display.
+struct SessionBus {
+    pid_t pid = -1;
+    std::string address;
+};
+SessionBus StartSessionBus(const std::string& folder) {
+    SessionBus bus;
+    std::filesystem::create_directories(folder + "/run");
+    std::filesystem::permissions(folder + "/run", std::filesystem::perms::owner_all);
+    int fds[2];
+    if (::pipe(fds) != 0) return bus;
+    bus.pid = ::fork();
+    if (bus.pid == 0) {
+        // As on a desktop, the bus is not held to the benchmark's one core.
+        ::sched_setaffinity(0, sizeof allCpus, &allCpus);
+        ::close(fds[0]);
+        ::dup2(fds[1], 3);
+        int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::unsetenv("DISPLAY");
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        ::unsetenv("AT_SPI_BUS_ADDRESS");
+        ::setenv("GSETTINGS_BACKEND", "memory", 1);
+        ::setenv("XDG_RUNTIME_DIR", (folder + "/run").c_str(), 1);
+        ::setenv("HOME", folder.c_str(), 1);
+        const std::string listen = "--address=unix:dir=" + folder;
+        ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=3", listen.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') bus.address += c;
+    ::close(fds[0]);
+    return bus;
+}
+// The processes handed to this one (it reaps orphans of its children), but Xvfb.
+std::vector<pid_t> HandedChildren(pid_t keep) {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const pid_t pid = std::atoi(entry.path().filename().c_str());
+        if (pid <= 0 || pid == keep) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == ::getpid())
+            found.push_back(pid);
+    }
+    return found;
+}
+void StopSessionBus(SessionBus& bus) {
+    if (bus.pid <= 0) return;
+    ::kill(bus.pid, SIGTERM);
+    ::waitpid(bus.pid, nullptr, 0);
+    bus.pid = -1;
+    // What the bus started on demand (the accessibility launcher and registry) ends
+    // with it; left to the system they would stay as unreaped zombies here.
+    for (int i = 0; i < 100; ++i) {
+        const std::vector<pid_t> left = HandedChildren(xvfb);
+        if (left.empty()) return;
+        for (pid_t pid : left) {
+            if (i == 50) ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, WNOHANG);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+// Starts the accessibility registry on `bus` (the bus launcher, by activation) and
+// turns screen reading on, as for a user with accessibility on; whether it answered.
+bool StartAccessibility(const SessionBus& bus) {
+    const std::string env = "DBUS_SESSION_BUS_ADDRESS=" + bus.address;
+    const std::string out = Run({"/usr/bin/dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"},
+                                {env});
+    if (out.find("string \"") == std::string::npos) return false;
+    for (const char* property : {"string:IsEnabled", "string:ScreenReaderEnabled"})
+        Run({"/usr/bin/dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", property, "variant:boolean:true"},
+            {env});
+    return true;
+}
+
 void MeasureStartup() {
     const std::string program = std::string(QUELLARY_PROGRAM_DIR) + "/quellary3";
     const std::string bench = SelfFolder();
@@ -466,6 +560,36 @@ void MeasureStartup() {
         if (!startup.display.empty())
             aX.push_back(FirstFrameMs(Run({probe, label, "--linger", "1500"},
                                           {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + startup.display})));
+    }
+    // The same on the screen with a session bus, then with the accessibility registry
+    // on it; each anchor from the same rounds.
+    const std::vector<std::string> busThemes = {"", "kept"};
+    for (const std::string busKind : {"bus", "a11y"}) {
+        if (startup.display.empty()) break;
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        SessionBus bus = StartSessionBus(root + "/" + busKind);
+        if (bus.address.empty() || (busKind == "a11y" && !StartAccessibility(bus))) {
+            StopSessionBus(bus);
+            continue;
+        }
+        const std::string address = "DBUS_SESSION_BUS_ADDRESS=" + bus.address;
+        std::vector<double> a;
+        std::map<std::string, std::vector<double>> o;
+        for (int run = 0; run < startRuns; ++run) {
+            for (const std::string& t : busThemes) {
+                const std::string& home = homes[t];
+                if (t != "kept") std::filesystem::remove_all(home + "/cache");
+                o[t].push_back(FirstFrameMs(Run({probe, program},
+                                                {"HOME=" + home, "XDG_DATA_HOME=" + home,
+                                                 "XDG_CACHE_HOME=" + home + "/cache", "QT_QPA_PLATFORM=xcb",
+                                                 "DISPLAY=" + startup.display, address})));
+            }
+            a.push_back(FirstFrameMs(Run({probe, label, "--linger", "1500"},
+                                         {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + startup.display, address})));
+        }
+        StopSessionBus(bus);
+        startup.anchorBus[busKind] = Median(a);
+        for (const std::string& t : busThemes) startup.oursBus[busKind][t] = Median(o[t]);
     }
     startup.anchorOff = Median(aOff);
     startup.anchorX = Median(aX);
@@ -560,6 +684,14 @@ int main(int argc, char** argv) {
          "one-label", 1.3);
     Goal("the same, default theme, background kept, Xvfb (screen)", startup.oursX["kept"], startup.anchorX,
          "one-label", 1.3);
+    Goal("the same, default, empty cache, Xvfb, session bus", startup.oursBus["bus"][""], startup.anchorBus["bus"],
+         "one-label", 1.3);
+    Goal("the same, default, background kept, Xvfb, session bus", startup.oursBus["bus"]["kept"],
+         startup.anchorBus["bus"], "one-label", 1.3);
+    Goal("the same, default, empty cache, Xvfb, bus + AT-SPI on", startup.oursBus["a11y"][""],
+         startup.anchorBus["a11y"], "one-label", 1.3);
+    Goal("the same, default, background kept, Xvfb, bus + AT-SPI on", startup.oursBus["a11y"]["kept"],
+         startup.anchorBus["a11y"], "one-label", 1.3);
     Goal("the same, Marble (texture, kept background), offscreen", startup.oursOff["Marble"], startup.anchorOff,
          "one-label", 2.0);
     Goal("the same, Marble (kept background), Xvfb (screen)", startup.oursX["Marble"], startup.anchorX, "one-label", 2.0);
