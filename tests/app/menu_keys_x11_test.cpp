@@ -26,24 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(30ms);
-    }
-    return done();
-}
-
-std::string ClassOf(Display* d, Window w) {
-    XClassHint hint{};
-    if (!XGetClassHint(d, w, &hint)) return {};
-    std::string out = std::string(hint.res_name ? hint.res_name : "") + "/" + (hint.res_class ? hint.res_class : "");
-    if (hint.res_name) XFree(hint.res_name);
-    if (hint.res_class) XFree(hint.res_class);
-    return out;
-}
-
 // The mapped override-redirect windows of the program: its pop-up menus.
 std::vector<XWindowAttributes> Popups(Display* d) {
     std::vector<XWindowAttributes> out;
@@ -53,7 +35,7 @@ std::vector<XWindowAttributes> Popups(Display* d) {
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes a{};
         if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable || !a.override_redirect) continue;
-        if (ClassOf(d, children[i]).find("quellary3") == std::string::npos) continue;
+        if (xsession::ClassOf(d, children[i]).find("quellary3") == std::string::npos) continue;
         out.push_back(a);
     }
     if (children) XFree(children);
@@ -62,22 +44,14 @@ std::vector<XWindowAttributes> Popups(Display* d) {
 
 // The program's main window among the window manager's clients, and where it is.
 Window MainWindowOf(Display* d, XWindowAttributes* where) {
-    Atom list = XInternAtom(d, "_NET_CLIENT_LIST", False), type = 0;
-    int format = 0;
-    unsigned long n = 0, after = 0;
-    unsigned char* data = nullptr;
     Window found = 0;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), list, 0, 1024, False, XA_WINDOW, &type, &format, &n, &after,
-                           &data) == Success && data) {
-        auto* w = reinterpret_cast<Window*>(data);
-        for (unsigned long i = 0; i < n && !found; ++i) {
-            char* name = nullptr;
-            if (XFetchName(d, w[i], &name) && name) {
-                if (std::string(name) == "Quellary 3") found = w[i];
-                XFree(name);
-            }
+    for (Window w : xsession::ClientWindows(d)) {
+        char* name = nullptr;
+        if (XFetchName(d, w, &name) && name) {
+            if (std::string(name) == "Quellary 3") found = w;
+            XFree(name);
         }
-        XFree(data);
+        if (found) break;
     }
     if (found && where) {
         XGetWindowAttributes(d, found, where);
@@ -115,7 +89,7 @@ TEST(MenuKeys, ShiftF10AndTheMenuKeyOpenThePopupMenuAtTheWindow) {
     } reap{program};
     XWindowAttributes at{};
     Window main = 0;
-    ASSERT_TRUE(WaitFor([&] { return (main = MainWindowOf(d, &at)) != 0 && at.map_state == IsViewable; }, 20s));
+    ASSERT_TRUE(xsession::WaitFor([&] { return (main = MainWindowOf(d, &at)) != 0 && at.map_state == IsViewable; }, 20s));
     // A click on the window gives it the keyboard, as a user's would.
     x.click(at.x + at.width - 40, at.y + at.height - 40);
     std::this_thread::sleep_for(300ms);
@@ -123,7 +97,7 @@ TEST(MenuKeys, ShiftF10AndTheMenuKeyOpenThePopupMenuAtTheWindow) {
     for (std::vector<KeySym> keys : {std::vector<KeySym>{XK_Shift_L, XK_F10}, std::vector<KeySym>{XK_Menu}}) {
         Press(d, keys);
         std::vector<XWindowAttributes> menus;
-        EXPECT_TRUE(WaitFor([&] { return !(menus = Popups(d)).empty(); }, 5s)) << "no menu for key " << keys.back();
+        EXPECT_TRUE(xsession::WaitFor([&] { return !(menus = Popups(d)).empty(); }, 5s)) << "no menu for key " << keys.back();
         if (!menus.empty()) {
             const XWindowAttributes& m = menus.front();
             EXPECT_TRUE(m.x >= at.x && m.x < at.x + at.width && m.y >= at.y && m.y < at.y + at.height)
@@ -131,7 +105,7 @@ TEST(MenuKeys, ShiftF10AndTheMenuKeyOpenThePopupMenuAtTheWindow) {
             EXPECT_GT(m.height, 200);  // the whole menu, not a tooltip
         }
         Press(d, {XK_Escape});
-        EXPECT_TRUE(WaitFor([&] { return Popups(d).empty(); }, 5s));
+        EXPECT_TRUE(xsession::WaitFor([&] { return Popups(d).empty(); }, 5s));
     }
     ::kill(program, SIGTERM);
     EXPECT_TRUE(xsession::EndsWithin(program, 10s));

@@ -50,22 +50,13 @@ bool Holds(const std::vector<unsigned long>& atoms, Display* d, const char* name
     return false;
 }
 
-std::string ClassOf(Display* d, Window w) {
-    XClassHint hint{};
-    if (!XGetClassHint(d, w, &hint)) return {};
-    std::string out = std::string(hint.res_name ? hint.res_name : "") + "/" + (hint.res_class ? hint.res_class : "");
-    if (hint.res_name) XFree(hint.res_name);
-    if (hint.res_class) XFree(hint.res_class);
-    return out;
-}
-
 // The program's main window among the window manager's clients.
 Window MainWindowOf(Display* d) {
     Window found = 0;
-    for (unsigned long w : Property(d, DefaultRootWindow(d), "_NET_CLIENT_LIST", XA_WINDOW)) {
+    for (Window w : xsession::ClientWindows(d)) {
         char* name = nullptr;
-        if (XFetchName(d, Window(w), &name) && name) {
-            if (std::string(name) == "Quellary 3") found = Window(w);
+        if (XFetchName(d, w, &name) && name) {
+            if (std::string(name) == "Quellary 3") found = w;
             XFree(name);
         }
     }
@@ -116,15 +107,6 @@ private:
     bool owned_ = false;
 };
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(30ms);
-    }
-    return done();
-}
-
 }  // namespace
 
 TEST(StartupX11, TrayIconWindowIconAndWindowKindAfterTheFirstFrame) {
@@ -149,14 +131,14 @@ TEST(StartupX11, TrayIconWindowIconAndWindowKindAfterTheFirstFrame) {
     } reap{program};
 
     Window main = 0;
-    ASSERT_TRUE(WaitFor([&] { return (main = MainWindowOf(d)) != 0; }, 20s)) << scratch::Slurp(home.path / "program.log");
-    EXPECT_TRUE(WaitFor([&] { return tray.docked() != 0; }, 10s)) << "the tray icon never asked to be docked";
-    EXPECT_TRUE(WaitFor([&] { return Property(d, main, "_NET_WM_ICON", XA_CARDINAL).size() > 2; }, 10s))
+    ASSERT_TRUE(xsession::WaitFor([&] { return (main = MainWindowOf(d)) != 0; }, 20s)) << scratch::Slurp(home.path / "program.log");
+    EXPECT_TRUE(xsession::WaitFor([&] { return tray.docked() != 0; }, 10s)) << "the tray icon never asked to be docked";
+    EXPECT_TRUE(xsession::WaitFor([&] { return Property(d, main, "_NET_WM_ICON", XA_CARDINAL).size() > 2; }, 10s))
         << "the window has no icon";
-    EXPECT_NE(ClassOf(d, main).find("quellary3"), std::string::npos) << ClassOf(d, main);
+    EXPECT_NE(xsession::ClassOf(d, main).find("quellary3"), std::string::npos) << xsession::ClassOf(d, main);
     // Beside a tray the window is a tool window: no task-bar button.
     EXPECT_TRUE(Holds(Property(d, main, "_NET_WM_WINDOW_TYPE", XA_ATOM), d, "_NET_WM_WINDOW_TYPE_UTILITY"));
-    EXPECT_TRUE(WaitFor([&] { return Holds(Property(d, main, "_NET_WM_STATE", XA_ATOM), d, "_NET_WM_STATE_ABOVE"); },
+    EXPECT_TRUE(xsession::WaitFor([&] { return Holds(Property(d, main, "_NET_WM_STATE", XA_ATOM), d, "_NET_WM_STATE_ABOVE"); },
                         5s))
         << "not kept above other windows";
 

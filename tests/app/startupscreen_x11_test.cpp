@@ -57,30 +57,9 @@ Picture ReadBmp24(const fs::path& file) {
     return p;
 }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
-
 // The place on the screen of the managed window of that inner size, if there is one.
 bool FindWindowOfSize(Display* d, int w, int h, xsession::Area& at) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), 0, 1024, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) != Success ||
-        !data)
-        return false;
-    std::vector<Window> clients;
-    if (format == 32)
-        for (unsigned long i = 0; i < count; ++i) clients.push_back(Window(reinterpret_cast<unsigned long*>(data)[i]));
-    XFree(data);
-    for (Window c : clients) {
+    for (Window c : xsession::ClientWindows(d)) {
         XWindowAttributes a{};
         if (!XGetWindowAttributes(d, c, &a) || a.map_state != IsViewable || a.width != w || a.height != h) continue;
         int x = 0, y = 0;
@@ -116,7 +95,7 @@ TEST(StartupScreenX11, TheScreenShowsThePictureInItsFrame) {
 
     const int w = picture.w + 2, h = picture.h + 2;
     xsession::Area at;
-    ASSERT_TRUE(WaitFor([&] { return FindWindowOfSize(d, w, h, at); }, 20s))
+    ASSERT_TRUE(xsession::WaitFor([&] { return FindWindowOfSize(d, w, h, at); }, 20s))
         << "no startup screen came\n" << scratch::Slurp(home.path / "program.log");
     // The notice text lies over the picture's lower right (with its outline); elsewhere
     // every pixel is the picture's own.
@@ -133,7 +112,7 @@ TEST(StartupScreenX11, TheScreenShowsThePictureInItsFrame) {
     };
     std::vector<uint32_t> shown;
     // Polled until the first paint has reached the server; well within the screen's eight seconds.
-    WaitFor([&] {
+    xsession::WaitFor([&] {
         shown = x.grab(at);
         return shown.size() == size_t(w) * size_t(h) && mismatches(shown) == 0;
     }, 4s);

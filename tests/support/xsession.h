@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -246,6 +247,43 @@ inline size_t DifferentPixels(const std::vector<uint32_t>& a, const std::vector<
                 break;
             }
     return n;
+}
+
+// Polls `done` until it holds or `limit` has passed; whether it held.
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(30ms);
+    }
+    return done();
+}
+
+// The window manager's client windows (_NET_CLIENT_LIST), oldest first.
+inline std::vector<Window> ClientWindows(Display* d) {
+    std::vector<Window> out;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), 0, 1024, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) != Success ||
+        !data)
+        return out;
+    if (format == 32)
+        for (unsigned long i = 0; i < count; ++i) out.push_back(Window(reinterpret_cast<unsigned long*>(data)[i]));
+    XFree(data);
+    return out;
+}
+
+// The window's class hint as "name/class", empty when it has none.
+inline std::string ClassOf(Display* d, Window w) {
+    XClassHint hint{};
+    if (!XGetClassHint(d, w, &hint)) return {};
+    std::string out = std::string(hint.res_name ? hint.res_name : "") + "/" + (hint.res_class ? hint.res_class : "");
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return out;
 }
 
 }  // namespace xsession
