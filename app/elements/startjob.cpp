@@ -1,6 +1,5 @@
 #include "app/elements/startjob.h"
 
-#include <cstring>
 #include <system_error>
 
 #include "app/elements/elements.h"
@@ -46,12 +45,11 @@ StartJobResult RunStartJob(const StartJobInput& in) {
                                            in.textPlaces[i].fill);
             if (t.base.isNull()) continue;
             // Its pages touched here rather than at the first paint.
-            t.work = QImage(t.base.size(), t.base.format());
-            if (t.work.isNull() || t.work.sizeInBytes() != t.base.sizeInBytes()) {
+            t.work = t.base.copy();
+            if (t.work.isNull()) {
                 t.base = QImage();
                 continue;
             }
-            std::memcpy(t.work.bits(), t.base.constBits(), size_t(t.base.sizeInBytes()));
             t.at = in.textPlaces[i];
         }
     if (!in.animationPath.empty()) {
